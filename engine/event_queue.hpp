@@ -1,0 +1,37 @@
+#pragma once
+// Work handed to the event thread from elsewhere (HTTP workers, the audio callback).
+// The frame loop drains it once at the start of every frame, so replies arrive
+// "in the next frame" and game code never runs off the event thread.
+#include <functional>
+#include <mutex>
+#include <vector>
+
+namespace tovik::engine {
+
+class EventQueue {
+ public:
+  void post(std::function<void()> work) {
+    std::lock_guard lock(mutex_);
+    pending_.push_back(std::move(work));
+  }
+  // Runs what was posted before the call; work posted while draining waits a frame.
+  std::size_t drain() {
+    std::vector<std::function<void()>> batch;
+    {
+      std::lock_guard lock(mutex_);
+      batch.swap(pending_);
+    }
+    for (auto& work : batch) work();
+    return batch.size();
+  }
+  bool empty() const {
+    std::lock_guard lock(mutex_);
+    return pending_.empty();
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<std::function<void()>> pending_;
+};
+
+}  // namespace tovik::engine

@@ -1,0 +1,31 @@
+#pragma once
+// The scrambled form of every table file the game keeps (the saved record, friend
+// lists, caches) and of the server's level file: each character of the JSON text is
+// shifted inside the printable codes 32..126 by one of four amounts chosen by its
+// position, then a fixed number of random printable characters is appended.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/random.hpp"
+
+namespace tovik::tablas {
+
+// The five key numbers, chosen once for the client and the server alike:
+// four shift amounts and the length of the random tail.
+struct Clave {
+  int desplazamiento[4];
+  int cola;
+};
+extern const Clave kClave;
+
+// JSON text (printable ASCII) -> stored text, tail drawn from `rng`.
+std::string scramble(std::string_view jsonText, Random& rng);
+// Stored text -> JSON text; nothing when the text is shorter than the tail
+// or holds a character outside 32..126.
+std::optional<std::string> unscramble(std::string_view stored);
+// Logical name -> stored file name ("game.json" -> "xlsm32v55.json", the friend lists
+// take the user name).
+std::string storedName(std::string_view logical, std::string_view usuario);
+
+}  // namespace tovik::tablas
