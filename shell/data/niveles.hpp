@@ -19,10 +19,22 @@ struct Fila {
   int policia = 0;
   std::vector<int> limitepolicia{0};  // row, column pairs; {0} when none
   int agua = 0;
+
+  bool operator==(const Fila&) const = default;
 };
+
+inline constexpr int kNiveles = 200;
 
 // Rows for levels 1..200 (index 0 is level 1), defaults applied.
 const std::vector<Fila>& tabla();
+// The built-in row of a level; nothing past the table (the end-of-levels path).
+std::optional<Fila> fila(int nivel);
+// The row checks: mode 1-4, target > 0, colours 6-7, counts not negative, every cell
+// inside 1..7, list lengths matching their counts, no cell used twice, and no three
+// police coins in one line (the board's first re-roll would paint them).
+bool valida(const Fila& fila);
+// One row in the level file's form: keys "1".."6" plus the named fields.
+nlohmann::json filaJson(const Fila& fila);
 // The level file's JSON: a list of objects keyed "1".."6" plus the named fields.
 nlohmann::json archivo();
 // One row of the level file -> Fila, with the defaults for absent fields;
