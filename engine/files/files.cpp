@@ -1,0 +1,98 @@
+#include "engine/files/files.hpp"
+
+#include <fstream>
+#include <iterator>
+
+#include "engine/files/atomic_write.hpp"
+#include "engine/log.hpp"
+
+namespace tovik::engine {
+
+Files::Files(FolderPaths paths) : paths_(std::move(paths)) {}
+
+bool Files::createFolders() const {
+  bool ok = true;
+  for (Folder folder : {Folder::Documents, Folder::Caches, Folder::Temporary}) {
+    std::error_code error;
+    std::filesystem::create_directories(paths_.of(folder), error);
+    if (!std::filesystem::is_directory(paths_.of(folder))) {
+      tovik::log::error("files: cannot create the " + std::string(folderName(folder)) + " folder " +
+                        paths_.of(folder).string());
+      ok = false;
+    }
+  }
+  return ok;
+}
+
+std::optional<std::filesystem::path> Files::pathFor(std::string_view name, Folder folder) const {
+  if (name.empty() || name.find('\0') != std::string_view::npos) return std::nullopt;
+  std::filesystem::path relative{std::string(name)};
+  if (relative.is_absolute() || relative.has_root_name() || relative.has_root_directory()) return std::nullopt;
+  for (const auto& part : relative) {
+    if (part == "..") return std::nullopt;
+  }
+  return paths_.of(folder) / relative;
+}
+
+bool Files::exists(std::string_view name, Folder folder) const {
+  auto path = pathFor(name, folder);
+  std::error_code error;
+  return path && std::filesystem::exists(*path, error);
+}
+
+std::optional<std::string> Files::read(std::string_view name, Folder folder) const {
+  auto path = pathFor(name, folder);
+  if (!path) return std::nullopt;
+  std::ifstream in(*path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+bool Files::write(std::string_view name, std::string_view bytes, Folder folder) const {
+  if (folder == Folder::Resource) {
+    tovik::log::warn("files: the resource folder is read-only: " + std::string(name));
+    return false;
+  }
+  auto path = pathFor(name, folder);
+  if (!path) {
+    tovik::log::warn("files: refused file name \"" + std::string(name) + "\"");
+    return false;
+  }
+  return writeAtomically(*path, bytes);
+}
+
+bool Files::remove(std::string_view name, Folder folder) const {
+  auto path = pathFor(name, folder);
+  std::error_code error;
+  return folder != Folder::Resource && path && std::filesystem::remove(*path, error);
+}
+
+bool Files::rename(std::string_view from, std::string_view to, Folder folder) const {
+  auto source = pathFor(from, folder);
+  auto target = pathFor(to, folder);
+  if (folder == Folder::Resource || !source || !target) return false;
+  std::error_code error;
+  std::filesystem::rename(*source, *target, error);
+  return !error;
+}
+
+bool Files::createFolder(std::string_view name, Folder folder) const {
+  auto path = pathFor(name, folder);
+  if (!path || folder == Folder::Resource) return false;
+  std::error_code error;
+  std::filesystem::create_directories(*path, error);
+  return std::filesystem::is_directory(*path, error);
+}
+
+void Files::excludeFromBackup(std::string_view name, Folder folder) {
+  if (auto path = pathFor(name, folder)) excludedFromBackup_.insert(*path);
+}
+
+bool Files::isExcludedFromBackup(std::string_view name, Folder folder) const {
+  auto path = pathFor(name, folder);
+  return path && excludedFromBackup_.count(*path) > 0;
+}
+
+}  // namespace tovik::engine

@@ -1,0 +1,20 @@
+#pragma once
+// JSON for the save files and every reply. The encoder writes printable ASCII only
+// (codes 32..126): the scramble of the save files keeps just those codes intact, so
+// everything else travels as \uXXXX escapes. Neither side ever throws at its caller.
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tovik::json {
+
+using Value = nlohmann::json;
+
+// Nothing when the value holds a non-finite number or a string that is not UTF-8.
+std::optional<std::string> encode(const Value& value);
+// Nothing when the text is not one complete JSON value (bad syntax, bad UTF-8, trailing junk).
+std::optional<Value> decode(std::string_view text);
+
+}  // namespace tovik::json
