@@ -1,0 +1,224 @@
+#include "engine/app/app.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "engine/log.hpp"
+#include "engine/render/fonts.hpp"
+#include "engine/render/images.hpp"
+#include "engine/render/renderer.hpp"
+
+namespace tovik::engine {
+
+namespace {
+std::unique_ptr<Backend> makeBackend(const AppConfig& config) {
+  auto backend = config.headless ? makeHeadlessBackend(config.pixelWidth, config.pixelHeight)
+                                 : makeWindowBackend(config.pixelWidth, config.pixelHeight, config.title);
+  if (!backend) throw std::runtime_error(config.headless ? "cannot make the headless surface" : "cannot open a window");
+  return backend;
+}
+}  // namespace
+
+App::App(const AppConfig& config)
+    : options_(config.options),
+      backend_(makeBackend(config)),
+      fonts_(std::make_shared<FontLibrary>(config.resourceDir)),
+      images_(std::make_shared<ImageLibrary>(config.resourceDir, config.documentsDir)),
+      display_(std::make_unique<Display>(fonts_, images_)),
+      renderer_(std::make_unique<Renderer>(backend_->renderer(), images_, fonts_)),
+      input_(display_->stagePtr()),
+      random_(config.seed) {
+  display_->setContent(contentAreaFor(backend_->pixelWidth(), backend_->pixelHeight()));
+}
+
+App::~App() {
+  // The tree goes before the libraries its pictures came from.
+  renderer_.reset();
+  display_.reset();
+}
+
+ListenerId App::onFrame(FrameHook hook, Owner owner) {
+  hooks_.push_back({nextHookId_, std::move(hook), std::move(owner)});
+  return nextHookId_++;
+}
+
+void App::removeFrameHook(ListenerId id) {
+  std::erase_if(hooks_, [id](const Hook& h) { return h.id == id; });
+}
+
+void App::injectTouch(TouchPhase phase, double x, double y, int id) {
+  pendingInput_.push_back([this, phase, x, y, id] { input_.touch(phase, x, y, id, clock_.nowMs()); });
+}
+
+void App::injectKey(const std::string& keyName, KeyPhase phase) {
+  pendingInput_.push_back([this, keyName, phase] { input_.key({keyName, phase}); });
+}
+
+void App::injectAccelerometer(const AccelerometerEvent& event) {
+  pendingInput_.push_back([this, event] { input_.accelerometer(event); });
+}
+
+void App::injectSystem(SystemEventType type) {
+  pendingInput_.push_back([this, type] {
+    // Suspend and resume come in pairs however often the window reports them.
+    if (type == SystemEventType::ApplicationSuspend) {
+      if (suspended_) return;
+      suspended_ = true;
+    }
+    if (type == SystemEventType::ApplicationResume) {
+      if (!suspended_) return;
+      suspended_ = false;
+    }
+    input_.system({type});
+  });
+}
+
+void App::frame() { step(double(frames_ + 1) * kFrameMs); }
+
+void App::advance(double ms) {
+  double target = clock_.nowMs() + ms;
+  // A small slack, so 1000 ms is exactly 30 frames despite 33.33 ms frames.
+  while (!quit_ && clock_.nowMs() + 1e-6 < target) frame();
+}
+
+void App::step(double targetMs) {
+  ++frames_;
+  clock_.advanceTo(targetMs);
+  double now = clock_.nowMs();
+  if (!started_) {
+    started_ = true;
+    input_.system({SystemEventType::ApplicationStart});
+  }
+  events_.drain();
+  auto hooks = hooks_;
+  for (auto& hook : hooks) {
+    if (hook.owner.alive()) hook.fn(now);
+  }
+  std::erase_if(hooks_, [](const Hook& h) { return !h.owner.alive(); });
+  auto pending = std::move(pendingInput_);
+  pendingInput_.clear();
+  for (auto& deliver : pending) deliver();
+  engineTimers_.advance();
+  gameTweens_.advance();
+  display_->advanceSprites(now);
+  if (!backend_->headless()) {
+    render();
+    backend_->present();
+  }
+}
+
+void App::render() { renderer_->draw(display_->stage(), display_->content()); }
+
+bool App::screenshot(const std::string& path) {
+  render();
+  return backend_->screenshot(path);
+}
+
+void App::requestQuit() {
+  if (quit_) return;
+  input_.system({SystemEventType::ApplicationExit});
+  quit_ = true;
+}
+
+void App::run(std::optional<double> runMs) {
+  Uint64 last = SDL_GetTicks64();
+  while (!quit_) {
+    Uint64 frameStart = SDL_GetTicks64();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handleSdlEvent(event);
+    if (quit_) break;
+    // Real time moves the clock, but a stall (a drag of the window) counts as one frame.
+    double elapsed = std::min<double>(double(frameStart - last), 4 * kFrameMs);
+    last = frameStart;
+    step(clock_.nowMs() + elapsed);
+    if (runMs && clock_.nowMs() >= *runMs) break;
+    Uint64 spent = SDL_GetTicks64() - frameStart;
+    if (spent < Uint64(kFrameMs)) SDL_Delay(Uint32(Uint64(kFrameMs) - spent));
+  }
+}
+
+// Desktop keys: Escape is the back key; F11 toggles full screen. The accelerometer has
+// a keyboard stand-in: S is one shake impulse; the arrow keys tilt the device (x for
+// left/right, y for up/down, half a gravity) while held.
+void App::handleSdlEvent(const SDL_Event& event) {
+  const ContentArea& area = display_->content();
+  auto toContent = [&](double windowX, double windowY, SDL_Window* window) {
+    int ww = 1, wh = 1;
+    if (window) SDL_GetWindowSize(window, &ww, &wh);
+    double sx = double(area.pixelWidth) / std::max(1, ww), sy = double(area.pixelHeight) / std::max(1, wh);
+    return Point{area.toContentX(windowX * sx), area.toContentY(windowY * sy)};
+  };
+  switch (event.type) {
+    case SDL_QUIT:
+      requestQuit();
+      break;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          display_->setContent(letterbox(area, backend_->pixelWidth(), backend_->pixelHeight()));
+          break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          injectSystem(SystemEventType::ApplicationSuspend);
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          injectSystem(SystemEventType::ApplicationResume);
+          break;
+        default:
+          break;
+      }
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+      {
+        Point p = toContent(event.button.x, event.button.y, SDL_GetWindowFromID(event.button.windowID));
+        injectTouch(event.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::Began : TouchPhase::Ended, p.x, p.y, 0);
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      if (event.motion.which == SDL_TOUCH_MOUSEID || !(event.motion.state & SDL_BUTTON_LMASK)) break;
+      {
+        Point p = toContent(event.motion.x, event.motion.y, SDL_GetWindowFromID(event.motion.windowID));
+        injectTouch(TouchPhase::Moved, p.x, p.y, 0);
+      }
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      Point p{area.toContentX(event.tfinger.x * area.pixelWidth), area.toContentY(event.tfinger.y * area.pixelHeight)};
+      TouchPhase phase = event.type == SDL_FINGERDOWN   ? TouchPhase::Began
+                         : event.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                      : TouchPhase::Moved;
+      injectTouch(phase, p.x, p.y, int(event.tfinger.fingerId % 1000000) + 1);
+      break;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      bool down = event.type == SDL_KEYDOWN;
+      if (event.key.repeat) break;
+      SDL_Keycode key = event.key.keysym.sym;
+      if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
+        injectKey("back", down ? KeyPhase::Down : KeyPhase::Up);
+      } else if (key == SDLK_F11 && down) {
+        backend_->toggleFullscreen();
+      } else if (key == SDLK_s && down) {
+        injectAccelerometer({0, 0, -1, true});
+      } else if (key == SDLK_LEFT || key == SDLK_RIGHT || key == SDLK_UP || key == SDLK_DOWN) {
+        AccelerometerEvent tilt;
+        if (down) {
+          tilt.xGravity = key == SDLK_LEFT ? -0.5 : key == SDLK_RIGHT ? 0.5 : 0;
+          tilt.yGravity = key == SDLK_UP ? 0.5 : key == SDLK_DOWN ? -0.5 : 0;
+        }
+        injectAccelerometer(tilt);
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+}  // namespace tovik::engine

@@ -1,0 +1,120 @@
+#pragma once
+// The engine as the game sees it: one display list, one virtual clock, the game's
+// tween-and-timer manager and the engine's own, input, and the frame loop.
+//
+// A frame: drain the EventQueue (replies posted by other threads), run the frame hooks
+// (services that advance with the loop), deliver the input gathered since the last
+// frame, advance the engine's timers, then the game's manager, then the sprites, then
+// draw (every frame in the window; on demand headless).
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/app/options.hpp"
+#include "engine/backend/backend.hpp"
+#include "engine/display/display.hpp"
+#include "engine/event_queue.hpp"
+#include "engine/input/input_router.hpp"
+#include "engine/random.hpp"
+#include "engine/time/clock.hpp"
+#include "engine/time/tween_manager.hpp"
+
+namespace tovik::engine {
+
+class FontLibrary;
+class ImageLibrary;
+class Renderer;
+
+struct AppConfig {
+  bool headless = true;
+  int pixelWidth = 640, pixelHeight = 960;
+  std::string resourceDir = TOVIK_ASSET_DIR;
+  std::string documentsDir;
+  std::uint64_t seed = 1;
+  std::string title = "Tovik";
+  Options options;  // the whole command line, for the services (e.g. --server)
+};
+
+using FrameHook = std::function<void(double nowMs)>;
+
+class App {
+ public:
+  // Throws std::runtime_error when no back end can be made (no display for a window).
+  explicit App(const AppConfig& config);
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  Display& display() { return *display_; }
+  // The game's manager: screens cancel it whole, the app pauses it on suspend.
+  TweenManager& tweens() { return gameTweens_; }
+  // The engine's own timers: the game's cancel/pause never reach them.
+  TweenManager& engineTimers() { return engineTimers_; }
+  InputRouter& input() { return input_; }
+  EventQueue& events() { return events_; }
+  Random& random() { return random_; }
+  const VirtualClock& clock() const { return clock_; }
+  double nowMs() const { return clock_.nowMs(); }
+  bool headless() const { return backend_->headless(); }
+  const ContentArea& content() const { return display_->content(); }
+  const Options& options() const { return options_; }
+
+  ListenerId onFrame(FrameHook hook, Owner owner = {});
+  void removeFrameHook(ListenerId id);
+
+  // Input for the next frame, in content coordinates (tests, scripts, the window).
+  void injectTouch(TouchPhase phase, double x, double y, int id = 0);
+  void injectKey(const std::string& keyName, KeyPhase phase);
+  void injectAccelerometer(const AccelerometerEvent& event);
+  void injectSystem(SystemEventType type);
+
+  // One frame, the clock moved to the next frame time (headless and tests).
+  void frame();
+  // Frames until `ms` more virtual time has passed or quit was asked for.
+  void advance(double ms);
+  // One frame with the clock at `targetMs` (the window's real-time loop).
+  void step(double targetMs);
+
+  // Draws now; headless draws only when asked.
+  void render();
+  bool screenshot(const std::string& path);
+
+  // The game asks to quit: listeners hear "exit", the loop ends.
+  void requestQuit();
+  bool quitRequested() const { return quit_; }
+  // The window loop: paced at 30 fps until quit (or runMs of virtual time).
+  void run(std::optional<double> runMs = std::nullopt);
+
+ private:
+  void handleSdlEvent(const SDL_Event& event);
+
+  Options options_;
+  std::unique_ptr<Backend> backend_;
+  std::shared_ptr<FontLibrary> fonts_;
+  std::shared_ptr<ImageLibrary> images_;
+  std::unique_ptr<Display> display_;
+  std::unique_ptr<Renderer> renderer_;
+  VirtualClock clock_;
+  TweenManager engineTimers_{clock_};
+  TweenManager gameTweens_{clock_};
+  InputRouter input_;
+  EventQueue events_;
+  Random random_;
+  struct Hook {
+    ListenerId id;
+    FrameHook fn;
+    Owner owner;
+  };
+  std::vector<Hook> hooks_;
+  ListenerId nextHookId_ = 1;
+  std::vector<std::function<void()>> pendingInput_;
+  std::uint64_t frames_ = 0;
+  bool started_ = false;
+  bool suspended_ = false;
+  bool quit_ = false;
+};
+
+}  // namespace tovik::engine

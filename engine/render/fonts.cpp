@@ -1,0 +1,96 @@
+#include "engine/render/fonts.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "engine/log.hpp"
+
+namespace tovik::engine {
+
+namespace {
+const char* kDejaVuDir = "/usr/share/fonts/truetype/dejavu/";
+
+// Bold and italic are read from the name's suffix: Aller_Bd, Aller_It, Aller_BdIt.
+std::string dejaVuFor(const std::string& name) {
+  bool bold = name.find("Bd") != std::string::npos || name.find("Bold") != std::string::npos;
+  bool italic = name.find("It") != std::string::npos || name.find("Oblique") != std::string::npos;
+  const char* face = bold && italic ? "DejaVuSans-BoldOblique.ttf"
+                     : bold         ? "DejaVuSans-Bold.ttf"
+                     : italic       ? "DejaVuSans-Oblique.ttf"
+                                    : "DejaVuSans.ttf";
+  return std::string(kDejaVuDir) + face;
+}
+}  // namespace
+
+FontLibrary::FontLibrary(std::string resourceDir) : resourceDir_(std::move(resourceDir)) {
+  if (TTF_Init() != 0) log::error(std::string("fonts: TTF_Init failed: ") + TTF_GetError());
+}
+
+FontLibrary::~FontLibrary() {
+  for (auto& [key, font] : open_) TTF_CloseFont(font);
+  TTF_Quit();
+}
+
+std::string FontLibrary::fileFor(const std::string& name) {
+  if (auto it = files_.find(name); it != files_.end()) return it->second;
+  std::string file;
+  // DejaVu names are the machine's own faces: no note needed.
+  if (name.rfind("DejaVu", 0) == 0 && std::filesystem::exists(std::string(kDejaVuDir) + name + ".ttf")) {
+    return files_[name] = std::string(kDejaVuDir) + name + ".ttf";
+  }
+  for (const char* ext : {".ttf", ".otf"}) {
+    auto candidate = std::filesystem::path(resourceDir_) / (name + ext);
+    if (name.find('/') == std::string::npos && std::filesystem::exists(candidate)) file = candidate.string();
+  }
+  if (file.empty()) {
+    file = dejaVuFor(name);
+    log::once("font:" + name, "font \"" + name + "\" is not installed; drawing it with " +
+                                  std::filesystem::path(file).filename().string());
+  }
+  files_[name] = file;
+  return file;
+}
+
+TTF_Font* FontLibrary::open(const std::string& name, int pixelSize) {
+  pixelSize = std::max(1, pixelSize);
+  auto file = fileFor(name);
+  auto key = std::make_pair(file, pixelSize);
+  if (auto it = open_.find(key); it != open_.end()) return it->second;
+  TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
+  if (!font) {
+    log::once("fontfile:" + file, "font file " + file + " cannot be opened: " + TTF_GetError());
+    std::string fallback = std::string(kDejaVuDir) + "DejaVuSans.ttf";
+    if (file != fallback) font = TTF_OpenFont(fallback.c_str(), pixelSize);
+  }
+  if (font) open_[key] = font;
+  return font;
+}
+
+TextSize FontLibrary::measure(const std::string& text, const std::string& font, double size, double boxWidth) {
+  TTF_Font* face = open(font, int(std::lround(size)));
+  if (!face) return {};
+  if (boxWidth <= 0) {
+    int w = 0, h = 0;
+    TTF_SizeUTF8(face, text.empty() ? " " : text.c_str(), &w, &h);
+    return {text.empty() ? 0.0 : double(w), double(h)};
+  }
+  SDL_Surface* surface = render(text, font, int(std::lround(size)), int(std::lround(boxWidth)), TextAlign::Left);
+  if (!surface) return {boxWidth, double(TTF_FontLineSkip(face))};
+  TextSize result{boxWidth, double(surface->h)};
+  SDL_FreeSurface(surface);
+  return result;
+}
+
+SDL_Surface* FontLibrary::render(const std::string& text, const std::string& font, int pixelSize, int boxWidthPx, TextAlign align) {
+  TTF_Font* face = open(font, pixelSize);
+  if (!face || text.empty()) return nullptr;
+  SDL_Color white{255, 255, 255, 255};
+  if (boxWidthPx <= 0) return TTF_RenderUTF8_Blended(face, text.c_str(), white);
+  TTF_SetFontWrappedAlign(face, align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                                : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                            : TTF_WRAPPED_ALIGN_LEFT);
+  return TTF_RenderUTF8_Blended_Wrapped(face, text.c_str(), white, Uint32(boxWidthPx));
+}
+
+}  // namespace tovik::engine

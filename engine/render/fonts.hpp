@@ -1,0 +1,39 @@
+#pragma once
+// Fonts by the names the game uses. The game's own faces ("Aller", "Aller_Bd", ...) are
+// looked for in the resource folder; a missing one maps to the closest DejaVu Sans face.
+#include <SDL_ttf.h>
+
+#include <map>
+#include <string>
+#include <utility>
+
+#include "engine/display/shapes.hpp"
+
+namespace tovik::engine {
+
+struct TextSize {
+  double width = 0, height = 0;
+};
+
+class FontLibrary {
+ public:
+  explicit FontLibrary(std::string resourceDir);
+  ~FontLibrary();
+  FontLibrary(const FontLibrary&) = delete;
+  FontLibrary& operator=(const FontLibrary&) = delete;
+
+  // The file a font name resolves to.
+  std::string fileFor(const std::string& name);
+  // Null when no face could be opened at all (logged).
+  TTF_Font* open(const std::string& name, int pixelSize);
+  TextSize measure(const std::string& text, const std::string& font, double size, double boxWidth);
+  // A white picture of the text (colour comes from the draw); the caller frees it.
+  SDL_Surface* render(const std::string& text, const std::string& font, int pixelSize, int boxWidthPx, TextAlign align);
+
+ private:
+  std::string resourceDir_;
+  std::map<std::string, std::string> files_;
+  std::map<std::pair<std::string, int>, TTF_Font*> open_;
+};
+
+}  // namespace tovik::engine

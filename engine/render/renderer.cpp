@@ -1,0 +1,296 @@
+#include "engine/render/renderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/render/fonts.hpp"
+#include "engine/render/images.hpp"
+
+namespace tovik::engine {
+
+namespace {
+constexpr int kArcSegments = 8;
+
+Color mix(Color a, Color b, double f) {
+  auto lerp = [f](float p, float q) { return float(p + (q - p) * f); };
+  return {lerp(a.r, b.r), lerp(a.g, b.g), lerp(a.b, b.b), lerp(a.a, b.a)};
+}
+Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// The outline of a rounded rectangle, clockwise from the top-left arc.
+std::vector<Point> outline(double l, double t, double w, double h, double radius) {
+  radius = std::clamp(radius, 0.0, std::min(w, h) / 2);
+  std::vector<Point> points;
+  const Point centres[4] = {{l + radius, t + radius}, {l + w - radius, t + radius}, {l + w - radius, t + h - radius},
+                            {l + radius, t + h - radius}};
+  for (int corner = 0; corner < 4; ++corner) {
+    double start = std::numbers::pi * (1 + corner * 0.5);
+    int steps = radius > 0 ? kArcSegments : 0;
+    for (int s = 0; s <= steps; ++s) {
+      double angle = start + (std::numbers::pi / 2) * (steps ? double(s) / steps : 0);
+      points.push_back({centres[corner].x + radius * std::cos(angle), centres[corner].y + radius * std::sin(angle)});
+    }
+  }
+  return points;
+}
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer, std::shared_ptr<ImageLibrary> images, std::shared_ptr<FontLibrary> fonts)
+    : renderer_(renderer), images_(std::move(images)), fonts_(std::move(fonts)) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+Renderer::~Renderer() {
+  for (auto& [path, texture] : textures_) {
+    if (texture) SDL_DestroyTexture(texture);
+  }
+  for (auto& [key, picture] : texts_) {
+    if (picture.texture) SDL_DestroyTexture(picture.texture);
+  }
+  for (auto& [key, picture] : labels_) {
+    if (picture.texture) SDL_DestroyTexture(picture.texture);
+  }
+}
+
+SDL_Color Renderer::vertexColor(Color c, double alpha) const {
+  auto byte = [](double v) { return Uint8(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+  return {byte(c.r), byte(c.g), byte(c.b), byte(c.a * alpha)};
+}
+
+void Renderer::draw(const DisplayObject& root, const ContentArea& area) {
+  // Pictures of texts that no longer exist are let go.
+  for (auto it = texts_.begin(); it != texts_.end();) {
+    if (it->second.owner.expired()) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = texts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  if (images_->generation() != imageGeneration_) {
+    imageGeneration_ = images_->generation();
+    for (auto& [path, texture] : textures_) {
+      if (texture) SDL_DestroyTexture(texture);
+    }
+    textures_.clear();
+  }
+  pixelScale_ = area.scale;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_Rect content{int(std::lround(area.offsetX)), int(std::lround(area.offsetY)),
+                   int(std::lround(area.width * area.scale)), int(std::lround(area.height * area.scale))};
+  SDL_RenderSetClipRect(renderer_, &content);
+  Paint paint{Affine::translate(area.offsetX, area.offsetY) * Affine::scale(area.scale, area.scale), 1};
+  drawObject(root, paint);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void Renderer::drawObject(const DisplayObject& object, const Paint& parent) {
+  if (!object.isVisible || object.removed() || object.alpha <= 0) return;
+  Paint paint{parent.toPixels * object.localTransform(), parent.alpha * std::min(1.0, object.alpha)};
+  switch (object.kind()) {
+    case ObjectKind::Rect: return drawRect(static_cast<const Rect&>(object), paint);
+    case ObjectKind::Image: return drawImage(static_cast<const Image&>(object), paint);
+    case ObjectKind::Text: return drawText(static_cast<const Text&>(object), paint);
+    case ObjectKind::Sprite: return drawSprite(static_cast<const Sprite&>(object), paint);
+    case ObjectKind::Group: break;
+  }
+  const auto& group = static_cast<const Group&>(object);
+  SDL_Rect saved;
+  bool clipped = group.mask.has_value();
+  if (clipped) {
+    SDL_RenderGetClipRect(renderer_, &saved);
+    const MaskRect& m = *group.mask;
+    double minX = 1e18, minY = 1e18, maxX = -1e18, maxY = -1e18;
+    for (double cx : {m.x - m.width / 2, m.x + m.width / 2}) {
+      for (double cy : {m.y - m.height / 2, m.y + m.height / 2}) {
+        Point p = paint.toPixels.apply({cx, cy});
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x), minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+      }
+    }
+    SDL_Rect maskRect{int(std::floor(minX)), int(std::floor(minY)), int(std::ceil(maxX - std::floor(minX))),
+                      int(std::ceil(maxY - std::floor(minY)))};
+    SDL_Rect clip;
+    if (!SDL_RectEmpty(&saved) && SDL_IntersectRect(&saved, &maskRect, &clip)) {
+      SDL_RenderSetClipRect(renderer_, &clip);
+    } else if (SDL_RectEmpty(&saved)) {
+      SDL_RenderSetClipRect(renderer_, &maskRect);
+    } else {
+      return;  // the mask lies outside what may be drawn
+    }
+  }
+  for (const auto& child : group.children()) drawObject(*child, paint);
+  if (clipped) SDL_RenderSetClipRect(renderer_, SDL_RectEmpty(&saved) ? nullptr : &saved);
+}
+
+void Renderer::fillShape(double l, double t, double w, double h, double radius, Color top, Color bottom,
+                         const Paint& paint) {
+  if (w <= 0 || h <= 0) return;
+  vertices_.clear();
+  indices_.clear();
+  auto vertex = [&](Point local) {
+    Point p = paint.toPixels.apply(local);
+    Color c = mix(top, bottom, (local.y - t) / h);
+    vertices_.push_back({{float(p.x), float(p.y)}, vertexColor(c, paint.alpha), {0, 0}});
+  };
+  if (radius <= 0) {
+    for (Point corner : {Point{l, t}, Point{l + w, t}, Point{l, t + h}, Point{l + w, t + h}}) vertex(corner);
+    indices_ = {0, 1, 2, 2, 1, 3};
+  } else {
+    vertex({l + w / 2, t + h / 2});
+    auto points = outline(l, t, w, h, radius);
+    for (Point p : points) vertex(p);
+    int n = int(points.size());
+    for (int i = 0; i < n; ++i) indices_.insert(indices_.end(), {0, 1 + i, 1 + (i + 1) % n});
+  }
+  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), int(vertices_.size()), indices_.data(), int(indices_.size()));
+}
+
+void Renderer::strokeShape(double l, double t, double w, double h, double radius, double width, Color color,
+                           const Paint& paint) {
+  if (width <= 0 || color.a <= 0) return;
+  double half = width / 2;
+  auto outer = outline(l - half, t - half, w + width, h + width, radius > 0 ? radius + half : 0);
+  auto inner = outline(l + half, t + half, std::max(0.0, w - width), std::max(0.0, h - width), radius > 0 ? std::max(0.0, radius - half) : 0);
+  if (outer.size() != inner.size()) return;
+  vertices_.clear();
+  indices_.clear();
+  SDL_Color c = vertexColor(color, paint.alpha);
+  for (std::size_t i = 0; i < outer.size(); ++i) {
+    for (Point local : {outer[i], inner[i]}) {
+      Point p = paint.toPixels.apply(local);
+      vertices_.push_back({{float(p.x), float(p.y)}, c, {0, 0}});
+    }
+  }
+  int n = int(outer.size());
+  for (int i = 0; i < n; ++i) {
+    int a = 2 * i, b = 2 * i + 1, c2 = 2 * ((i + 1) % n), d = c2 + 1;
+    indices_.insert(indices_.end(), {a, c2, b, b, c2, d});
+  }
+  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), int(vertices_.size()), indices_.data(), int(indices_.size()));
+}
+
+void Renderer::texturedQuad(SDL_Texture* texture, double l, double t, double w, double h, SDL_FRect uv, Color color,
+                            const Paint& paint) {
+  SDL_Color c = vertexColor(color, paint.alpha);
+  SDL_Vertex quad[4];
+  const Point corners[4] = {{l, t}, {l + w, t}, {l, t + h}, {l + w, t + h}};
+  const SDL_FPoint uvs[4] = {{uv.x, uv.y}, {uv.x + uv.w, uv.y}, {uv.x, uv.y + uv.h}, {uv.x + uv.w, uv.y + uv.h}};
+  for (int i = 0; i < 4; ++i) {
+    Point p = paint.toPixels.apply(corners[i]);
+    quad[i] = {{float(p.x), float(p.y)}, c, uvs[i]};
+  }
+  static const int kQuad[6] = {0, 1, 2, 2, 1, 3};
+  SDL_RenderGeometry(renderer_, texture, quad, 4, kQuad, 6);
+}
+
+void Renderer::drawRect(const Rect& rect, const Paint& paint) {
+  Color top = rect.gradient ? rect.gradient->top : rect.fill;
+  Color bottom = rect.gradient ? rect.gradient->bottom : rect.fill;
+  fillShape(rect.left(), rect.top(), rect.width, rect.height, rect.cornerRadius, times(top, rect.tint),
+            times(bottom, rect.tint), paint);
+  strokeShape(rect.left(), rect.top(), rect.width, rect.height, rect.cornerRadius, rect.strokeWidth,
+              times(rect.stroke, rect.tint), paint);
+}
+
+SDL_Texture* Renderer::imageTexture(const std::string& path, ImageFolder folder) {
+  auto full = images_->resolve(path, folder);
+  std::string key = full ? *full : "refused:" + path;
+  if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+  SDL_Texture* texture = nullptr;
+  if (SDL_Surface* surface = images_->surface(path, folder)) {
+    texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  }
+  textures_[key] = texture;
+  return texture;
+}
+
+void Renderer::drawImage(const Image& image, const Paint& paint) {
+  SDL_Texture* texture = imageTexture(image.path(), image.folder());
+  if (!texture) return drawPlaceholder(image, image.path(), paint);
+  texturedQuad(texture, image.left(), image.top(), image.width, image.height, {0, 0, 1, 1}, image.tint, paint);
+}
+
+void Renderer::drawSprite(const Sprite& sprite, const Paint& paint) {
+  const ImageSheet& sheet = sprite.sheet();
+  SDL_Texture* texture = imageTexture(sheet.path, sheet.folder);
+  if (!texture) return drawPlaceholder(sprite, sheet.path, paint);
+  int texW = 0, texH = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH);
+  int columns = std::max(1, texW / std::max(1, sheet.frameWidth));
+  int index = sprite.sheetFrame() - 1;
+  float u = float((index % columns) * sheet.frameWidth) / float(texW);
+  float v = float((index / columns) * sheet.frameHeight) / float(texH);
+  SDL_FRect uv{u, v, float(sheet.frameWidth) / float(texW), float(sheet.frameHeight) / float(texH)};
+  texturedQuad(texture, sprite.left(), sprite.top(), sprite.width, sprite.height, uv, sprite.tint, paint);
+}
+
+void Renderer::drawPlaceholder(const DisplayObject& object, const std::string& path, const Paint& paint) {
+  Color fill = times(colorForName(path), object.tint);
+  double radius = std::min(object.width, object.height) * 0.15;
+  fillShape(object.left(), object.top(), object.width, object.height, radius, fill, fill, paint);
+  double size = std::clamp(object.height * 0.3, 4.0, 10.0);
+  Paint label = paint;
+  label.toPixels = paint.toPixels * Affine::translate(object.left(), object.top());
+  drawLabel(baseName(path), size, object.width, object.height, label);
+}
+
+// The placeholder's name, centred and shrunk to fit the box.
+void Renderer::drawLabel(const std::string& text, double size, double boxW, double boxH, const Paint& paint) {
+  int pixelSize = std::max(4, int(std::lround(size * pixelScale_)));
+  auto key = std::make_pair(text, pixelSize);
+  auto it = labels_.find(key);
+  if (it == labels_.end()) {
+    TextPicture picture;
+    picture.pixelSize = pixelSize;
+    if (SDL_Surface* surface = fonts_->render(text, "DejaVuSans", pixelSize, 0, TextAlign::Center)) {
+      picture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+      picture.w = surface->w;
+      picture.h = surface->h;
+      SDL_FreeSurface(surface);
+    }
+    it = labels_.emplace(key, picture).first;
+  }
+  const TextPicture& picture = it->second;
+  if (!picture.texture) return;
+  double w = picture.w / pixelScale_, h = picture.h / pixelScale_;
+  double fit = std::min({1.0, boxW * 0.9 / std::max(w, 1e-6), boxH * 0.9 / std::max(h, 1e-6)});
+  w *= fit, h *= fit;
+  texturedQuad(picture.texture, (boxW - w) / 2, (boxH - h) / 2, w, h, {0, 0, 1, 1}, Color{}, paint);
+}
+
+void Renderer::drawText(const Text& text, const Paint& paint) {
+  if (text.text().empty()) return;
+  int pixelSize = std::max(1, int(std::lround(text.fontSize() * pixelScale_)));
+  auto& picture = texts_[&text];
+  if (picture.owner.lock().get() != &text || picture.version != text.version() || picture.pixelSize != pixelSize) {
+    if (picture.texture) SDL_DestroyTexture(picture.texture);
+    picture = TextPicture{};
+    picture.owner = std::static_pointer_cast<const DisplayObject>(text.shared_from_this());
+    picture.version = text.version();
+    picture.pixelSize = pixelSize;
+    int boxPx = text.boxWidth() > 0 ? int(std::lround(text.boxWidth() * pixelScale_)) : 0;
+    if (SDL_Surface* surface = fonts_->render(text.text(), text.font(), pixelSize, boxPx, text.align())) {
+      picture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+      if (picture.texture) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+      picture.w = surface->w;
+      picture.h = surface->h;
+      SDL_FreeSurface(surface);
+    }
+  }
+  if (!picture.texture) return;
+  // The picture was drawn at the pixel size; in content units it is this big.
+  double unit = text.fontSize() / pixelSize;
+  double w = picture.w * unit, h = picture.h * unit;
+  double l = text.left();
+  if (text.boxWidth() > 0) {
+    if (text.align() == TextAlign::Center) l += (text.width - w) / 2;
+    if (text.align() == TextAlign::Right) l += text.width - w;
+  }
+  texturedQuad(picture.texture, l, text.top(), w, h, {0, 0, 1, 1}, times(text.color(), text.tint), paint);
+}
+
+}  // namespace tovik::engine
