@@ -221,3 +221,31 @@ TEST(Objetivos, LimpiaClearsOnlyTheLatestGroup) {
 }
 
 }  // namespace
+
+#include "shell/data/objetivos_textos.hpp"
+
+namespace {
+
+TEST(ObjetivosTextos, WhatTheBannersAndPopUpsSay) {
+  using namespace tovik::objetivos;
+  EXPECT_EQ(banner(5).titulo.texto(1), "300 Monedas");
+  EXPECT_EQ(banner(5).titulo.texto(2), "300 COINS IN A ROUND");
+  EXPECT_EQ(banner(3).titulo.texto(2), "UN NEGOCIO 5 ESTRELLAS");
+  EXPECT_EQ(banner(4).titulo.texto(2), "THE WORLD IT'S YOURS!");
+  EXPECT_EQ(banner(1).imagen, "raton bomba sola.png");
+  EXPECT_EQ(banner(9).imagen, "bolsadinero.png");
+  EXPECT_EQ(kEncabezadoBanner.texto(2), "Congrats!!!");
+  EXPECT_EQ(textoLata(1).texto(2), "No Gifts");
+  EXPECT_EQ(imagenLata(6), "lata6.png");
+  struct Caso {
+    int escenario;
+    const char* imagen;
+  };
+  for (auto c : {Caso{1, "fondostamanos/storeFondo5.png"}, Caso{2, "fondostamanos/storeFondo4.png"},
+                 Caso{6, "fondostamanos/storeFondo3.png"}})
+    EXPECT_EQ(imagenEscenario(c.escenario), c.imagen);
+  EXPECT_EQ(ventaja(8).imagen, "especial raton taladro.png");
+  EXPECT_EQ(ventaja(6).parrafo2.texto(2), "Once its full, launch it see TRat shooting the coins down.");
+}
+
+}  // namespace
