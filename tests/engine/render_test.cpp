@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <filesystem>
+
+#include "engine/render/content_area.hpp"
+#include "engine/render/fonts.hpp"
+#include "engine/render/images.hpp"
+#include "support/test_app.hpp"
+
+namespace {
+using namespace tovik::engine;
+using tovik::testing::EngineTest;
+using tovik::testing::Pixel;
+using tovik::testing::pixelAt;
+using tovik::testing::TestApp;
+
+TEST(ContentArea, WidenedOrHeightenedByTheScreensRatioRoundedUp) {
+  struct Case {
+    int pw, ph;
+    int width, height;
+  };
+  for (const Case c : {Case{640, 960, 320, 480}, Case{320, 480, 320, 480}, Case{1080, 1920, 320, 569},
+                       Case{768, 1024, 360, 480}, Case{1125, 2436, 320, 693}, Case{1920, 1080, 854, 480}}) {
+    auto area = contentAreaFor(c.pw, c.ph);
+    EXPECT_EQ(area.width, c.width) << c.pw << "x" << c.ph;
+    EXPECT_EQ(area.height, c.height) << c.pw << "x" << c.ph;
+    // Filled up to the rounding: never more than one pixel of bar each side.
+    EXPECT_LE(area.width * area.scale, c.pw + 1e-9);
+    EXPECT_LE(area.height * area.scale, c.ph + 1e-9);
+    EXPECT_GE(area.offsetX, 0);
+    EXPECT_LT(area.offsetX + area.offsetY, area.scale + 1);
+  }
+  auto tall = contentAreaFor(1080, 1920);
+  EXPECT_NEAR(tall.ratioY(), 569 / 480.0, 1e-12);
+  EXPECT_EQ(tall.ratioX(), 1);
+}
+
+TEST(ContentArea, AResizedWindowKeepsTheLayoutAndLetterboxes) {
+  auto area = letterbox(contentAreaFor(640, 960), 1000, 960);
+  EXPECT_EQ(area.width, 320);
+  EXPECT_DOUBLE_EQ(area.scale, 2);
+  EXPECT_DOUBLE_EQ(area.offsetX, 180);
+  EXPECT_DOUBLE_EQ(area.toContentX(180), 0);
+}
+
+TEST(Render, AMissingImageDrawsAPlaceholderOfItsSizeTintedByItsName) {
+  TestApp ui({640, 960, 1, ""});
+  tovik::testing::LogCapture logs;
+  auto& d = ui.display();
+  auto bg = d.newRect(d.stage(), 160, 240, 320, 480);
+  bg->setFillColor(0, 0, 0);
+  auto coin = d.newImageRect(d.stage(), "monedasHD/no-such-coin.png", 100, 60);
+  coin->x = 100;
+  coin->y = 100;
+  auto shot = ui.documentsDir() / "placeholder.png";
+  ASSERT_TRUE(ui.screenshot(shot));
+  ASSERT_TRUE(ui.screenshot(shot));  // a second draw logs nothing new
+  Color expected = colorForName("monedasHD/no-such-coin.png");
+  // Near a corner of the box but inside the rounding, clear of the label: at scale 2.
+  Pixel p = pixelAt(shot, 2 * (100 - 50 + 12), 2 * (100 - 30 + 4));
+  EXPECT_NEAR(p.r, expected.r * 255, 2);
+  EXPECT_NEAR(p.g, expected.g * 255, 2);
+  EXPECT_NEAR(p.b, expected.b * 255, 2);
+  Pixel corner = pixelAt(shot, 2 * 50, 2 * 70);  // cut off by the rounding
+  EXPECT_EQ(corner.r + corner.g + corner.b, 0);
+  Pixel outside = pixelAt(shot, 2 * 160, 2 * 100);
+  EXPECT_EQ(outside.r + outside.g + outside.b, 0);
+  int missingLines = 0;
+  for (auto& line : logs.lines()) missingLines += line.find("no-such-coin.png is missing") != std::string::npos;
+  EXPECT_EQ(missingLines, 1);
+  EXPECT_NE(colorForName("moneda1.png"), colorForName("moneda2.png"));
+}
+
+TEST(Render, ImagePathsThatLeaveTheirFolderAreRefused) {
+  TestApp ui;
+  auto& images = ui.display().images();
+  EXPECT_FALSE(images.resolve("../etc/passwd", ImageFolder::Documents));
+  EXPECT_FALSE(images.resolve("/etc/passwd", ImageFolder::Resource));
+  EXPECT_FALSE(images.resolve("fbpic/../../x.png", ImageFolder::Documents));
+  EXPECT_TRUE(images.resolve("fbpic/1234.png", ImageFolder::Documents));
+}
+
+TEST(Render, ImagesFromTheDocumentsFolderDrawTheirPixels) {
+  TestApp ui;
+  // A 4x4 pure red PNG written where downloads land.
+  SDL_Surface* red = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(red, nullptr, SDL_MapRGBA(red->format, 255, 0, 0, 255));
+  auto file = ui.documentsDir() / "red.png";
+  ASSERT_EQ(IMG_SavePNG(red, file.string().c_str()), 0);
+  SDL_FreeSurface(red);
+  auto img = ui.display().newImage(ui.display().stage(), "red.png", ImageFolder::Documents);
+  EXPECT_EQ(img->width, 4);
+  img->width = 40;
+  img->height = 40;
+  img->x = 100;
+  img->y = 100;
+  img->rotation = 45;
+  img->tint = {1, 1, 1, 1};
+  auto shot = ui.documentsDir() / "red-shot.png";
+  ASSERT_TRUE(ui.screenshot(shot));
+  Pixel centre = pixelAt(shot, 100, 100);
+  EXPECT_GT(centre.r, 240);
+  EXPECT_LT(centre.g, 10);
+  // Rotated 45 degrees the corner of the unrotated square is empty.
+  Pixel corner = pixelAt(shot, 82, 82);
+  EXPECT_LT(corner.r, 10);
+}
+
+TEST_F(EngineTest, AMaskClipsItsGroupAndTouchesOutsideIt) {
+  auto& d = ui.display();
+  auto viewport = d.newGroup();
+  viewport->x = 100;
+  viewport->y = 100;
+  viewport->mask = MaskRect{40, 40};
+  auto big = d.newRect(*viewport, 0, 0, 200, 200);
+  big->setFillColor(0, 1, 0);
+  bool touched = false;
+  big->addTouchListener([&](const TouchEvent&) { return touched = true; });
+  auto shot = ui.documentsDir() / "mask.png";
+  ASSERT_TRUE(ui.screenshot(shot));
+  EXPECT_GT(pixelAt(shot, 100, 100).g, 240);
+  EXPECT_EQ(pixelAt(shot, 150, 100).g, 0);
+  ui.input().touch(TouchPhase::Began, 150, 100, 0, 0);
+  EXPECT_FALSE(touched);
+  ui.input().touch(TouchPhase::Began, 110, 100, 1, 0);
+  EXPECT_TRUE(touched);
+}
+
+TEST_F(EngineTest, TextsMeasureTheirWidthWrapInABoxAndMapMissingFontsToDejaVu) {
+  tovik::testing::LogCapture logs;
+  TextOptions options;
+  options.text = "CARGANDO...";
+  options.font = "Aller_BdIt";
+  options.fontSize = 14;
+  auto text = ui.display().newText(ui.display().stage(), options);
+  double width = text->width;
+  EXPECT_GT(width, 40);
+  text->setText("CARGANDO... CARGANDO...");
+  EXPECT_GT(text->width, 1.8 * width);
+  double oneLine = text->height;
+  options.boxWidth = 60;
+  options.align = TextAlign::Center;
+  auto wrapped = ui.display().newText(ui.display().stage(), options);
+  EXPECT_EQ(wrapped->width, 60);
+  EXPECT_GT(wrapped->height, 1.8 * oneLine);
+  EXPECT_EQ(ui.display().fonts().fileFor("Aller_BdIt"), "/usr/share/fonts/truetype/dejavu/DejaVuSans-BoldOblique.ttf");
+  EXPECT_EQ(ui.display().fonts().fileFor("Aller"), "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+  EXPECT_TRUE(ui.screenshot(ui.documentsDir() / "text.png"));
+}
+
+}  // namespace
