@@ -369,6 +369,9 @@ Game recordNuevo(std::int64_t ahora, std::string_view idiomaDelSistema) {
 json archivoJson(const Game& game) {
   json out = game.otros.is_object() ? game.otros : json::object();
   campos(game, Escritor{out});
+  // The secrets go to protected storage only, whatever the kept keys hold.
+  out.erase("contrasena");
+  out.erase("access_token");
   return out;
 }
 

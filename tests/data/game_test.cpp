@@ -141,6 +141,9 @@ TEST(GameRecord, SecretsNeverInFileAndMoveOutOfLegacyFile) {
   json next = tovik::archivoJson(back->game);
   EXPECT_FALSE(next.contains("contrasena"));
   EXPECT_FALSE(next.contains("access_token"));
+  Game conOtros = g;
+  conOtros.otros["contrasena"] = "colada";
+  EXPECT_FALSE(tovik::archivoJson(conOtros).contains("contrasena"));
 
   // The protected storage's copy goes back into the record; what it lacks is left alone.
   Game loaded = tovik::leerArchivo(file)->game;
