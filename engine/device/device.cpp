@@ -14,10 +14,10 @@ std::string languageFromLocale(const char* lcAll, const char* lcMessages, const 
     }
   }
   std::string_view code = locale.substr(0, locale.find_first_of("_.@-"));
-  if (code.empty() || code == "C" || code == "POSIX" || code.starts_with("en")) return "en";
+  if (code.empty() || code == "C" || code == "POSIX") return "en";
   std::string lower;
   for (char c : code) lower += char((c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c);
-  return lower;
+  return lower.starts_with("en") ? "en" : lower;
 }
 
 std::string systemLanguage() {

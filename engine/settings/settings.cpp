@@ -147,8 +147,12 @@ Settings Settings::load(const std::optional<std::filesystem::path>& file) {
       tovik::log::warn("settings: unknown key \"" + name + "\" in " + file->string());
       continue;
     }
-    if (value.is_string()) fits = loaded.set(name, value.get<std::string>());
-    if (value.is_number_integer()) fits = loaded.set(name, std::to_string(value.get<long long>()));
+    // The port is a number; every other key is a text.
+    if (name == "probe-port") {
+      fits = value.is_number_integer() && loaded.set(name, std::to_string(value.get<long long>()));
+    } else {
+      fits = value.is_string() && loaded.set(name, value.get<std::string>());
+    }
     if (!fits) {
       tovik::log::error("settings: bad value for \"" + name + "\" in " + file->string() + ", using the defaults");
       return settings;
