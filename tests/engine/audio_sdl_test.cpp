@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "engine/audio/sdl_audio.hpp"
+#include "engine/log.hpp"
+#include "files_scratch_folder.hpp"
+
+namespace {
+
+using namespace tovik::engine;
+using tovik::testing::ScratchFolder;
+
+// A short silent 16-bit mono WAV file.
+std::string silentWav(int samples) {
+  auto le = [](std::uint32_t v, int bytes) {
+    std::string out;
+    for (int i = 0; i < bytes; ++i) out += char((v >> (8 * i)) & 0xFF);
+    return out;
+  };
+  std::uint32_t data = std::uint32_t(samples) * 2;
+  return "RIFF" + le(36 + data, 4) + "WAVEfmt " + le(16, 4) + le(1, 2) + le(1, 2) + le(22050, 4) + le(44100, 4) +
+         le(2, 2) + le(16, 2) + "data" + le(data, 4) + std::string(data, '\0');
+}
+
+// The mixer on SDL's dummy driver: the real device path, the mixer's own thread, no sound card.
+TEST(SdlAudio, CompletionFromTheMixerThreadArrivesOnTheEventThread) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ScratchFolder scratch;
+  ScratchFolder::put(scratch / "toviksounds/corto.wav", silentWav(1100));
+  ScratchFolder::put(scratch / "toviksounds/roto.mp3", "this is not audio");
+  EventQueue events;
+  tovik::log::setSink([](std::string_view, std::string_view) {});
+  {
+    SdlAudio audio(scratch.path(), events);
+    if (!audio.opened()) GTEST_SKIP() << "no SDL audio driver";
+    SoundHandle broken = audio.loadSound("toviksounds/roto.mp3");
+    EXPECT_EQ(audio.play(broken), 0) << "an undecodable file stays silent";
+
+    SoundHandle shortSound = audio.loadSound("toviksounds/corto.wav");
+    std::optional<AudioCompletion> done;
+    std::thread::id deliveredOn;
+    PlayOptions options;
+    options.channel = 12;
+    options.onComplete = [&](const AudioCompletion& c) {
+      done = c;
+      deliveredOn = std::this_thread::get_id();
+    };
+    ASSERT_EQ(audio.play(shortSound, options), 12);
+    for (int i = 0; i < 1000 && !done; ++i) {
+      events.drain();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(done);
+    EXPECT_TRUE(done->completed);
+    EXPECT_EQ(done->channel, 12);
+    EXPECT_EQ(deliveredOn, std::this_thread::get_id());
+
+    done.reset();
+    options.loops = kLoopForever;
+    ASSERT_EQ(audio.play(shortSound, options), 12);
+    audio.stop(12);
+    events.drain();
+    ASSERT_TRUE(done);
+    EXPECT_FALSE(done->completed);
+    EXPECT_FALSE(audio.isChannelActive(12));
+  }
+  events.drain();  // nothing posted after the device closed may run
+  tovik::log::setSink(nullptr);
+}
+
+}  // namespace
