@@ -48,9 +48,10 @@ Renderer::~Renderer() {
   for (auto& [key, picture] : texts_) {
     if (picture.texture) SDL_DestroyTexture(picture.texture);
   }
-  for (auto& [key, picture] : labels_) {
-    if (picture.texture) SDL_DestroyTexture(picture.texture);
+  for (auto& [key, texture] : placeholders_) {
+    if (texture) SDL_DestroyTexture(texture);
   }
+  for (auto& [key, texture] : shapes_) SDL_DestroyTexture(texture);
 }
 
 SDL_Color Renderer::vertexColor(Color c, double alpha) const {
@@ -128,24 +129,79 @@ void Renderer::drawObject(const DisplayObject& object, const Paint& parent) {
 void Renderer::fillShape(double l, double t, double w, double h, double radius, Color top, Color bottom,
                          const Paint& paint) {
   if (w <= 0 || h <= 0) return;
-  vertices_.clear();
-  indices_.clear();
-  auto vertex = [&](Point local) {
-    Point p = paint.toPixels.apply(local);
-    Color c = mix(top, bottom, (local.y - t) / h);
-    vertices_.push_back({{float(p.x), float(p.y)}, vertexColor(c, paint.alpha), {0, 0}});
-  };
-  if (radius <= 0) {
-    for (Point corner : {Point{l, t}, Point{l + w, t}, Point{l, t + h}, Point{l + w, t + h}}) vertex(corner);
-    indices_ = {0, 1, 2, 2, 1, 3};
-  } else {
-    vertex({l + w / 2, t + h / 2});
-    auto points = outline(l, t, w, h, radius);
-    for (Point p : points) vertex(p);
-    int n = int(points.size());
-    for (int i = 0; i < n; ++i) indices_.insert(indices_.end(), {0, 1 + i, 1 + (i + 1) % n});
+  const Affine& m = paint.toPixels;
+  bool axisAligned = std::abs(m.b) < 1e-9 && std::abs(m.c) < 1e-9;
+  if (radius <= 0 && top == bottom && axisAligned) {
+    Point a = m.apply({l, t}), b = m.apply({l + w, t + h});
+    SDL_FRect r{float(std::min(a.x, b.x)), float(std::min(a.y, b.y)), float(std::abs(b.x - a.x)), float(std::abs(b.y - a.y))};
+    SDL_Color c = vertexColor(top, paint.alpha);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer_, &r);
+    return;
   }
-  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), int(vertices_.size()), indices_.data(), int(indices_.size()));
+  if (radius <= 0 && top == bottom) {
+    // A turned plain rectangle: two triangles.
+    vertices_.clear();
+    SDL_Color c = vertexColor(top, paint.alpha);
+    for (Point corner : {Point{l, t}, Point{l + w, t}, Point{l, t + h}, Point{l + w, t + h}}) {
+      Point p = m.apply(corner);
+      vertices_.push_back({{float(p.x), float(p.y)}, c, {0, 0}});
+    }
+    static const int kQuad[6] = {0, 1, 2, 2, 1, 3};
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), 4, kQuad, 6);
+    return;
+  }
+  double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+  int pw = std::clamp(int(std::lround(w * sx)), 1, 4096), ph = std::clamp(int(std::lround(h * sy)), 1, 4096);
+  int pr = int(std::lround(std::clamp(radius, 0.0, std::min(w, h) / 2) * std::min(sx, sy)));
+  if (SDL_Texture* texture = shapeTexture(pw, ph, pr, top, bottom)) {
+    texturedQuad(texture, l, t, w, h, {0, 0, 1, 1}, Color{}, paint);
+  }
+}
+
+SDL_Texture* Renderer::shapeTexture(int w, int h, int radius, Color top, Color bottom) {
+  auto pack = [this](Color c) {
+    SDL_Color v = vertexColor(c, 1);
+    return std::uint32_t(v.r) << 24 | std::uint32_t(v.g) << 16 | std::uint32_t(v.b) << 8 | v.a;
+  };
+  ShapeKey key{w, h, radius, pack(top), pack(bottom)};
+  if (auto it = shapes_.find(key); it != shapes_.end()) return it->second;
+  // Sizes change with tweens of width or scale: keep the cache from growing without end.
+  if (shapes_.size() > 512) {
+    for (auto& [k, texture] : shapes_) SDL_DestroyTexture(texture);
+    shapes_.clear();
+  }
+  SDL_Surface* surface = shapeSurface(w, h, radius, top, bottom);
+  if (!surface) return nullptr;
+  bool opaque = radius == 0 && top.a >= 1 && bottom.a >= 1;
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  SDL_FreeSurface(surface);
+  if (texture) SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  shapes_[key] = texture;
+  return texture;
+}
+
+SDL_Surface* Renderer::shapeSurface(int w, int h, int radius, Color top, Color bottom) const {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return nullptr;
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<Uint8*>(surface->pixels) + y * surface->pitch;
+    SDL_Color c = vertexColor(mix(top, bottom, h > 1 ? double(y) / (h - 1) : 0), 1);
+    for (int x = 0; x < w; ++x) {
+      double coverage = 1;
+      if (radius > 0) {
+        // Distance outside the rounded box, for a one-pixel soft edge.
+        double px = x + 0.5, py = y + 0.5;
+        double qx = std::max({radius - px, px - (w - radius), 0.0});
+        double qy = std::max({radius - py, py - (h - radius), 0.0});
+        double outside = std::hypot(qx, qy) - radius;
+        coverage = std::clamp(0.5 - outside, 0.0, 1.0);
+      }
+      Uint8* p = row + 4 * x;
+      p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = Uint8(std::lround(c.a * coverage));
+    }
+  }
+  return surface;
 }
 
 void Renderer::strokeShape(double l, double t, double w, double h, double radius, double width, Color color,
@@ -175,11 +231,31 @@ void Renderer::strokeShape(double l, double t, double w, double h, double radius
 void Renderer::texturedQuad(SDL_Texture* texture, double l, double t, double w, double h, SDL_FRect uv, Color color,
                             const Paint& paint) {
   SDL_Color c = vertexColor(color, paint.alpha);
+  const Affine& m = paint.toPixels;
+  if (std::abs(m.b) < 1e-9 && std::abs(m.c) < 1e-9) {
+    int texW = 0, texH = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH);
+    SDL_Rect src{int(std::lround(uv.x * texW)), int(std::lround(uv.y * texH)), int(std::lround(uv.w * texW)),
+                 int(std::lround(uv.h * texH))};
+    Point a = m.apply({l, t}), b = m.apply({l + w, t + h});
+    SDL_FRect dst{float(std::min(a.x, b.x)), float(std::min(a.y, b.y)), float(std::abs(b.x - a.x)), float(std::abs(b.y - a.y))};
+    int flip = (m.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (m.d < 0 ? SDL_FLIP_VERTICAL : 0);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    if (flip) {
+      SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+    } else {
+      SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    }
+    return;
+  }
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
   SDL_Vertex quad[4];
   const Point corners[4] = {{l, t}, {l + w, t}, {l, t + h}, {l + w, t + h}};
   const SDL_FPoint uvs[4] = {{uv.x, uv.y}, {uv.x + uv.w, uv.y}, {uv.x, uv.y + uv.h}, {uv.x + uv.w, uv.y + uv.h}};
   for (int i = 0; i < 4; ++i) {
-    Point p = paint.toPixels.apply(corners[i]);
+    Point p = m.apply(corners[i]);
     quad[i] = {{float(p.x), float(p.y)}, c, uvs[i]};
   }
   static const int kQuad[6] = {0, 1, 2, 2, 1, 3};
@@ -229,37 +305,40 @@ void Renderer::drawSprite(const Sprite& sprite, const Paint& paint) {
 }
 
 void Renderer::drawPlaceholder(const DisplayObject& object, const std::string& path, const Paint& paint) {
-  Color fill = times(colorForName(path), object.tint);
-  double radius = std::min(object.width, object.height) * 0.15;
-  fillShape(object.left(), object.top(), object.width, object.height, radius, fill, fill, paint);
-  double size = std::clamp(object.height * 0.3, 4.0, 10.0);
-  Paint label = paint;
-  label.toPixels = paint.toPixels * Affine::translate(object.left(), object.top());
-  drawLabel(baseName(path), size, object.width, object.height, label);
+  const Affine& m = paint.toPixels;
+  int pw = std::clamp(int(std::lround(object.width * std::hypot(m.a, m.b))), 1, 4096);
+  int ph = std::clamp(int(std::lround(object.height * std::hypot(m.c, m.d))), 1, 4096);
+  if (SDL_Texture* texture = placeholderTexture(path, pw, ph)) {
+    texturedQuad(texture, object.left(), object.top(), object.width, object.height, {0, 0, 1, 1}, object.tint, paint);
+  }
 }
 
-// The placeholder's name, centred and shrunk to fit the box.
-void Renderer::drawLabel(const std::string& text, double size, double boxW, double boxH, const Paint& paint) {
-  int pixelSize = std::max(4, int(std::lround(size * pixelScale_)));
-  auto key = std::make_pair(text, pixelSize);
-  auto it = labels_.find(key);
-  if (it == labels_.end()) {
-    TextPicture picture;
-    picture.pixelSize = pixelSize;
-    if (SDL_Surface* surface = fonts_->render(text, "DejaVuSans", pixelSize, 0, TextAlign::Center)) {
-      picture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-      picture.w = surface->w;
-      picture.h = surface->h;
-      SDL_FreeSurface(surface);
-    }
-    it = labels_.emplace(key, picture).first;
+SDL_Texture* Renderer::placeholderTexture(const std::string& path, int w, int h) {
+  auto key = std::make_tuple(path, w, h);
+  if (auto it = placeholders_.find(key); it != placeholders_.end()) return it->second;
+  if (placeholders_.size() > 512) {
+    for (auto& [k, texture] : placeholders_) SDL_DestroyTexture(texture);
+    placeholders_.clear();
   }
-  const TextPicture& picture = it->second;
-  if (!picture.texture) return;
-  double w = picture.w / pixelScale_, h = picture.h / pixelScale_;
-  double fit = std::min({1.0, boxW * 0.9 / std::max(w, 1e-6), boxH * 0.9 / std::max(h, 1e-6)});
-  w *= fit, h *= fit;
-  texturedQuad(picture.texture, (boxW - w) / 2, (boxH - h) / 2, w, h, {0, 0, 1, 1}, Color{}, paint);
+  Color fill = colorForName(path);
+  SDL_Surface* box = shapeSurface(w, h, int(std::lround(std::min(w, h) * 0.15)), fill, fill);
+  if (!box) return nullptr;
+  // The file's base name in small type, centred, shrunk to fit.
+  int size = std::max(4, int(std::lround(std::clamp(h * 0.3, 4 * pixelScale_, 10 * pixelScale_))));
+  if (SDL_Surface* label = fonts_->render(baseName(path), "DejaVuSans", size, 0, TextAlign::Center)) {
+    double fit = std::min({1.0, w * 0.9 / label->w, h * 0.9 / label->h});
+    SDL_Rect dst{0, 0, int(label->w * fit), int(label->h * fit)};
+    dst.x = (w - dst.w) / 2;
+    dst.y = (h - dst.h) / 2;
+    SDL_SetSurfaceBlendMode(label, SDL_BLENDMODE_BLEND);
+    SDL_BlitScaled(label, nullptr, box, &dst);
+    SDL_FreeSurface(label);
+  }
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, box);
+  SDL_FreeSurface(box);
+  if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  placeholders_[key] = texture;
+  return texture;
 }
 
 void Renderer::drawText(const Text& text, const Paint& paint) {

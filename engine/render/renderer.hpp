@@ -4,9 +4,12 @@
 // mirroring and nested scales draw the same in both back ends.
 #include <SDL.h>
 
+#include <compare>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/display/display_object.hpp"
@@ -46,12 +49,18 @@ class Renderer {
   void drawText(const Text& text, const Paint& paint);
   void drawSprite(const Sprite& sprite, const Paint& paint);
   void drawPlaceholder(const DisplayObject& object, const std::string& path, const Paint& paint);
-  void drawLabel(const std::string& text, double size, double boxW, double boxH, const Paint& paint);
   // A rounded (or plain) rectangle in local units, filled with one colour or a gradient.
   void fillShape(double l, double t, double w, double h, double radius, Color top, Color bottom, const Paint& paint);
   void strokeShape(double l, double t, double w, double h, double radius, double width, Color color, const Paint& paint);
+  // Axis-aligned pictures go through the plain copy (a fast blit in software); turned or
+  // skewed ones through triangles.
   void texturedQuad(SDL_Texture* texture, double l, double t, double w, double h, SDL_FRect uv, Color color,
                     const Paint& paint);
+  // Rounded and gradient fills are drawn once into a picture of their pixel size.
+  SDL_Texture* shapeTexture(int w, int h, int radius, Color top, Color bottom);
+  SDL_Surface* shapeSurface(int w, int h, int radius, Color top, Color bottom) const;
+  // The rounded box and the file's name in one picture of its pixel size.
+  SDL_Texture* placeholderTexture(const std::string& path, int w, int h);
   SDL_Texture* imageTexture(const std::string& path, ImageFolder folder);
   SDL_Color vertexColor(Color c, double alpha) const;
 
@@ -62,7 +71,13 @@ class Renderer {
   unsigned imageGeneration_ = 0;
   std::map<std::string, SDL_Texture*> textures_;  // by resolved path; null = missing
   std::map<const DisplayObject*, TextPicture> texts_;
-  std::map<std::pair<std::string, int>, TextPicture> labels_;
+  std::map<std::tuple<std::string, int, int>, SDL_Texture*> placeholders_;
+  struct ShapeKey {
+    int w, h, radius;
+    std::uint32_t top, bottom;
+    auto operator<=>(const ShapeKey&) const = default;
+  };
+  std::map<ShapeKey, SDL_Texture*> shapes_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
 };
