@@ -65,6 +65,7 @@ void App::injectSystem(SystemEventType type) {
     if (type == SystemEventType::ApplicationSuspend) {
       if (suspended_) return;
       suspended_ = true;
+      input_.cancelTouches(clock_.nowMs());
     }
     if (type == SystemEventType::ApplicationResume) {
       if (!suspended_) return;

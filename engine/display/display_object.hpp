@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/color.hpp"
@@ -106,7 +107,9 @@ template <class T>
 class Handle {
  public:
   Handle() = default;
-  Handle(const std::shared_ptr<T>& object) : object_(object) {}  // NOLINT: implicit on purpose
+  template <class U>
+    requires std::is_convertible_v<U*, T*>
+  Handle(const std::shared_ptr<U>& object) : object_(std::shared_ptr<T>(object)) {}  // NOLINT: implicit on purpose
   std::shared_ptr<T> lock() const {
     auto object = object_.lock();
     if (object && object->removed()) return nullptr;

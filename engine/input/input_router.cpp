@@ -59,8 +59,16 @@ bool InputRouter::touch(TouchPhase phase, double x, double y, int id, double tim
   if (finished) {
     focus_.erase(id);
     starts_.erase(id);
+    last_.erase(id);
+  } else {
+    last_[id] = {x, y};
   }
   return swallowed;
+}
+
+void InputRouter::cancelTouches(double timeMs) {
+  auto underWay = last_;
+  for (auto& [id, at] : underWay) touch(TouchPhase::Cancelled, at.x, at.y, id, timeMs);
 }
 
 void InputRouter::setFocus(const std::shared_ptr<DisplayObject>& object, int touchId) {

@@ -27,6 +27,8 @@ class InputRouter {
   bool touch(TouchPhase phase, double x, double y, int id, double timeMs);
   void setFocus(const std::shared_ptr<DisplayObject>& object, int touchId);
   void clearFocus(int touchId) { focus_.erase(touchId); }
+  // Ends every touch under way with "cancelled" (the app lost the screen mid-touch).
+  void cancelTouches(double timeMs);
 
   // Listeners tied to an owner are dropped once the owner is gone.
   ListenerId addTouchListener(TouchListener listener, Owner owner = {});
@@ -59,6 +61,7 @@ class InputRouter {
   std::shared_ptr<Group> stage_;
   std::map<int, std::weak_ptr<DisplayObject>> focus_;
   std::map<int, Point> starts_;
+  std::map<int, Point> last_;  // where each touch under way was seen last
   std::vector<Entry<TouchListener>> touchListeners_;
   std::vector<Entry<KeyListener>> keyListeners_;
   std::vector<Entry<AccelerometerListener>> accelListeners_;

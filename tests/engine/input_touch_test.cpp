@@ -112,6 +112,17 @@ TEST_F(EngineTest, FocusSendsLaterPhasesToTheFocusedObjectUntilTheTouchEnds) {
   EXPECT_EQ(j.heard, (std::vector<std::string>{"right:began", "right:ended"}));
 }
 
+TEST_F(EngineTest, ASuspendMidTouchCancelsItWhereItWasLastSeen) {
+  Journal j;
+  auto pad = ui.display().newRect(ui.display().stage(), 50, 50, 40, 40);
+  pad->addTouchListener(j.listen("pad", {TouchPhase::Began}));
+  ui.press(40, 50);
+  ui.frames(1);
+  ui.app().injectSystem(SystemEventType::ApplicationSuspend);
+  ui.frames(1);
+  EXPECT_EQ(j.heard, (std::vector<std::string>{"pad:began", "pad:cancelled"}));
+}
+
 TEST_F(EngineTest, FocusOnARemovedObjectFallsBackToHitTesting) {
   Journal j;
   auto& d = ui.display();
