@@ -1,0 +1,44 @@
+#pragma once
+// What one run of the server is given: where it listens and keeps its data, and the
+// settings of the build it shares with the client (the API accounts, the Facebook and
+// Twitter identities its stand-ins answer for). Those come from a settings file
+// (server/settings.json by default, same key names as the client's) and `--name value`.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tovik::servidor {
+
+struct CuentaApi {
+  std::string usuario;
+  std::string password;
+};
+
+// Cost of the password hashes: the interactive limits, or the library's minimum for
+// test runs, where hundreds of accounts are made in seconds.
+enum class CosteHash { Interactivo, Minimo };
+
+struct Ajustes {
+  int puerto = 0;  // 0: any free port
+  std::filesystem::path datos;
+  std::filesystem::path archivoAjustes;
+  std::vector<CuentaApi> cuentasApi;  // the current one first, then the older one
+  std::string facebookAppId;
+  std::string facebookSecreto;
+  std::string twitterClave;
+  std::string twitterSecreto;
+  std::string facebookUsuario;  // the seeded user the Facebook stand-in signs in
+  std::string fuente;           // TrueType font of the generated art
+  CosteHash coste = CosteHash::Interactivo;
+  int hilos = 0;  // 0: chosen from the machine
+};
+
+// Reads the command line and the settings file; a message on the first bad argument.
+struct LecturaAjustes {
+  std::optional<Ajustes> ajustes;
+  std::string error;
+};
+LecturaAjustes leerAjustes(int argc, const char* const* argv);
+
+}  // namespace tovik::servidor

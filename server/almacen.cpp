@@ -1,0 +1,230 @@
+#include "server/almacen.hpp"
+
+#include <ctime>
+
+namespace tovik::servidor {
+namespace {
+
+constexpr const char* kEsquema = R"sql(
+CREATE TABLE IF NOT EXISTS cuentas(
+  usuario TEXT PRIMARY KEY,
+  hash TEXT NOT NULL,
+  email TEXT NOT NULL,
+  dispositivo TEXT NOT NULL,
+  creada INTEGER NOT NULL,
+  idfacebook TEXT NOT NULL DEFAULT '0',
+  registro TEXT NOT NULL);
+CREATE INDEX IF NOT EXISTS cuentas_idfacebook ON cuentas(idfacebook);
+CREATE TABLE IF NOT EXISTS amigos(
+  jugador TEXT NOT NULL,
+  amigo TEXT NOT NULL,
+  PRIMARY KEY(jugador, amigo)) WITHOUT ROWID;
+CREATE INDEX IF NOT EXISTS amigos_amigo ON amigos(amigo);
+CREATE TABLE IF NOT EXISTS niveles(
+  idfacebook TEXT NOT NULL,
+  nivel INTEGER NOT NULL,
+  nombre TEXT NOT NULL,
+  valor REAL NOT NULL,
+  PRIMARY KEY(nivel, idfacebook)) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS puntajes(
+  idfacebook TEXT PRIMARY KEY,
+  puntaje INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS publicaciones(
+  id INTEGER PRIMARY KEY,
+  red TEXT NOT NULL,
+  autor TEXT NOT NULL,
+  mensaje TEXT NOT NULL);
+)sql";
+
+std::unique_ptr<SQLite::Statement> preparar(SQLite::Database& db, const char* sql) {
+  return std::make_unique<SQLite::Statement>(db, sql);
+}
+
+// A statement reused across calls starts clean and is left clean.
+struct Uso {
+  explicit Uso(SQLite::Statement& s) : st(s) {}
+  ~Uso() {
+    st.reset();
+    st.clearBindings();
+  }
+  SQLite::Statement& st;
+};
+
+std::string idFacebookDe(const nlohmann::json& registro) {
+  auto it = registro.find("idfacebook");
+  return it != registro.end() && it->is_string() ? it->get<std::string>() : "0";
+}
+
+}  // namespace
+
+Almacen::Almacen(const std::filesystem::path& carpeta)
+    : db_((carpeta / kArchivo).string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) {
+  db_.exec("PRAGMA journal_mode=WAL");
+  db_.exec("PRAGMA synchronous=NORMAL");
+  db_.exec("PRAGMA foreign_keys=ON");
+  db_.exec(kEsquema);
+  crear_ = preparar(db_,
+                    "INSERT INTO cuentas(usuario, hash, email, dispositivo, creada, idfacebook, registro) "
+                    "VALUES(?, ?, ?, ?, ?, ?, ?) ON CONFLICT(usuario) DO NOTHING");
+  existe_ = preparar(db_, "SELECT 1 FROM cuentas WHERE usuario = ?");
+  cuenta_ = preparar(db_, "SELECT hash, registro FROM cuentas WHERE usuario = ?");
+  actualizar_ = preparar(db_,
+                         "UPDATE cuentas SET registro = json_patch(registro, ?1), "
+                         "idfacebook = coalesce(json_extract(?1, '$.idfacebook'), idfacebook) WHERE usuario = ?2");
+  amigo_ = preparar(db_, "INSERT OR IGNORE INTO amigos(jugador, amigo) VALUES(?, ?)");
+  nivel_ = preparar(db_,
+                    "INSERT INTO niveles(idfacebook, nivel, nombre, valor) VALUES(?1, ?2, ?3, ?4) "
+                    "ON CONFLICT(nivel, idfacebook) DO UPDATE SET nombre = ?3, valor = max(valor, ?4)");
+  ranking_ = preparar(db_,
+                      "SELECT n.nombre, n.valor, n.idfacebook FROM niveles n WHERE n.nivel = ?1 AND n.idfacebook IN "
+                      "(SELECT amigo FROM amigos WHERE jugador = ?2 UNION SELECT jugador FROM amigos WHERE amigo = ?2) "
+                      "AND n.idfacebook <> ?2 ORDER BY n.valor DESC, n.nombre LIMIT ?3");
+  quitarFacebook_ = preparar(db_,
+                             "UPDATE cuentas SET idfacebook = '0', registro = json_set(registro, '$.idfacebook', '0') "
+                             "WHERE idfacebook = ?1 AND usuario <> ?2");
+  ponerFacebook_ = preparar(db_,
+                            "UPDATE cuentas SET idfacebook = ?1, registro = json_set(registro, '$.idfacebook', ?1) "
+                            "WHERE usuario = ?2");
+  puntajeGuardar_ = preparar(db_,
+                             "INSERT INTO puntajes(idfacebook, puntaje) VALUES(?1, ?2) "
+                             "ON CONFLICT(idfacebook) DO UPDATE SET puntaje = ?2");
+  puntajeLeer_ = preparar(db_, "SELECT puntaje FROM puntajes WHERE idfacebook = ?");
+  publicar_ = preparar(db_, "INSERT INTO publicaciones(red, autor, mensaje) VALUES(?, ?, ?)");
+  publicaciones_ = preparar(db_, "SELECT mensaje FROM publicaciones WHERE red = ? AND autor = ? ORDER BY id");
+}
+
+bool Almacen::crear(const std::string& usuario, const std::string& hash, const std::string& email,
+                    const std::string& dispositivo, const nlohmann::json& registro) {
+  std::lock_guard lock(cerrojo_);
+  Uso u(*crear_);
+  u.st.bind(1, usuario);
+  u.st.bind(2, hash);
+  u.st.bind(3, email);
+  u.st.bind(4, dispositivo);
+  u.st.bind(5, static_cast<int64_t>(std::time(nullptr)));
+  u.st.bind(6, idFacebookDe(registro));
+  u.st.bind(7, registro.dump());
+  return u.st.exec() == 1;
+}
+
+bool Almacen::existe(const std::string& usuario) {
+  std::lock_guard lock(cerrojo_);
+  Uso u(*existe_);
+  u.st.bind(1, usuario);
+  return u.st.executeStep();
+}
+
+std::optional<Cuenta> Almacen::cuenta(const std::string& usuario) {
+  std::lock_guard lock(cerrojo_);
+  Uso u(*cuenta_);
+  u.st.bind(1, usuario);
+  if (!u.st.executeStep()) return std::nullopt;
+  Cuenta c;
+  c.hash = u.st.getColumn(0).getString();
+  c.registro = nlohmann::json::parse(u.st.getColumn(1).getString(), nullptr, false);
+  if (!c.registro.is_object()) c.registro = nlohmann::json::object();
+  return c;
+}
+
+bool Almacen::actualizar(const std::string& usuario, const nlohmann::json& registro) {
+  std::lock_guard lock(cerrojo_);
+  Uso u(*actualizar_);
+  u.st.bind(1, registro.dump());
+  u.st.bind(2, usuario);
+  return u.st.exec() == 1;
+}
+
+void Almacen::registrarAmigos(const std::string& jugador, const std::vector<std::string>& amigos) {
+  std::lock_guard lock(cerrojo_);
+  SQLite::Transaction transaccion(db_);
+  for (const std::string& amigo : amigos) {
+    Uso u(*amigo_);
+    u.st.bind(1, jugador);
+    u.st.bind(2, amigo);
+    u.st.exec();
+  }
+  transaccion.commit();
+}
+
+void Almacen::insertarNivel(const std::string& idfacebook, const std::string& nombre, long long nivel, double valor) {
+  std::lock_guard lock(cerrojo_);
+  Uso u(*nivel_);
+  u.st.bind(1, idfacebook);
+  u.st.bind(2, static_cast<int64_t>(nivel));
+  u.st.bind(3, nombre);
+  u.st.bind(4, valor);
+  u.st.exec();
+}
+
+std::vector<FilaNivel> Almacen::ranking(long long nivel, const std::string& idfacebook, int limite) {
+  std::lock_guard lock(cerrojo_);
+  Uso u(*ranking_);
+  u.st.bind(1, static_cast<int64_t>(nivel));
+  u.st.bind(2, idfacebook);
+  u.st.bind(3, limite);
+  std::vector<FilaNivel> filas;
+  while (u.st.executeStep()) {
+    filas.push_back({u.st.getColumn(0).getString(), u.st.getColumn(1).getDouble(), u.st.getColumn(2).getString()});
+  }
+  return filas;
+}
+
+std::optional<int> Almacen::vincularFacebook(const std::string& idfacebook, const std::string& usuario) {
+  std::lock_guard lock(cerrojo_);
+  SQLite::Transaction transaccion(db_);
+  int puestas;
+  {
+    Uso u(*ponerFacebook_);
+    u.st.bind(1, idfacebook);
+    u.st.bind(2, usuario);
+    puestas = u.st.exec();
+  }
+  if (puestas == 0) return std::nullopt;
+  int quitadas;
+  {
+    Uso u(*quitarFacebook_);
+    u.st.bind(1, idfacebook);
+    u.st.bind(2, usuario);
+    quitadas = u.st.exec();
+  }
+  transaccion.commit();
+  return quitadas;
+}
+
+void Almacen::guardarPuntaje(const std::string& idfacebook, long long puntaje) {
+  std::lock_guard lock(cerrojo_);
+  Uso u(*puntajeGuardar_);
+  u.st.bind(1, idfacebook);
+  u.st.bind(2, static_cast<int64_t>(puntaje));
+  u.st.exec();
+}
+
+std::optional<long long> Almacen::puntaje(const std::string& idfacebook) {
+  std::lock_guard lock(cerrojo_);
+  Uso u(*puntajeLeer_);
+  u.st.bind(1, idfacebook);
+  if (!u.st.executeStep()) return std::nullopt;
+  return u.st.getColumn(0).getInt64();
+}
+
+long long Almacen::publicar(const std::string& red, const std::string& autor, const std::string& mensaje) {
+  std::lock_guard lock(cerrojo_);
+  Uso u(*publicar_);
+  u.st.bind(1, red);
+  u.st.bind(2, autor);
+  u.st.bind(3, mensaje);
+  u.st.exec();
+  return db_.getLastInsertRowid();
+}
+
+std::vector<std::string> Almacen::publicaciones(const std::string& red, const std::string& autor) {
+  std::lock_guard lock(cerrojo_);
+  Uso u(*publicaciones_);
+  u.st.bind(1, red);
+  u.st.bind(2, autor);
+  std::vector<std::string> mensajes;
+  while (u.st.executeStep()) mensajes.push_back(u.st.getColumn(0).getString());
+  return mensajes;
+}
+
+}  // namespace tovik::servidor

@@ -1,0 +1,63 @@
+#pragma once
+// The server's one SQLite file (WAL mode): accounts with their record, Facebook friend
+// pairs, level scores, and what the stand-ins keep. Prepared statements only; one
+// connection behind a lock, so every call is one consistent step.
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <nlohmann/json.hpp>
+
+namespace tovik::servidor {
+
+struct Cuenta {
+  std::string hash;
+  nlohmann::json registro;  // stored fields by reply key
+};
+
+struct FilaNivel {
+  std::string nombre;
+  double valor = 0;
+  std::string idfacebook;
+};
+
+class Almacen {
+ public:
+  static constexpr const char* kArchivo = "tovik.sqlite";
+  explicit Almacen(const std::filesystem::path& carpeta);
+
+  // False when the name is taken (nothing changes then).
+  bool crear(const std::string& usuario, const std::string& hash, const std::string& email,
+             const std::string& dispositivo, const nlohmann::json& registro);
+  bool existe(const std::string& usuario);
+  std::optional<Cuenta> cuenta(const std::string& usuario);
+  // Writes the fields of `registro` over the stored ones; false when the account is gone.
+  bool actualizar(const std::string& usuario, const nlohmann::json& registro);
+
+  void registrarAmigos(const std::string& jugador, const std::vector<std::string>& amigos);
+  // Keeps a player's best value per level under his latest name.
+  void insertarNivel(const std::string& idfacebook, const std::string& nombre, long long nivel, double valor);
+  // Friends' best values on a level, best first.
+  std::vector<FilaNivel> ranking(long long nivel, const std::string& idfacebook, int limite);
+  // Binds the Facebook id to `usuario` and clears it from every other account; the number
+  // of accounts it was taken from, or nothing when `usuario` has no account.
+  std::optional<int> vincularFacebook(const std::string& idfacebook, const std::string& usuario);
+
+  // Facebook stand-in: the player's posted score, and posts to the feed.
+  void guardarPuntaje(const std::string& idfacebook, long long puntaje);
+  std::optional<long long> puntaje(const std::string& idfacebook);
+  long long publicar(const std::string& red, const std::string& autor, const std::string& mensaje);
+  std::vector<std::string> publicaciones(const std::string& red, const std::string& autor);
+
+ private:
+  std::mutex cerrojo_;
+  SQLite::Database db_;
+  std::unique_ptr<SQLite::Statement> crear_, existe_, cuenta_, actualizar_, amigo_, nivel_, ranking_,
+      quitarFacebook_, ponerFacebook_, puntajeGuardar_, puntajeLeer_, publicar_, publicaciones_;
+};
+
+}  // namespace tovik::servidor

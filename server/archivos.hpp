@@ -1,0 +1,31 @@
+#pragma once
+// The files the game downloads: the level file tovik/nuevos8niveles.json (the built-in
+// table in the scrambled table form) and the large images of tovik/imagenes/, drawn
+// into the data folder the first time each is asked for. Also the redirect page
+// home.php that ends the Facebook dialogs.
+#include <filesystem>
+#include <mutex>
+#include <string>
+
+#include <httplib.h>
+
+#include "server/ajustes.hpp"
+
+namespace tovik::servidor {
+
+// The level file's stored text; nothing when the table does not encode.
+std::optional<std::string> archivoNiveles();
+
+class Archivos {
+ public:
+  explicit Archivos(const Ajustes& ajustes);
+  void montar(httplib::Server& servidor);
+
+ private:
+  const Ajustes& ajustes_;
+  std::string niveles_;
+  std::filesystem::path imagenes_;
+  std::mutex dibujando_;
+};
+
+}  // namespace tovik::servidor

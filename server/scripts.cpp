@@ -1,0 +1,255 @@
+#include "server/scripts.hpp"
+
+#include <sodium.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/consola.hpp"
+#include "server/registro.hpp"
+#include "server/respuestas.hpp"
+#include "shell/data/api.hpp"
+
+namespace tovik::servidor {
+namespace {
+
+using Valores = std::vector<std::string>;
+
+bool igualSeguro(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && sodium_memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+// One request read against the script's description.
+class Consulta {
+ public:
+  Consulta(const api::Script& script, Valores valores) : script_(script), valores_(std::move(valores)) {}
+  const std::string& operator[](std::string_view clave) const { return valores_[*script_.posicion(clave)]; }
+  const Valores& valores() const { return valores_; }
+  const api::Script& script() const { return script_; }
+
+ private:
+  const api::Script& script_;
+  Valores valores_;
+};
+
+std::string clavesEsperadas(const api::Script& script) {
+  std::string texto;
+  for (const auto& clave : script.claves) {
+    if (!texto.empty()) texto += ",";
+    texto += clave.nombre;
+  }
+  return texto;
+}
+
+std::optional<long long> enteroEn(const std::string& texto, long long minimo, long long maximo) {
+  if (!numeroValido(texto) || texto.find('.') != std::string::npos) return std::nullopt;
+  long long valor = numeroJson(texto).get<long long>();
+  if (valor < minimo || valor > maximo) return std::nullopt;
+  return valor;
+}
+
+// Comma list of Facebook ids, each followed by ","; nothing on any malformed id.
+std::optional<std::vector<std::string>> idsDe(const std::string& texto, std::size_t maximo) {
+  std::vector<std::string> ids;
+  std::size_t inicio = 0;
+  while (inicio < texto.size()) {
+    std::size_t coma = texto.find(',', inicio);
+    if (coma == std::string::npos) return std::nullopt;
+    std::string id = texto.substr(inicio, coma - inicio);
+    if (!idSocialValido(id) || ids.size() == maximo) return std::nullopt;
+    ids.push_back(std::move(id));
+    inicio = coma + 1;
+  }
+  return ids;
+}
+
+nlohmann::json numeroDe(double valor) {
+  if (valor == static_cast<double>(static_cast<long long>(valor))) return static_cast<long long>(valor);
+  return valor;
+}
+
+}  // namespace
+
+Scripts::Scripts(const Ajustes& ajustes, Almacen& almacen, Contrasenas& contrasenas)
+    : ajustes_(ajustes), almacen_(almacen), contrasenas_(contrasenas) {}
+
+void Scripts::montar(httplib::Server& servidor) {
+  // Reads the query with the first script form it fits, refuses a wrong API account.
+  auto leer = [this](const httplib::Request& req, httplib::Response& res,
+                     std::initializer_list<const api::Script*> formas) -> std::optional<Consulta> {
+    for (const api::Script* forma : formas) {
+      auto valores = api::leer(*forma, consultaDe(req));
+      if (!valores) continue;
+      Consulta consulta(*forma, std::move(*valores));
+      if (forma->posicion(api::kUsuarioApi)) {
+        bool aceptada = false;
+        for (const CuentaApi& cuenta : ajustes_.cuentasApi) {
+          aceptada = aceptada || (igualSeguro(consulta[api::kUsuarioApi], cuenta.usuario) &
+                                  igualSeguro(consulta[api::kPasswordApi], cuenta.password));
+        }
+        if (!aceptada) {
+          responderError(res, 403, "api account", "the API account (usuario, password) was refused");
+          return std::nullopt;
+        }
+      }
+      return consulta;
+    }
+    responderError(res, 400, "keys", "expected the keys " + clavesEsperadas(**formas.begin()) + " in this order");
+    return std::nullopt;
+  };
+  auto malo = [](httplib::Response& res, std::string_view clave) {
+    responderError(res, 400, "value", "malformed value of " + std::string(clave));
+  };
+  auto ruta = [](const api::Script& script) { return "/" + std::string(script.ruta); };
+  auto montarScript = [&](const api::Script& script, httplib::Server::Handler manejador) {
+    if (script.metodo == api::Metodo::Get) {
+      servidor.Get(ruta(script), std::move(manejador));
+    } else {
+      servidor.Post(ruta(script), std::move(manejador));
+    }
+  };
+
+  montarScript(api::kFecha, [leer](const httplib::Request& req, httplib::Response& res) {
+    if (!leer(req, res, {&api::kFecha})) return;
+    auto ahora = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
+    responderJson(res, {{"0", static_cast<long long>(ahora.count())}});
+  });
+
+  // login2.php answers two callers: the record download and the log-in check.
+  montarScript(api::kDescarga, [this, leer](const httplib::Request& req, httplib::Response& res) {
+    auto consulta = leer(req, res, {&api::kDescarga, &api::kComprobacion});
+    if (!consulta) return;
+    const std::string& jugador = (*consulta)["jugador"];
+    const std::string& clave = (*consulta)["clave"];
+    std::optional<Cuenta> cuenta;
+    if (nombreCuentaValido(jugador) && jugador != kInvitado && clave.size() <= 64) cuenta = almacen_.cuenta(jugador);
+    bool aceptada = cuenta && contrasenas_.comprobar(jugador, clave, cuenta->hash);
+    if (&consulta->script() == &api::kComprobacion || !aceptada) {
+      responderJson(res, {{"result", aceptada ? "true" : "false"}});
+      return;
+    }
+    nlohmann::json respuesta = cuenta->registro;
+    respuesta["usuario"] = jugador;
+    respuesta["contrasena"] = clave;  // the password the caller just proved
+    responderJson(res, respuesta);
+  });
+
+  montarScript(api::kActualizar, [this, leer, malo](const httplib::Request& req, httplib::Response& res) {
+    auto consulta = leer(req, res, {&api::kActualizar});
+    if (!consulta) return;
+    std::string error;
+    auto subida = leerSubida(api::kActualizar, consulta->valores(), error);
+    if (!subida) return malo(res, error);
+    if (subida->jugador == kInvitado) {
+      responderJson(res, {{"result", "invitado"}});  // the guest's record stays on the device
+      return;
+    }
+    auto cuenta = almacen_.cuenta(subida->jugador);
+    if (!cuenta || !contrasenas_.comprobar(subida->jugador, subida->clave, cuenta->hash)) {
+      responderError(res, 403, "credentials", "unknown account or wrong password");
+      return;
+    }
+    if (!almacen_.actualizar(subida->jugador, subida->registro)) {
+      responderError(res, 403, "credentials", "unknown account");
+      return;
+    }
+    responderJson(res, {{"result", "true"}});
+  });
+
+  montarScript(api::kInscribir, [this, leer, malo](const httplib::Request& req, httplib::Response& res) {
+    auto consulta = leer(req, res, {&api::kInscribir});
+    if (!consulta) return;
+    std::string error;
+    auto subida = leerSubida(api::kInscribir, consulta->valores(), error);
+    if (!subida) return malo(res, error);
+    if (subida->jugador == kInvitado) {
+      responderError(res, 409, "reserved", "the guest's name cannot be registered");
+      return;
+    }
+    if (!nombreCuentaValido(subida->jugador)) return malo(res, "jugador");
+    if (!contrasenaValida(subida->clave)) return malo(res, "clave");
+    if (almacen_.existe(subida->jugador)) {
+      responderError(res, 409, "taken", "the user name is taken");
+      return;
+    }
+    auto hash = contrasenas_.hash(subida->clave);
+    if (!hash) {
+      responderError(res, 500, "hash", "the password could not be stored");
+      return;
+    }
+    if (!almacen_.crear(subida->jugador, *hash, subida->email, subida->dispositivo, subida->registro)) {
+      responderError(res, 409, "taken", "the user name is taken");
+      return;
+    }
+    info("account created: " + subida->jugador);
+    responderJson(res, {{"result", "true"}});
+  });
+
+  montarScript(api::kExiste, [this, leer, malo](const httplib::Request& req, httplib::Response& res) {
+    auto consulta = leer(req, res, {&api::kExiste});
+    if (!consulta) return;
+    const std::string& id = (*consulta)["id"];
+    if (!nombreCuentaValido(id)) return malo(res, "id");
+    bool tomado = id == kInvitado || almacen_.existe(id);
+    responderJson(res, {{"usuario", tomado ? 1 : 0}});
+  });
+
+  montarScript(api::kInscribirAmigos, [this, leer, malo](const httplib::Request& req, httplib::Response& res) {
+    auto consulta = leer(req, res, {&api::kInscribirAmigos});
+    if (!consulta) return;
+    const std::string& jugador = (*consulta)["jugador"];
+    if (!idSocialValido(jugador) || jugador == "0") return malo(res, "jugador");
+    auto amigos = idsDe((*consulta)["amigos"], kMaxAmigos);
+    if (!amigos) return malo(res, "amigos");
+    almacen_.registrarAmigos(jugador, *amigos);
+    responderJson(res, {{"result", "true"}, {"amigos", amigos->size()}});
+  });
+
+  montarScript(api::kNivelesInsertar, [this, leer, malo](const httplib::Request& req, httplib::Response& res) {
+    auto consulta = leer(req, res, {&api::kNivelesInsertar});
+    if (!consulta) return;
+    const std::string& idfacebook = (*consulta)["idfacebook"];
+    const std::string& nombre = (*consulta)["nombre"];
+    if (!idSocialValido(idfacebook) || idfacebook == "0") return malo(res, "idfacebook");
+    if (!textoValido(nombre, 100)) return malo(res, "nombre");
+    auto nivel = enteroEn((*consulta)["nivel"], 0, 100000);
+    if (!nivel) return malo(res, "nivel");
+    const std::string& valor = (*consulta)["valor"];
+    if (!numeroValido(valor)) return malo(res, "valor");
+    almacen_.insertarNivel(idfacebook, nombre, *nivel, numeroJson(valor).get<double>());
+    responderJson(res, {{"result", "true"}});
+  });
+
+  montarScript(api::kNivelesRanking, [this, leer, malo](const httplib::Request& req, httplib::Response& res) {
+    auto consulta = leer(req, res, {&api::kNivelesRanking});
+    if (!consulta) return;
+    auto nivel = enteroEn((*consulta)["nivel"], 0, 100000);
+    if (!nivel) return malo(res, "nivel");
+    const std::string& idfacebook = (*consulta)["idfacebook"];
+    if (!idSocialValido(idfacebook)) return malo(res, "idfacebook");
+    nlohmann::json filas = nlohmann::json::array();
+    if (idfacebook != "0") {
+      for (const FilaNivel& fila : almacen_.ranking(*nivel, idfacebook, kMaxRanking)) {
+        filas.push_back({{"nombre", fila.nombre}, {"score", numeroDe(fila.valor)}, {"idfacebook", fila.idfacebook}});
+      }
+    }
+    responderJson(res, filas);
+  });
+
+  montarScript(api::kDesvinculaFb, [this, leer, malo](const httplib::Request& req, httplib::Response& res) {
+    auto consulta = leer(req, res, {&api::kDesvinculaFb});
+    if (!consulta) return;
+    const std::string& idfacebook = (*consulta)["idfacebook"];
+    const std::string& jugador = (*consulta)["jugador"];
+    if (!idSocialValido(idfacebook) || idfacebook == "0") return malo(res, "idfacebook");
+    if (jugador != kInvitado && !nombreCuentaValido(jugador)) return malo(res, "jugador");
+    // A guest holds no account to bind to; the id stays where it is.
+    std::optional<int> quitadas = jugador == kInvitado ? std::optional<int>(0) : almacen_.vincularFacebook(idfacebook, jugador);
+    responderJson(res, {{"result", quitadas.value_or(0) > 0 ? "200" : "403"}});
+  });
+}
+
+}  // namespace tovik::servidor

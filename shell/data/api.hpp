@@ -1,0 +1,69 @@
+#pragma once
+// The game server's scripts as the wire carries them: path, method and the query keys
+// in their order. The client's request builder sends from this description and the
+// server reads with it, so the two sides cannot drift apart. Every value travels in the
+// query string, POST included, percent-encoded as UTF-8.
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tovik::api {
+
+enum class Metodo { Get, Post };
+
+struct Clave {
+  std::string_view nombre;
+  bool secreta = false;  // never written to a log
+};
+
+struct Script {
+  std::string_view ruta;  // under the server's base address, e.g. "tovik/login2.php"
+  Metodo metodo;
+  std::span<const Clave> claves;
+
+  // Position of a key; nothing when the script does not carry it.
+  std::optional<std::size_t> posicion(std::string_view clave) const;
+};
+
+// Server time; no API account.
+extern const Script kFecha;
+// login2.php, record download: API account first, then `jugador`, `clave`.
+extern const Script kDescarga;
+// login2.php, log-in check: `jugador`, `clave`, then the API account.
+extern const Script kComprobacion;
+// updatedatos2.php, record upload: 42 keys.
+extern const Script kActualizar;
+// inscribir.php, first record upload: 41 keys.
+extern const Script kInscribir;
+// existe.php, name check: `id`, then the API account.
+extern const Script kExiste;
+extern const Script kInscribirAmigos;
+extern const Script kNivelesInsertar;
+extern const Script kNivelesRanking;
+extern const Script kDesvinculaFb;
+
+// Every script above, for the server's routes and the tests.
+std::span<const Script* const> todos();
+
+// The API account's two keys.
+inline constexpr std::string_view kUsuarioApi = "usuario";
+inline constexpr std::string_view kPasswordApi = "password";
+
+// Percent-encoding of one value: letters, digits and "-_.~" stay, every other byte
+// becomes %XX (a blank is "%20").
+std::string codificar(std::string_view valor);
+// The reverse; "+" reads as a blank like the form encoding. Nothing on a broken escape.
+std::optional<std::string> decodificar(std::string_view texto);
+
+// Values in key order -> the query text (without "?"); nothing when the count differs.
+std::optional<std::string> consulta(const Script& script, std::span<const std::string> valores);
+// The same with every secret value written as "***", for logs.
+std::string consultaParaLog(const Script& script, std::span<const std::string> valores);
+// Query text -> values in key order; nothing unless the keys are exactly the script's
+// keys in the script's order, each once, and every value decodes.
+std::optional<std::vector<std::string>> leer(const Script& script, std::string_view consulta);
+
+}  // namespace tovik::api
