@@ -113,9 +113,21 @@ void Ronda::mezcla() {
     }
 }
 
+namespace {
+// Whether the coin at (c, r) stands in any line.
+bool enLinea(const Tablero& t, int c, int r) {
+  for (int k = -2; k <= 0; ++k) {
+    if (esLinea(t.at(c, r + k), t.at(c, r + k + 1), t.at(c, r + k + 2))) return true;
+    if (esLinea(t.at(c + k, r), t.at(c + k + 1, r), t.at(c + k + 2, r))) return true;
+  }
+  return false;
+}
+}  // namespace
+
 void Ronda::reparaMezcla() {
   // Each pass breaks every line that has a coin it may move; a line of police coins has
-  // none and is left to the scans. The passes are bounded.
+  // none and is left to the scans. Partners that make no new line are preferred, and
+  // the passes are bounded.
   constexpr int kPasadas = 64;
   for (int pasada = 0; pasada < kPasadas; ++pasada) {
     std::vector<Celda> aMover;
@@ -131,14 +143,19 @@ void Ronda::reparaMezcla() {
     if (aMover.empty()) return;
     for (auto it = aMover.rbegin(); it != aMover.rend(); ++it) {
       Moneda& x = tab_.at(it->c, it->r);
-      std::vector<Celda> otras;
+      std::vector<Celda> otras, limpias;
       for (int c = 1; c <= 7; ++c)
         for (int r = 1; r <= 7; ++r) {
-          const Moneda& y = tab_.at(c, r);
-          if (movible(y) && y.tipo != x.tipo) otras.push_back({c, r});
+          Moneda& y = tab_.at(c, r);
+          if (!movible(y) || y.tipo == x.tipo) continue;
+          otras.push_back({c, r});
+          std::swap(x.tipo, y.tipo);
+          if (!enLinea(tab_, it->c, it->r) && !enLinea(tab_, c, r)) limpias.push_back({c, r});
+          std::swap(x.tipo, y.tipo);
         }
       if (otras.empty()) return;  // a one-colour board cannot be mended
-      const Celda o = otras[rng_.below(std::uint32_t(otras.size()))];
+      const std::vector<Celda>& de = limpias.empty() ? otras : limpias;
+      const Celda o = de[rng_.below(std::uint32_t(de.size()))];
       Moneda& y = tab_.at(o.c, o.r);
       intercambia(x, y);
       for (Moneda* m : {&x, &y}) m->look = m->especial ? Look::Especial : lookPlano(*m);
