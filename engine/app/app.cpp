@@ -13,6 +13,8 @@ namespace tovik::engine {
 
 namespace {
 std::unique_ptr<Backend> makeBackend(const AppConfig& config) {
+  // Scaled pictures are smoothed alike in the window and headless.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   auto backend = config.headless ? makeHeadlessBackend(config.pixelWidth, config.pixelHeight)
                                  : makeWindowBackend(config.pixelWidth, config.pixelHeight, config.title);
   if (!backend) throw std::runtime_error(config.headless ? "cannot make the headless surface" : "cannot open a window");

@@ -49,7 +49,6 @@ std::unique_ptr<Backend> makeWindowBackend(int pixelWidth, int pixelHeight, cons
     log::error(std::string("no display for a window: ") + SDL_GetError());
     return nullptr;
   }
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, pixelWidth,
                                         pixelHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) {

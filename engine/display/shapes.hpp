@@ -42,13 +42,13 @@ class Image : public DisplayObject {
 enum class TextAlign { Left, Center, Right };
 
 struct TextOptions {
-  std::string text;
+  std::string text{};
   std::string font = "Aller";
   double fontSize = 14;
   double x = 0, y = 0;
   double boxWidth = 0;  // 0: one line; otherwise wrapped to this width
   TextAlign align = TextAlign::Left;
-  Color color;
+  Color color{};
 };
 
 class FontLibrary;

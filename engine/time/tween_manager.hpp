@@ -41,10 +41,10 @@ class Owner {
 struct TweenParams {
   double time = 500;
   double delay = 0;
-  std::optional<double> x, y, xScale, yScale, rotation, alpha, width, height;
+  std::optional<double> x{}, y{}, xScale{}, yScale{}, rotation{}, alpha{}, width{}, height{};
   Easing transition = easing::linear;
-  std::function<void()> onComplete;
-  Owner owner;  // besides the object itself
+  std::function<void()> onComplete{};
+  Owner owner{};  // besides the object itself
 };
 
 using TweenId = std::uint64_t;

@@ -46,7 +46,7 @@ TEST(ContentArea, AResizedWindowKeepsTheLayoutAndLetterboxes) {
 }
 
 TEST(Render, AMissingImageDrawsAPlaceholderOfItsSizeTintedByItsName) {
-  TestApp ui({640, 960, 1, ""});
+  TestApp ui({.pixelWidth = 640, .pixelHeight = 960});
   tovik::testing::LogCapture logs;
   auto& d = ui.display();
   auto bg = d.newRect(d.stage(), 160, 240, 320, 480);
@@ -106,6 +106,23 @@ TEST(Render, ImagesFromTheDocumentsFolderDrawTheirPixels) {
   // Rotated 45 degrees the corner of the unrotated square is empty.
   Pixel corner = pixelAt(shot, 82, 82);
   EXPECT_LT(corner.r, 10);
+}
+
+TEST_F(EngineTest, StrokesAndGradientsDrawWhereTheyShould) {
+  auto& d = ui.display();
+  auto panel = d.newRoundedRect(d.stage(), 160, 240, 200, 100, 12);
+  panel->gradient = Gradient{{1, 0, 0, 1}, {0, 0, 1, 1}};
+  panel->strokeWidth = 4;
+  panel->setStrokeColor(0, 1, 0);
+  auto shot = ui.documentsDir() / "panel.png";
+  ASSERT_TRUE(ui.screenshot(shot));
+  Pixel top = pixelAt(shot, 160, 196), bottom = pixelAt(shot, 160, 284), edge = pixelAt(shot, 60, 240);
+  EXPECT_GT(top.r, 200);
+  EXPECT_LT(top.b, 60);
+  EXPECT_GT(bottom.b, 200);
+  EXPECT_LT(bottom.r, 60);
+  EXPECT_GT(edge.g, 200);
+  EXPECT_EQ(pixelAt(shot, 160, 300).g, 0);  // below the box and its stroke
 }
 
 TEST_F(EngineTest, AMaskClipsItsGroupAndTouchesOutsideIt) {

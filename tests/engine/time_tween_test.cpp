@@ -167,6 +167,17 @@ TEST(Tweens, LateTransitionsAndTimersForRemovedObjectsOrEndedOwnersDoNothing) {
   EXPECT_EQ(b.tweens.live(), 0u);
 }
 
+TEST_F(EngineTest, TransitionsReadLikeTheGamesOwn) {
+  auto coin = ui.display().newImageRect(ui.display().stage(), "monedasHD/moneda3.png", 40, 40);
+  bool landed = false;
+  ui.app().tweens().to(coin, {.time = 300, .delay = 100, .y = 400.0, .alpha = 0.0, .transition = easing::outQuad,
+                              .onComplete = [&] { landed = true; }});
+  ui.advance(450);
+  EXPECT_TRUE(landed);
+  EXPECT_EQ(coin->y, 400);
+  EXPECT_EQ(coin->alpha, 0);
+}
+
 TEST_F(EngineTest, TheGamesCancelAndPauseNeverTouchTheEnginesOwnTimers) {
   int game = 0, engine = 0;
   ui.app().tweens().performWithDelay(100, [&] { ++game; });

@@ -17,7 +17,7 @@ namespace tovik::testing {
 struct TestAppConfig {
   int pixelWidth = 320, pixelHeight = 480;
   std::uint64_t seed = 1;
-  std::string documentsDir;  // empty: a fresh folder, removed afterwards
+  std::string documentsDir{};  // empty: a fresh folder, removed afterwards
 };
 
 // What a test reads of an object, in content coordinates.
