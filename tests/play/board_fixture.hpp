@@ -74,10 +74,15 @@ struct Mesa {
   }
 };
 
+// Police coins standing or falling on the board: a cleared cell holds a coin again as
+// soon as its refill fills it.
 inline int policiasEnTablero(const Ronda& r) {
   int n = 0;
   for (int c = 1; c <= 7; ++c)
-    for (int f = 1; f <= 7; ++f) n += r.tablero().at(c, f).esPolicia() && !r.tablero().at(c, f).efecto;
+    for (int f = 1; f <= 7; ++f) {
+      const Moneda& m = r.tablero().at(c, f);
+      n += m.esPolicia() && (!m.efecto || m.procesada);
+    }
   return n;
 }
 
