@@ -1,0 +1,40 @@
+#pragma once
+// What every scene and shell service reaches: the engine, the shared table `MASTER`,
+// the saved record and the services the start-up built. One AppContext lives for the
+// whole run; tests build their own with memory stores and a headless app.
+#include <functional>
+
+namespace tovik {
+struct Game;
+}
+
+namespace tovik::engine {
+class App;
+class Audio;
+class Device;
+class Files;
+class HttpClient;
+class SecureStore;
+struct Settings;
+class ConnectivityProbe;
+}  // namespace tovik::engine
+
+namespace tovik::shell {
+
+struct Master;
+class TableFiles;
+
+struct AppContext {
+  engine::App& app;
+  Master& master;
+  Game& game;
+  engine::Audio& audio;
+  engine::HttpClient& http;
+  engine::Files& files;
+  const engine::Settings& settings;
+  engine::Device& device;
+  engine::SecureStore& secrets;
+  TableFiles& tables;  // saveTable / loadTable and the record's save
+};
+
+}  // namespace tovik::shell

@@ -1,0 +1,48 @@
+#include "shell/master.hpp"
+
+#include <utility>
+
+#include "engine/log.hpp"
+#include "shell/dialogo.hpp"
+#include "shell/scene_switcher.hpp"
+
+namespace tovik::shell {
+
+void Master::aviso(const std::string& title, const std::string& text, const std::string& button1,
+                   const std::string& button2, const std::string& button3, DialogListener listener) {
+  if (!dialogo) {
+    log::error("aviso before the dialog layer exists: " + title);
+    return;
+  }
+  dialogo->mostrar(title, text, button1, button2, button3, std::move(listener));
+}
+
+bool Master::aviso() {
+  if (dialogo) dialogo->cerrar();
+  return true;
+}
+
+bool Master::internet() { return probe ? probe() : false; }
+
+void Master::NUEVAESCENA(const std::string& name, const std::string& /*effect: never read*/, SceneArg argument,
+                         bool loading, SceneArg second, SceneArg third) {
+  if (!switcher) {
+    log::error("NUEVAESCENA before the scene switcher exists: " + name);
+    return;
+  }
+  switcher->nuevaEscena(name, std::move(argument), loading, std::move(second), std::move(third));
+}
+
+void Master::QUITAESCENA(const std::string& name, const std::string& effect) {
+  if (!switcher) {
+    log::error("QUITAESCENA before the scene switcher exists: " + name);
+    return;
+  }
+  switcher->quitaEscena(name, effect);
+}
+
+void Master::NORMAL() {
+  if (switcher) switcher->normal();
+}
+
+}  // namespace tovik::shell

@@ -1,0 +1,87 @@
+#pragma once
+// `MASTER`: the one table of shared flags and services every scene reaches through
+// AppContext::master. Data fields are plain members that screens read and write; the
+// operations forward to the shell services the start-up attached (scene switcher,
+// dialog, probe). Services that other parts of the shell own (rewarded videos, rain,
+// web views) are slots they fill in at start-up.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/display/display_object.hpp"
+
+namespace tovik::shell {
+
+class Scene;
+class SceneSwitcher;
+class Dialogo;
+
+// A scene's argument: null when none is given (numbers, flags or texts otherwise).
+using SceneArg = nlohmann::json;
+
+// What a dialog's listener receives: the pressed button (1 to 3) and "clicked".
+struct DialogResult {
+  int index = 1;
+  std::string action = "clicked";
+};
+using DialogListener = std::function<void(const DialogResult&)>;
+
+// What a video listener receives (filled in by the rewarded-video service).
+struct VideoResult {
+  bool completed = false;
+  bool rewarded = false;
+  std::string phase;
+};
+using VideoListener = std::function<void(const VideoResult&)>;
+
+struct Master {
+  // --- operations ---
+  // Shows the modal dialog; button2, button3 and the listener may be left empty.
+  void aviso(const std::string& title, const std::string& text, const std::string& button1,
+             const std::string& button2 = {}, const std::string& button3 = {}, DialogListener listener = {});
+  // No title: closes whatever dialog is shown without calling a listener.
+  bool aviso();
+  // The connectivity probe; blocks for up to 3 s.
+  bool internet();
+  void NUEVAESCENA(const std::string& name, const std::string& effect = "fade", SceneArg argument = {},
+                   bool loading = false, SceneArg second = {}, SceneArg third = {});
+  void QUITAESCENA(const std::string& name, const std::string& effect = "fade");
+  // Restarts the soundtrack (only while music is switched on).
+  void NORMAL();
+
+  // Slots filled by the services that own them.
+  std::function<void(VideoListener)> VIDEOGRATIS;          // shows a rewarded video
+  std::function<void()> DEJADELLOVER;                      // stops the rain
+  std::function<void()> animaciondelluvia;                 // starts the rain
+  std::function<void(std::function<void()>)> preparaquitarwebview;  // stores the web view's closer
+
+  // --- data ---
+  bool dialogoabierto = false;
+  std::shared_ptr<engine::Group> pantalla;  // root group: scenes, dialog layer, blocker, loading text
+  engine::Handle<engine::Group> escena;     // the current scene's group
+  Scene* requerido = nullptr;               // the current scene (owned by the switcher)
+  std::string actual;                       // name of the current scene
+  std::optional<std::string> anterior;      // last scene left without "delay"
+  int primeravez = 0;                       // openings counted for the scenes' first argument
+  int rewarded = 0;                         // 1 while the current video is a rewarded one
+  VideoListener CALLBACKVIDEO;
+  std::function<void()> QW;                 // closer of the open web view
+  bool WEBVIEW = false;
+  std::string fuente = "Aller";
+  int numjugadas = 0;
+  int totaladescargar = 11;
+  std::optional<nlohmann::json> lista;      // invitable friends, entries with "id"
+  std::optional<bool> TALADRANDO;
+  std::optional<bool> ELGENERAL;
+  std::optional<bool> ex7;
+
+  // Attached by the start-up (tests attach their own).
+  SceneSwitcher* switcher = nullptr;
+  Dialogo* dialogo = nullptr;
+  std::function<bool()> probe;
+};
+
+}  // namespace tovik::shell

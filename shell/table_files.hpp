@@ -1,0 +1,52 @@
+#pragma once
+// `saveTable` / `loadTable`: tables kept as scrambled JSON files in the documents
+// folder under their stored names, and the saved record `Game` on top of them.
+//
+// A save replaces the file atomically and keeps the previous good file as a backup
+// ("<stored>.bak"); a failed write returns false. The record's two secrets never reach
+// the file: each save writes or deletes them in protected storage to match the record.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/files/files.hpp"
+#include "engine/platform/secure_store.hpp"
+#include "engine/random.hpp"
+#include "shell/data/game.hpp"
+
+namespace tovik::shell {
+
+// How the record came to be at load.
+enum class RecordOrigin { Loaded, FromBackup, Fresh, FreshAfterBadFile };
+
+struct RecordLoad {
+  Game game;
+  RecordOrigin origin = RecordOrigin::Fresh;
+  bool saved = true;  // a fresh record could be written (it stays in memory either way)
+};
+
+class TableFiles {
+ public:
+  TableFiles(engine::Files& files, engine::SecureStore& secrets, Random& random);
+
+  // The stored form of `table` under the stored name of `logical`; false on any failure.
+  // `usuario` names the player for the friend lists' file names.
+  bool saveTable(const nlohmann::json& table, std::string_view logical, std::string_view usuario = {});
+  // The table under `logical`, or nothing when absent or undecodable (logged).
+  std::optional<nlohmann::json> loadTable(std::string_view logical, std::string_view usuario = {});
+
+  // The saved record: its file plus the secrets in protected storage.
+  bool saveGame(const Game& game);
+  // Loads "game.json"; when it is missing builds the fresh record and saves it; when it
+  // is undecodable tries the backup, else moves the bad file aside and starts fresh.
+  RecordLoad loadGame(std::int64_t now, std::string_view systemLanguage);
+
+ private:
+  engine::Files& files_;
+  engine::SecureStore& secrets_;
+  Random& random_;
+};
+
+}  // namespace tovik::shell
