@@ -168,7 +168,10 @@ bool ServidorHttp::process_and_close_socket(socket_t sock) {
     if (!datos) break;
     bool completa = false;
     if (!conexion.leerLinea(linea, kMaxLinea, completa)) break;
-    if (!completa) {
+    auto primero = linea.find(' ');
+    auto ultimo = linea.rfind(' ');
+    bool partes = primero != std::string::npos && ultimo > primero;
+    if (!completa || (partes && ultimo - primero - 1 > kMaxObjetivo)) {
       // Drain the rest of the line and the headers so the client reads the answer.
       std::string resto;
       std::size_t descartado = linea.size();
@@ -183,13 +186,9 @@ bool ServidorHttp::process_and_close_socket(socket_t sock) {
     }
 
     std::string objetivoLargo;
-    if (linea.size() > kMaxLineaLibreria) {
-      auto primero = linea.find(' ');
-      auto ultimo = linea.rfind(' ');
-      if (primero != std::string::npos && ultimo > primero) {
-        objetivoLargo = linea.substr(primero + 1, ultimo - primero - 1);
-        linea = linea.substr(0, primero + 1) + kObjetivoSustituto + linea.substr(ultimo);
-      }
+    if (linea.size() > kMaxLineaLibreria && partes) {
+      objetivoLargo = linea.substr(primero + 1, ultimo - primero - 1);
+      linea = linea.substr(0, primero + 1) + kObjetivoSustituto + linea.substr(ultimo);
     }
     conexion.adelantar(linea);
     bool ultima = n + 1 == kMaxPeticionesPorConexion;

@@ -1,0 +1,300 @@
+// The game's scripts on the real tovik-server, reached over loopback as the client
+// reaches them.
+#include <gtest/gtest.h>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+
+#include "server/consultas.hpp"
+#include "server/proceso_servidor.hpp"
+
+namespace tovik {
+namespace {
+
+using pruebas::Cambios;
+using pruebas::objetivo;
+
+class Scripts : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { servidor_ = new pruebas::ProcesoServidor(); }
+  static void TearDownTestSuite() {
+    delete servidor_;
+    servidor_ = nullptr;
+  }
+  void SetUp() override { cliente_ = servidor_->cliente(); }
+
+  struct Respuesta {
+    int estado = 0;
+    nlohmann::json cuerpo;
+  };
+  Respuesta pedir(const api::Script& script, const Cambios& cambios = {}) { return pedirObjetivo(script, objetivo(script, cambios)); }
+  Respuesta pedirObjetivo(const api::Script& script, const std::string& destino) {
+    auto r = script.metodo == api::Metodo::Get ? cliente_->Get(destino.c_str()) : cliente_->Post(destino.c_str());
+    if (!r) return {};
+    return {r->status, nlohmann::json::parse(r->body, nullptr, false)};
+  }
+  // A fresh account under `nombre` with the password "clave1234".
+  void crearCuenta(const std::string& nombre, Cambios cambios = {}) {
+    cambios["jugador"] = nombre;
+    auto r = pedir(api::kInscribir, cambios);
+    ASSERT_EQ(r.estado, 200) << r.cuerpo;
+    ASSERT_EQ(r.cuerpo["result"], "true");
+  }
+  nlohmann::json descargar(const std::string& nombre, const std::string& clave = "clave1234") {
+    return pedir(api::kDescarga, {{"jugador", nombre}, {"clave", clave}}).cuerpo;
+  }
+
+  static pruebas::ProcesoServidor* servidor_;
+  std::unique_ptr<httplib::Client> cliente_;
+};
+pruebas::ProcesoServidor* Scripts::servidor_ = nullptr;
+
+TEST_F(Scripts, EveryScriptAcceptsItsKeysInTheSharedOrderAndRefusesAnother) {
+  for (const api::Script* s : api::todos()) {
+    auto r = pedir(*s);
+    ASSERT_TRUE(r.cuerpo.is_object() || r.cuerpo.is_array()) << s->ruta;
+    EXPECT_FALSE(r.cuerpo.is_object() && r.cuerpo.value("error", "") == "keys") << s->ruta << " " << r.cuerpo;
+    if (s->claves.size() < 2) continue;
+    // The same values with the first two keys swapped.
+    auto v = pruebas::valores(*s);
+    auto texto = *api::consulta(*s, v);
+    auto primera = texto.find('&'), segunda = texto.find('&', primera + 1);
+    std::string cambiado = texto.substr(primera + 1, segunda == std::string::npos ? std::string::npos : segunda - primera - 1) +
+                           "&" + texto.substr(0, primera) + (segunda == std::string::npos ? "" : texto.substr(segunda));
+    auto mal = pedirObjetivo(*s, "/" + std::string(s->ruta) + "?" + cambiado);
+    EXPECT_EQ(mal.estado, 400) << s->ruta;
+    EXPECT_EQ(mal.cuerpo.value("error", ""), "keys") << s->ruta;
+  }
+}
+
+TEST_F(Scripts, AWrongApiAccountIsRefusedAndTheOlderOneAccepted) {
+  for (const api::Script* s : api::todos()) {
+    if (!s->posicion("password")) continue;
+    for (Cambios malo : {Cambios{{"password", "otra"}}, Cambios{{"usuario", "nadie"}}, Cambios{{"password", ""}}}) {
+      auto r = pedir(*s, malo);
+      EXPECT_EQ(r.estado, 403) << s->ruta;
+      EXPECT_EQ(r.cuerpo.value("error", ""), "api account") << s->ruta;
+    }
+    auto viejo = pedir(*s, {{"usuario", pruebas::CuentaApiPrueba::usuarioViejo},
+                            {"password", pruebas::CuentaApiPrueba::passwordViejo}});
+    EXPECT_NE(viejo.cuerpo.is_object() ? viejo.cuerpo.value("error", "") : "", "api account") << s->ruta;
+  }
+  EXPECT_EQ(pedir(api::kFecha).estado, 200);  // carries no account
+}
+
+TEST_F(Scripts, AccountCreationNameCheckAndLogIn) {
+  EXPECT_EQ(pedir(api::kExiste, {{"id", "cuentanueva1"}}).cuerpo["usuario"], 0);
+  crearCuenta("cuentanueva1");
+  EXPECT_EQ(pedir(api::kExiste, {{"id", "cuentanueva1"}}).cuerpo["usuario"], 1);
+
+  auto otraVez = pedir(api::kInscribir, {{"jugador", "cuentanueva1"}, {"clave", "otraclave99"}, {"nivel", "99"}});
+  EXPECT_EQ(otraVez.estado, 409);
+  EXPECT_EQ(otraVez.cuerpo["error"], "taken");
+  EXPECT_EQ(descargar("cuentanueva1")["nivel"], 12);  // the first record stays
+
+  struct Caso {
+    std::string jugador, clave, resultado;
+  };
+  for (const Caso& c : {Caso{"cuentanueva1", "clave1234", "true"}, Caso{"cuentanueva1", "clave12345", "false"},
+                        Caso{"cuentanueva2", "clave1234", "false"}, Caso{"invitado", "0", "false"}}) {
+    auto r = pedir(api::kComprobacion, {{"jugador", c.jugador}, {"clave", c.clave}});
+    EXPECT_EQ(r.cuerpo["result"], c.resultado) << c.jugador << " " << c.clave;
+  }
+}
+
+TEST_F(Scripts, TheDownloadCarriesTheRecordUnderItsReplyKeys) {
+  crearCuenta("descarga01", {{"idfacebook", "555"}, {"idtwitter", "777"}, {"fortuna", "123456"},
+                             {"nacion", "Rep. Dominicana"}, {"record", "12,300,4,5,"}});
+  auto d = descargar("descarga01");
+  EXPECT_EQ(d["usuario"], "descarga01");
+  EXPECT_EQ(d["contrasena"], "clave1234");
+  EXPECT_EQ(d["idfacebook"], "555");
+  EXPECT_EQ(d["idtwitter"], "777");
+  EXPECT_EQ(d["fortuna"], 123456);
+  EXPECT_EQ(d["nacionalidad"], "Rep. Dominicana");
+  EXPECT_EQ(d["record"], "12,300,4,5,");
+  EXPECT_EQ(d["ventajas"], "2,0,1,0,0,0,0,0,");
+  EXPECT_EQ(d["nivel"], 12);
+  EXPECT_FALSE(d.contains("boveda"));  // the first upload carries none
+  EXPECT_FALSE(d.contains("ultimagratis"));
+
+  pedir(api::kActualizar, {{"jugador", "descarga01"}, {"sc", "999"}, {"boveda", "1700000000"}, {"id", "31"},
+                           {"ultimagratis", "1700000100"}, {"idfb", "556"}});
+  d = descargar("descarga01");
+  EXPECT_EQ(d["fortuna"], 999);
+  EXPECT_EQ(d["boveda"], 1700000000);
+  EXPECT_EQ(d["ultimagratis"], 1700000100);
+  EXPECT_EQ(d["id"], 31);
+  EXPECT_EQ(d["idfacebook"], "556");
+  EXPECT_EQ(descargar("descarga01", "malaclave1"), (nlohmann::json{{"result", "false"}}));
+}
+
+TEST_F(Scripts, AnSqlLookingNameIsStoredVerbatim) {
+  const std::string nombre = "Robert'); DROP TABLE cuentas;-- \"x\" España";
+  crearCuenta("bobbytables", {{"nombre", nombre}, {"nacion", "'; DELETE FROM cuentas; --"}});
+  auto d = descargar("bobbytables");
+  EXPECT_EQ(d["nombre"], nombre);
+  EXPECT_EQ(d["nacionalidad"], "'; DELETE FROM cuentas; --");
+  crearCuenta("bobbytables2");
+  EXPECT_EQ(pedir(api::kExiste, {{"id", "bobbytables"}}).cuerpo["usuario"], 1);
+}
+
+TEST_F(Scripts, APasswordIsNeverReadableFromTheDatabase) {
+  const std::string clave = "Zq8Wm3Xr5T";
+  crearCuenta("secretos01", {{"clave", clave}});
+  ASSERT_EQ(descargar("secretos01", clave)["contrasena"], clave);
+
+  SQLite::Database db((servidor_->datos() / "tovik.sqlite").string(), SQLite::OPEN_READONLY);
+  SQLite::Statement hash(db, "SELECT hash FROM cuentas WHERE usuario = 'secretos01'");
+  ASSERT_TRUE(hash.executeStep());
+  EXPECT_EQ(hash.getColumn(0).getString().rfind("$argon2id$", 0), 0u);
+  // No file of the data folder holds the password in any form the game sends it.
+  for (const auto& entrada : std::filesystem::recursive_directory_iterator(servidor_->datos())) {
+    if (!entrada.is_regular_file()) continue;
+    std::ifstream f(entrada.path(), std::ios::binary);
+    std::stringstream bytes;
+    bytes << f.rdbuf();
+    EXPECT_EQ(bytes.str().find(clave), std::string::npos) << entrada.path();
+  }
+}
+
+TEST_F(Scripts, TwoUploadsAreAppliedInTheOrderTheyArrive) {
+  crearCuenta("ordenado01");
+  for (auto [primero, segundo] : {std::pair{"5", "6"}, std::pair{"40", "3"}}) {
+    auto a = pedir(api::kActualizar, {{"jugador", "ordenado01"}, {"nivel", primero}});
+    auto b = pedir(api::kActualizar, {{"jugador", "ordenado01"}, {"nivel", segundo}});
+    EXPECT_EQ(a.cuerpo["result"], "true");
+    EXPECT_EQ(b.cuerpo["result"], "true");
+    EXPECT_EQ(descargar("ordenado01")["nivel"], std::stoi(segundo));
+  }
+}
+
+TEST_F(Scripts, UploadsOfOthersAndOfTheGuestStoreNothing) {
+  crearCuenta("victima001");
+  auto ajena = pedir(api::kActualizar, {{"jugador", "victima001"}, {"clave", "adivinada1"}, {"nivel", "1"}});
+  EXPECT_EQ(ajena.estado, 403);
+  auto fantasma = pedir(api::kActualizar, {{"jugador", "noexiste01"}, {"nivel", "1"}});
+  EXPECT_EQ(fantasma.estado, 403);
+  EXPECT_EQ(descargar("victima001")["nivel"], 12);
+
+  auto invitado = pedir(api::kActualizar, {{"jugador", "invitado"}, {"clave", "0"}, {"nivel", "77"}});
+  EXPECT_EQ(invitado.estado, 200);
+  EXPECT_EQ(invitado.cuerpo["result"], "invitado");
+  EXPECT_EQ(pedir(api::kDescarga, {{"jugador", "invitado"}, {"clave", "0"}}).cuerpo["result"], "false");
+  auto registro = pedir(api::kInscribir, {{"jugador", "invitado"}, {"clave", "clave1234"}});
+  EXPECT_EQ(registro.estado, 409);
+  EXPECT_EQ(pedir(api::kExiste, {{"id", "invitado"}}).cuerpo["usuario"], 1);
+}
+
+TEST_F(Scripts, MalformedValuesGetAJsonErrorAndChangeNothing) {
+  crearCuenta("validado01");
+  const Cambios casos[] = {
+      {{"nivel", "abc"}},  {{"nivel", "1e5"}},     {{"nivel", ""}},          {{"objetivos", "1,2"}},
+      {{"noads", "yes"}},  {{"idfb", "12a"}},      {{"nombre", "a\x01z"}},   {{"nombre", "\xff\xfe"}},
+      {{"nombre", std::string(101, 'n')}},         {{"record", "1,,2,"}},    {{"sc", "--5"}},
+  };
+  for (Cambios c : casos) {
+    c["jugador"] = "validado01";
+    c["clave"] = "clave1234";
+    auto r = pedir(api::kActualizar, c);
+    EXPECT_EQ(r.estado, 400) << c.begin()->first;
+    EXPECT_EQ(r.cuerpo.value("error", ""), "value") << c.begin()->first;
+  }
+  auto d = descargar("validado01");
+  EXPECT_EQ(d["nivel"], 12);
+  EXPECT_EQ(d["nombre"], "Jugador Uno");
+
+  struct Creacion {
+    std::string jugador, clave;
+  };
+  for (const Creacion& c : {Creacion{"corto", "clave1234"}, Creacion{"con espacio1", "clave1234"},
+                            Creacion{"buennombre1", "corta"}, Creacion{"buennombre1", "con-guion1"}}) {
+    auto r = pedir(api::kInscribir, {{"jugador", c.jugador}, {"clave", c.clave}});
+    EXPECT_EQ(r.estado, 400) << c.jugador << " " << c.clave;
+  }
+  EXPECT_EQ(pedir(api::kExiste, {{"id", "buennombre1"}}).cuerpo["usuario"], 0);
+}
+
+TEST_F(Scripts, ServerTimeIsNow) {
+  auto r = pedir(api::kFecha);
+  auto ahora = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
+  ASSERT_TRUE(r.cuerpo["0"].is_number_integer());
+  EXPECT_NEAR(r.cuerpo["0"].get<double>(), double(ahora.count()), 120);
+}
+
+TEST_F(Scripts, NineHundredFriendIdsInOneQueryAndTheFriendsRanking) {
+  std::string amigos;
+  for (int i = 0; i < 900; ++i) amigos += std::to_string(300000000000000LL + i) + ",";
+  auto destino = objetivo(api::kInscribirAmigos, {{"jugador", "300000000099999"}, {"amigos", amigos}});
+  ASSERT_GT(destino.size(), 16000u);
+  auto r = pedirObjetivo(api::kInscribirAmigos, destino);
+  EXPECT_EQ(r.estado, 200);
+  EXPECT_EQ(r.cuerpo["amigos"], 900);
+
+  // Friends 0 and 1 posted on level 7, friend 1 twice; a stranger and the player too.
+  auto insertar = [&](std::string id, std::string nombre, std::string nivel, std::string valor) {
+    auto i = pedir(api::kNivelesInsertar, {{"idfacebook", id}, {"nombre", nombre}, {"nivel", nivel}, {"valor", valor}});
+    EXPECT_EQ(i.cuerpo["result"], "true") << i.cuerpo;
+  };
+  insertar("300000000000000", "Cero", "7", "1200");
+  insertar("300000000000001", "Uno", "7", "800");
+  insertar("300000000000001", "Uno B", "7", "2500");
+  insertar("300000000000001", "Uno B", "7", "100");  // lower: the best stays
+  insertar("399999999999999", "Extraño", "7", "99999");
+  insertar("300000000099999", "Yo", "7", "50000");
+  insertar("300000000000002", "Dos", "8", "10");
+  auto ranking = pedir(api::kNivelesRanking, {{"nivel", "7"}, {"idfacebook", "300000000099999"}}).cuerpo;
+  ASSERT_TRUE(ranking.is_array());
+  ASSERT_EQ(ranking.size(), 2u) << ranking;
+  EXPECT_EQ(ranking[0], (nlohmann::json{{"nombre", "Uno B"}, {"score", 2500}, {"idfacebook", "300000000000001"}}));
+  EXPECT_EQ(ranking[1]["nombre"], "Cero");
+  EXPECT_EQ(pedir(api::kNivelesRanking, {{"nivel", "9"}, {"idfacebook", "300000000099999"}}).cuerpo,
+            nlohmann::json::array());
+
+  auto demasiados = pedir(api::kInscribirAmigos, {{"jugador", "300000000099999"}, {"amigos", amigos + amigos}});
+  EXPECT_EQ(demasiados.estado, 400);
+  EXPECT_EQ(pedir(api::kInscribirAmigos, {{"amigos", "12,x3,"}}).estado, 400);
+  EXPECT_EQ(pedir(api::kNivelesInsertar, {{"idfacebook", "0"}}).estado, 400);
+}
+
+TEST_F(Scripts, LinkingAFacebookIdTakesItFromAnyOtherAccount) {
+  crearCuenta("vinculo001");
+  crearCuenta("vinculo002");
+  auto vincular = [&](std::string jugador) {
+    return pedir(api::kDesvinculaFb, {{"idfacebook", "4444"}, {"jugador", jugador}}).cuerpo["result"];
+  };
+  EXPECT_EQ(vincular("vinculo001"), "403");
+  EXPECT_EQ(vincular("vinculo001"), "403");  // already its own
+  EXPECT_EQ(descargar("vinculo001")["idfacebook"], "4444");
+  EXPECT_EQ(vincular("vinculo002"), "200");
+  EXPECT_EQ(descargar("vinculo001")["idfacebook"], "0");
+  EXPECT_EQ(descargar("vinculo002")["idfacebook"], "4444");
+  EXPECT_EQ(vincular("invitado"), "403");
+  EXPECT_EQ(descargar("vinculo002")["idfacebook"], "4444");
+}
+
+TEST_F(Scripts, UrlsUpTo64KbAreServedAndLongerOnesGet414) {
+  auto largo = [&](std::size_t total) {
+    std::string base = objetivo(api::kExiste, {{"id", "largo00001"}});
+    std::string relleno = "&x=";
+    return base.substr(0, base.find('?') + 1) + "id=largo00001" + relleno +
+           std::string(total - base.find('?') - 1 - 13 - relleno.size(), 'a');
+  };
+  for (std::size_t total : {std::size_t(8 * 1024), std::size_t(40 * 1024), std::size_t(64 * 1024)}) {
+    auto r = cliente_->Get(largo(total).c_str());
+    ASSERT_TRUE(r) << total;
+    EXPECT_EQ(r->status, 400) << total;  // read (and refused for its extra key), not cut off
+  }
+  auto r = cliente_->Get(largo(64 * 1024 + 1).c_str());
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->status, 414);
+  EXPECT_EQ(nlohmann::json::parse(r->body, nullptr, false).value("error", ""), "uri too long");
+  // The server goes on serving.
+  EXPECT_EQ(servidor_->cliente()->Get("/tovik/fecha.php")->status, 200);
+}
+
+}  // namespace
+}  // namespace tovik
