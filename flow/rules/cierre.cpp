@@ -105,6 +105,17 @@ Credito Cierre::acreditar(Game& game) {
   return c;
 }
 
+std::int64_t cuentaAscendente(std::int64_t v, int tick, int divisor) {
+  if (tick >= kTicksCuenta) return v;
+  return (v / divisor) * tick;
+}
+
+std::int64_t drenaje(std::int64_t v, int tick) {
+  if (tick <= 0) return v;
+  const std::int64_t resto = v - (v / 32) * tick;
+  return tick >= 29 || resto < 0 ? 0 : resto;
+}
+
 std::string_view textoResultado(int modo, bool pasado, int idioma) {
   const bool cuenta = modo == 3 || modo == 4;
   if (pasado) {

@@ -81,6 +81,15 @@ inline constexpr Par kTotalBilletes{"TBILLETES", "TBILLS"};
 inline constexpr Par kLineaCombos{"# Combos: ", "# Combos: "};
 inline constexpr Par kLineaRacha{"Racha más larga: ", "Longest Streak: "};
 
+// A count-up at tick n of 30 (1-based): floor(v / divisor) x n, and v itself at the last
+// tick, so an amount below the divisor shows 0 until then. The columns divide by 30, the
+// totals by 32.
+std::int64_t cuentaAscendente(std::int64_t v, int tick, int divisor);
+inline constexpr int kTicksCuenta = 30;
+// A failure's total draining at tick n (0: v itself): down by floor(v / 32) a tick, and
+// 0 from the 29th tick on or once it would go below 0.
+std::int64_t drenaje(std::int64_t v, int tick);
+
 // The bar's text after the outcome.
 std::string_view textoResultado(int modo, bool pasado, int idioma);
 // The record badge image by language.

@@ -6,7 +6,8 @@ namespace tovik::flow {
 
 BusquedaNivel buscarNivel(const std::optional<nlohmann::json>& archivo, int nivel) {
   BusquedaNivel busqueda;
-  if (archivo && archivo->is_array()) {
+  // An empty list would end the game at level 1: only a list with rows decides.
+  if (archivo && archivo->is_array() && !archivo->empty()) {
     if (nivel < 1 || nivel > int(archivo->size())) return busqueda;
     busqueda.delArchivo = true;
     if (auto fila = niveles::filaDesdeJson((*archivo)[std::size_t(nivel - 1)])) {

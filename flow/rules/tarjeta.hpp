@@ -13,8 +13,8 @@
 namespace tovik::flow {
 
 // The row a level plays, or the end of the levels. With a downloaded level file (a
-// JSON array) that file decides how many levels there are; a row of it that fails the
-// row checks falls back to the built-in row of the same level.
+// JSON array with rows) that file decides how many levels there are; a row of it that
+// fails the row checks falls back to the built-in row of the same level.
 struct BusquedaNivel {
   std::optional<niveles::Fila> fila;  // nothing: the end-of-levels path
   bool delArchivo = false;            // the row came from the downloaded file

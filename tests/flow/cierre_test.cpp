@@ -148,3 +148,27 @@ TEST(Cierre, Texts) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace tovik::flow;
+
+TEST(Cierre, CountUpsAndDrain) {
+  struct Caso {
+    std::int64_t v;
+    int tick, divisor;
+    std::int64_t muestra;
+  };
+  const Caso casos[] = {{29, 29, 30, 0}, {29, 30, 30, 29}, {3000, 1, 30, 100}, {3001, 29, 30, 2900},
+                        {3001, 30, 30, 3001}, {31, 15, 32, 0}, {6400, 10, 32, 2000}};
+  for (const auto& c : casos) EXPECT_EQ(cuentaAscendente(c.v, c.tick, c.divisor), c.muestra) << c.v << "@" << c.tick;
+  EXPECT_EQ(drenaje(3200, 0), 3200);
+  EXPECT_EQ(drenaje(3200, 1), 3100);
+  EXPECT_EQ(drenaje(3200, 28), 400);
+  EXPECT_EQ(drenaje(3200, 29), 0);
+  EXPECT_EQ(drenaje(3200, 30), 0);
+  EXPECT_EQ(drenaje(20, 5), 20);  // below 32 the step is 0 until the 29th tick
+  EXPECT_EQ(drenaje(20, 29), 0);
+}
+
+}  // namespace
