@@ -67,16 +67,24 @@ inline bool esLinea(const Moneda& a, const Moneda& b, const Moneda& c) {
 }
 
 // Visits every window of three that is a line: vertical ones column by column, then
-// horizontal ones row by row; `visit(c, r, vertical)` gets the window's first cell and
-// reads the board as it stands at that moment (it may change it).
+// horizontal ones row by row; `visit(c, r, vertical)` gets the window's first cell.
+// The windows are read from a snapshot taken first: a clear changes neither `tipo`
+// nor `estatus` at once, so the clearing scan sees the board it started on.
 template <class Visit>
 void recorreLineas(const Tablero& t, Visit&& visit) {
+  std::array<int, 49> k;  // the colour of an alignable coin, else a value no other has
+  for (int c = 1; c <= 7; ++c)
+    for (int r = 1; r <= 7; ++r) {
+      const Moneda& m = t.at(c, r);
+      k[std::size_t((c - 1) * 7 + r - 1)] = alineable(m) ? m.tipo : -((c - 1) * 7 + r);
+    }
+  auto en = [&](int c, int r) { return k[std::size_t((c - 1) * 7 + r - 1)]; };
   for (int c = 1; c <= 7; ++c)
     for (int r = 1; r <= 5; ++r)
-      if (esLinea(t.at(c, r), t.at(c, r + 1), t.at(c, r + 2))) visit(c, r, true);
+      if (en(c, r) == en(c, r + 1) && en(c, r) == en(c, r + 2)) visit(c, r, true);
   for (int r = 1; r <= 7; ++r)
     for (int c = 1; c <= 5; ++c)
-      if (esLinea(t.at(c, r), t.at(c + 1, r), t.at(c + 2, r))) visit(c, r, false);
+      if (en(c, r) == en(c + 1, r) && en(c, r) == en(c + 2, r)) visit(c, r, false);
 }
 
 }  // namespace tovik::play

@@ -88,17 +88,23 @@ void Ronda::creaTablero() {
 }
 
 void Ronda::revisaInicio() {
+  // Each window reads the colours as the re-rolls before it left them.
   int cuenta = 0;
-  recorreLineas(tab_, [&](int c, int r, bool vertical) {
-    for (int i = 0; i < 3; ++i) {
-      const int cc = vertical ? c : c + i, rr = vertical ? r + i : r;
-      Moneda& m = tab_.at(cc, rr);
-      m.tipo = rng_.range(1, aj_.fila.vcolores);
-      m.look = Look::Plana;
-      ++cuenta;
-      emit({.kind = EventKind::Rerolled, .c = cc, .r = rr, .a = m.tipo});
-    }
-  });
+  auto rerroll = [&](int c, int r) {
+    Moneda& m = tab_.at(c, r);
+    m.tipo = rng_.range(1, aj_.fila.vcolores);
+    m.look = Look::Plana;
+    ++cuenta;
+    emit({.kind = EventKind::Rerolled, .c = c, .r = r, .a = m.tipo});
+  };
+  for (int c = 1; c <= 7; ++c)
+    for (int r = 1; r <= 5; ++r)
+      if (esLinea(tab_.at(c, r), tab_.at(c, r + 1), tab_.at(c, r + 2)))
+        for (int i = 0; i < 3; ++i) rerroll(c, r + i);
+  for (int r = 1; r <= 7; ++r)
+    for (int c = 1; c <= 5; ++c)
+      if (esLinea(tab_.at(c, r), tab_.at(c + 1, r), tab_.at(c + 2, r)))
+        for (int i = 0; i < 3; ++i) rerroll(c + i, r);
   if (cuenta > 0) sched_.after(170, [this] { revisaInicio(); });
 }
 

@@ -21,6 +21,8 @@ class Scheduler {
   // Jumps to the next due step and runs every step of that moment; false when none.
   bool runNextMoment();
   std::size_t pending() const { return queue_.size(); }
+  // The time of the next due step, or -1 when none is set.
+  std::int64_t nextAt() const { return queue_.empty() ? -1 : queue_.top().at; }
   // Drops every step not yet run (the scene's cancel-all).
   void cancelAll();
 
