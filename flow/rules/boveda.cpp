@@ -78,4 +78,14 @@ PulsarBoveda pulsarBoveda(const Game& game, bool enLinea, std::optional<std::int
 
 void entrarBoveda(Game& game, std::int64_t ahora) { game.ultimaboveda = ahora; }
 
+std::optional<RevisionHora> revisarHoraServidor(Game& game, const nlohmann::json& respuesta) {
+  auto ahora = horaServidor(respuesta);
+  if (!ahora) return std::nullopt;
+  RevisionHora r;
+  r.ahora = *ahora;
+  r.videoGratis = videoGratisVisible(game, *ahora);
+  r.boveda = revisarBoveda(game, *ahora);
+  return r;
+}
+
 }  // namespace tovik::flow

@@ -53,6 +53,27 @@ PulsarBoveda pulsarBoveda(const Game& game, bool enLinea, std::optional<std::int
 // Entering stores the server time as the last entry.
 void entrarBoveda(Game& game, std::int64_t ahora);
 
+// The server-time reply of one visit: both checks in order, the video then the vault.
+// Nothing when the reply holds no time (then nothing changes).
+struct RevisionHora {
+  std::int64_t ahora = 0;  // the server time kept for the visit
+  bool videoGratis = false;
+  EstadoBoveda boveda;
+};
+std::optional<RevisionHora> revisarHoraServidor(Game& game, const nlohmann::json& respuesta);
+
+// Each visit of the card gets a number, and a reply carries the number of the visit that
+// asked, so a reply for an earlier visit (back, menu, the card again) is dropped even
+// though the card is the current scene again.
+class TurnoTarjeta {
+ public:
+  int nuevaVisita() { return ++actual_; }
+  bool esActual(int visita) const { return visita == actual_; }
+
+ private:
+  int actual_ = 0;
+};
+
 inline constexpr Par kBotonBoveda{"Bóveda de Quorvito", "Quorvito's Vault"};
 inline constexpr std::string_view kBovedaAbierta = "               Entrar!";
 inline constexpr Par kAvisoBoveda{

@@ -26,6 +26,15 @@ std::optional<PuntajeNivel> puntajeNivel(const Game& game, bool pasado, std::opt
   return PuntajeNivel{game.levelcompleto - 1, *valor};
 }
 
+EnvioFrases envioFrases(const Game& game, bool enLinea, bool pasado, std::optional<std::int64_t> valor) {
+  EnvioFrases envio;
+  if (!enLinea) return envio;
+  envio.subirRegistro = true;
+  envio.puntaje = puntajeNivel(game, pasado, valor);
+  if (game.access_token) envio.puntajeFacebook = game.totalfortuna;
+  return envio;
+}
+
 bool pedirPuntajesApp(const std::optional<std::string>& token) { return token && token->size() > 5; }
 
 std::optional<std::string> archivoPuntajes(const Game& game) {

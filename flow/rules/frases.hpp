@@ -44,6 +44,16 @@ struct PuntajeNivel {
 // player, with a value to post (a failed round would post under the previous level).
 std::optional<PuntajeNivel> puntajeNivel(const Game& game, bool pasado, std::optional<std::int64_t> valor);
 
+// What the online step sends, 500 ms after the screen opens: nothing offline; else the
+// record upload, the level score (see above) and, with a Facebook token, the fortune as
+// the Facebook score.
+struct EnvioFrases {
+  bool subirRegistro = false;
+  std::optional<PuntajeNivel> puntaje;
+  std::optional<std::int64_t> puntajeFacebook;  // `totalfortuna`, the tally's credit included
+};
+EnvioFrases envioFrases(const Game& game, bool enLinea, bool pasado, std::optional<std::int64_t> valor);
+
 // The app scores follow the Facebook score post only with a token of more than 5 characters.
 bool pedirPuntajesApp(const std::optional<std::string>& token);
 

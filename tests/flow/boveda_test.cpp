@@ -118,3 +118,39 @@ TEST(Boveda, Button) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace tovik;
+using namespace tovik::flow;
+using nlohmann::json;
+
+TEST(Boveda, ReplyRunsBothChecks) {
+  constexpr std::int64_t ahora = 1'700'000'000;
+  Game g;
+  g.levelcompleto = 30;
+  g.fechaultimagratis = ahora - 7201;
+  g.ultimaboveda = ahora - 60;
+  auto r = revisarHoraServidor(g, json{{"0", ahora}});
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->ahora, ahora);
+  EXPECT_TRUE(r->videoGratis);
+  ASSERT_TRUE(r->boveda.espera);
+  EXPECT_EQ(r->boveda.espera->horas, 5);
+  EXPECT_EQ(r->boveda.espera->minutos, 59);
+
+  const Game antes = g;
+  EXPECT_FALSE(revisarHoraServidor(g, json{{"0", "x"}}));
+  EXPECT_EQ(g, antes);
+}
+
+TEST(Boveda, RepliesOfAnEarlierVisitAreDropped) {
+  TurnoTarjeta turno;
+  const int primera = turno.nuevaVisita();
+  EXPECT_TRUE(turno.esActual(primera));
+  const int segunda = turno.nuevaVisita();  // back to the menu and the card again
+  EXPECT_FALSE(turno.esActual(primera));
+  EXPECT_TRUE(turno.esActual(segunda));
+}
+
+}  // namespace

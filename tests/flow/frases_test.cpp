@@ -88,3 +88,32 @@ TEST(Frases, ScoresChainAndCacheName) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace tovik;
+using namespace tovik::flow;
+
+TEST(Frases, OnlineStep) {
+  Game g;
+  g.levelcompleto = 12;
+  g.totalfortuna = 4300;
+  EXPECT_FALSE(envioFrases(g, false, true, 10).subirRegistro);
+
+  auto e = envioFrases(g, true, true, 10);  // a guest: the record upload only
+  EXPECT_TRUE(e.subirRegistro);
+  EXPECT_FALSE(e.puntaje);
+  EXPECT_FALSE(e.puntajeFacebook);
+
+  g.idfacebook = "1234567";
+  g.access_token = "tokentoken";
+  e = envioFrases(g, true, true, 10);
+  ASSERT_TRUE(e.puntaje);
+  EXPECT_EQ(e.puntaje->nivel, 11);
+  EXPECT_EQ(e.puntajeFacebook, 4300);
+  e = envioFrases(g, true, false, 10);  // after a failure no level score
+  EXPECT_FALSE(e.puntaje);
+  EXPECT_EQ(e.puntajeFacebook, 4300);
+}
+
+}  // namespace

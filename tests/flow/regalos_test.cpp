@@ -113,15 +113,23 @@ TEST(Regalos, PoliceWalkInSuppressesTheScreenButNotTheRule) {
 }
 
 TEST(Regalos, PlayCounterResetsAtTenPlusLevelOver28) {
-  Game g = en(10);
-  g.REGALO[9] = 4;
-  for (int press = 1; press <= 11; ++press) {
-    avanzarContadorPlay(g);
-    ASSERT_EQ(g.REGALO[8], press);
+  struct Caso {
+    int nivel;
+    int cuentaMaxima;  // the first whole number at or above 10 + L/28
+  };
+  const Caso casos[] = {{10, 11}, {28, 11}, {29, 12}, {56, 12}, {1, 11}};
+  for (const auto& c : casos) {
+    Game g = en(c.nivel);
+    g.REGALO[9] = 4;
+    for (int press = 1; press <= c.cuentaMaxima; ++press) {
+      avanzarContadorPlay(g);
+      ASSERT_EQ(g.REGALO[8], press) << c.nivel;
+      ASSERT_EQ(g.REGALO[9], 4) << c.nivel;
+    }
+    avanzarContadorPlay(g);  // the next press resets both
+    EXPECT_EQ(g.REGALO[8], 0) << c.nivel;
+    EXPECT_EQ(g.REGALO[9], 0) << c.nivel;
   }
-  avanzarContadorPlay(g);  // the twelfth press
-  EXPECT_EQ(g.REGALO[8], 0);
-  EXPECT_EQ(g.REGALO[9], 0);
 }
 
 TEST(Regalos, GiftLine) {
