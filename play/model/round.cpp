@@ -1,5 +1,7 @@
 #include "play/model/round.hpp"
 
+#include <cstdlib>
+
 namespace tovik::play {
 
 Ronda::Ronda(const AjustesNivel& ajustes, const FilaNivel& respaldo, Random& rng, Ganchos ganchos)
@@ -126,6 +128,30 @@ void Ronda::reanuda() {
   revisaTablero();
 }
 
+void Ronda::cambiaIdioma(int idioma) {
+  aj_.idioma = idioma == 2 ? 2 : 1;
+  cambiaTaarget();
+}
+
+std::vector<Event> Ronda::tomaEventos() {
+  std::vector<Event> out(eventos_.begin() + std::ptrdiff_t(entregados_), eventos_.end());
+  entregados_ = eventos_.size();
+  return out;
+}
+
+bool Ronda::libre(Celda x) const {
+  if (!Tablero::dentro(x.c, x.r)) return false;
+  const Moneda& m = tab_.at(x.c, x.r);
+  return m.ready == 0 && !m.efecto && m.cambio == 0 && !e_.columnaocupada[std::size_t(x.c)] && m.tipo != kBloque;
+}
+
+bool Ronda::cambiaMonedas(Celda a, Celda b) {
+  const bool vecinas = std::abs(a.c - b.c) + std::abs(a.r - b.r) == 1;
+  if (!vecinas || !libre(a) || !libre(b) || e_.finronda) return false;
+  cambiaMonedas(a, b, false, ++ultimoCambio_);
+  return true;
+}
+
 void Ronda::limpiaCandidatos() {
   for (int c = 1; c <= 7; ++c)
     for (int r = 1; r <= 7; ++r) tab_.at(c, r).preseleccionada = false;
@@ -141,17 +167,12 @@ void Ronda::tocaMoneda(int c, int r, Fase fase) {
     marcador_ = false;
     emit({.kind = EventKind::MarkerParked});
   }
-  const bool aceptada = !e_.tablerodetenido && !e_.especialactivo && !e_.finronda && !e_.SHUFFLING &&
-                        m.ready == 0 && !m.efecto && m.cambio == 0 && !e_.columnaocupada[std::size_t(c)] &&
-                        m.tipo != kBloque;
+  const bool aceptada = !e_.tablerodetenido && !e_.especialactivo && !e_.finronda && !e_.SHUFFLING && libre({c, r});
   if (!aceptada || fase == Fase::cancelled) return;
   if (m.preseleccionada && e_.monedaseleccionada) {
     const Celda a = *e_.monedaseleccionada;
-    const Moneda& s = tab_.at(a.c, a.r);
     // The selected coin may have been cleared or be refilling since it was chosen.
-    const bool libre = s.ready == 0 && !s.efecto && s.cambio == 0 && !e_.columnaocupada[std::size_t(a.c)] &&
-                       s.tipo != kBloque;
-    if (libre) {
+    if (libre(a)) {
       limpiaCandidatos();
       if (marcador_) {
         marcador_ = false;

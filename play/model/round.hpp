@@ -84,6 +84,9 @@ class Ronda {
   // Builds the board for `ajustes` (CREATABLERO). A row that cannot make a board is
   // rejected with a log line and `respaldo`, the level's built-in row, is played.
   Ronda(const AjustesNivel& ajustes, const FilaNivel& respaldo, Random& rng, Ganchos ganchos = {});
+  // Its scheduled steps point at it: a round stays where it was built.
+  Ronda(const Ronda&) = delete;
+  Ronda& operator=(const Ronda&) = delete;
 
   // time
   Scheduler& programador() { return sched_; }
@@ -95,9 +98,13 @@ class Ronda {
   bool pulsaBarajar();                       // the shuffle button; true when it shuffled
   void pausa();                              // the pause panel opens
   void reanuda();                            // board live again and scanned, at once
+  void cambiaIdioma(int idioma);             // the pause panel's toggle: target rewritten
 
   // the routines the other rules call
   void entraTablero();                         // ENTRATABLERO: the drop-in
+  // CAMBIAMONEDAS for a move not made by touch (the auto-play): refused unless both
+  // cells are idle neighbours that may move.
+  bool cambiaMonedas(Celda a, Celda b);
   void revisaTablero();                        // REVISATABLERO: clear every line
   std::vector<Celda> revisaTableroS() const;   // REVISATABLERO "S": first cells of lines
   void recogeMoneda(int c, int r, int cambio = 0);  // RECOGEMONEDA: the one removal
@@ -117,6 +124,8 @@ class Ronda {
   const EstadoRonda& estado() const { return e_; }
   const AjustesNivel& ajustes() const { return aj_; }
   const std::vector<Event>& eventos() const { return eventos_; }
+  // The events since the last call, for a scene that draws them as they come.
+  std::vector<Event> tomaEventos();
   const std::vector<std::string>& avisos() const { return avisos_; }
   Random& rng() { return rng_; }
   int totalPistas() const { return int(miras_.size()); }  // TOTALPISTAS: live sights
@@ -143,6 +152,7 @@ class Ronda {
   void mezcla();
   void reparaMezcla();
   bool movible(const Moneda& m) const;
+  bool libre(Celda x) const;
   void limpiaCandidatos();
   void emit(Event e);
   void contadores();
@@ -154,6 +164,7 @@ class Ronda {
   Tablero tab_;
   EstadoRonda e_;
   std::vector<Event> eventos_;
+  std::size_t entregados_ = 0;
   std::vector<std::string> avisos_;
   std::array<int, 8> lotes_{};           // refill batches in flight per column
   std::array<bool, 8> colapsoPendiente_{};  // collapse waiting for a swap to end

@@ -75,7 +75,9 @@ TEST(Racha, StreakEndedAfterTimeUpIsPaidWithoutPopup) {
   ASSERT_EQ(m.eventos(EventKind::StreakPaid), 1);
   EXPECT_EQ(m->estado().dineroronda, 2000);
   for (const Event& x : m->eventos())
-    if (x.kind == EventKind::StreakPaid) EXPECT_TRUE(x.texto.empty());
+    if (x.kind == EventKind::StreakPaid) {
+      EXPECT_TRUE(x.texto.empty());
+    }
 }
 
 TEST(Racha, ModeFourGoalIsReachedByALongEnoughStreakAndFlashesOnce) {
@@ -115,7 +117,9 @@ TEST(Racha, DoubleLineBonusCountsAsComboOnlyInModeThree) {
       EXPECT_EQ(last.kind, EventKind::GoalReached);
     }
     for (const Event& e : m->eventos())
-      if (e.kind == EventKind::ComboX2) EXPECT_EQ(e.texto, "COMBO X2 + $ 1,500");
+      if (e.kind == EventKind::ComboX2) {
+        EXPECT_EQ(e.texto, "COMBO X2 + $ 1,500");
+      }
   }
 }
 

@@ -21,8 +21,8 @@ void invariantes(const Ronda& r, const char* donde) {
       ASSERT_LE(m.tipo, 9);
       cuarenta += 1;
       // A held cell is being cleared or is in a swap, never held for nothing.
-      if (m.ready) ASSERT_TRUE(m.efecto || m.cambio) << c << "," << f;
-      if (m.cambio) ASSERT_EQ(m.ready, 1) << c << "," << f;
+      ASSERT_TRUE(!m.ready || m.efecto || m.cambio) << c << "," << f;
+      ASSERT_TRUE(!m.cambio || m.ready == 1) << c << "," << f;
       ASSERT_EQ(m.esPolicia(), m.tipo == kPolicia) << c << "," << f;
     }
   ASSERT_EQ(cuarenta, 49);

@@ -63,3 +63,22 @@ TEST(Puntos, ClearingPaysCoinsMoneyAndCountsPolice) {
 
 }  // namespace
 }  // namespace tovik::play
+
+namespace tovik::play {
+namespace {
+
+TEST(Puntos, SwitchingLanguageRewritesTheTargetWithTheCurrentCount) {
+  testing::Mesa m(testing::ajustesPlanos(3, 6));
+  m.pinta({".......", ".......", ".......", ".......", ".......", ".......", "......."});
+  m->comboX2(6);
+  m->comboX2(6);
+  m->tomaEventos();
+  m->cambiaIdioma(2);
+  const auto nuevos = m->tomaEventos();
+  ASSERT_EQ(nuevos.size(), 1u);
+  EXPECT_EQ(nuevos[0].texto, " Make6 COMBOS  2/6");
+  EXPECT_TRUE(m->tomaEventos().empty());
+}
+
+}  // namespace
+}  // namespace tovik::play

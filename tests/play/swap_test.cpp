@@ -135,3 +135,21 @@ TEST(Cambio, ASwapFromASelectionThatHasSinceBeenClearedIsRefused) {
 
 }  // namespace
 }  // namespace tovik::play
+
+namespace tovik::play {
+namespace {
+
+TEST(Cambio, AMoveNotMadeByTouchNeedsTwoIdleNeighbours) {
+  testing::Mesa m;
+  m.pinta({".......", ".......", ".......", ".7747..", "....B..", ".......", "......."});
+  EXPECT_FALSE(m->cambiaMonedas({5, 4}, {3, 4}));  // not neighbours
+  EXPECT_FALSE(m->cambiaMonedas({5, 4}, {5, 5}));  // a stone
+  EXPECT_FALSE(m->cambiaMonedas({5, 4}, {5, 3}) && m->cambiaMonedas({5, 4}, {4, 4}));  // held by the first
+  m.asienta();
+  EXPECT_TRUE(m->cambiaMonedas({5, 4}, {4, 4}));
+  m->advance(70);
+  EXPECT_EQ(m.limpiadas().size(), 3u);
+}
+
+}  // namespace
+}  // namespace tovik::play
