@@ -19,7 +19,7 @@ enum class EventKind {
   SwapExchange,      // c,r <-> c2,r2 contents; sprites back in ms
   LookChanged,       // c,r; a look; b especial
   PoliceDimmed,      // c,r: alpha 0.3, cleared after `delay`
-  CoinCleared,       // c,r; a tipo; b money paid; delay: sprite parked after
+  CoinCleared,       // c,r; a tipo; b money paid; c2 power-up kind (its flight's look)
   ColumnLocked,      // c
   CoinSlid,          // from c,r down to c,r2; delay, ms
   CoinSpawned,       // c,r; a tipo; b look; delay, ms (from 480 px above)

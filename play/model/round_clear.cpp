@@ -20,7 +20,7 @@ void Ronda::recogeMoneda(int c, int r, int cambio) {
   }
   const int valor = valorMoneda(m.tipo, aj_.unlock[1]);
   e_.dineroronda += valor;
-  emit({.kind = EventKind::CoinCleared, .c = c, .r = r, .a = m.tipo, .b = valor, .delay = 25});
+  emit({.kind = EventKind::CoinCleared, .c = c, .r = r, .c2 = m.especial, .a = m.tipo, .b = valor});
   combosFunction(1);
   if (g_.creceBarra) g_.creceBarra(*this);
   contadores();

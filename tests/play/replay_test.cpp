@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <algorithm>
 
 #include "board_fixture.hpp"
 
@@ -18,10 +18,10 @@ struct Entrada {
 
 // A round of a combos level with police and colour-changing coins, played from the
 // drop-in on: the scene's script, then the timed inputs.
-std::uint64_t repite(const std::vector<Entrada>& entradas, std::size_t* cuantos = nullptr) {
+std::uint64_t repite(const std::vector<Entrada>& entradas, std::vector<Event>* log = nullptr) {
   AjustesNivel a = testing::ajustesPlanos(3, 4);
   a.fila.policia = 2;
-  a.fila.limitepolicia = {2, 2, 5, 6};
+  a.fila.limitepolicia = {2, 2, 7, 3};
   a.fila.dificultad[2] = 5;
   a.unlock[1] = 2;
   Random rng(2026);
@@ -49,90 +49,80 @@ std::uint64_t repite(const std::vector<Entrada>& entradas, std::size_t* cuantos 
     }
   }
   hasta(32000);
-  if (cuantos) *cuantos = r.eventos().size();
+  if (log) *log = r.eventos();
   return hashEvents(r.eventos());
 }
 
 const std::vector<Entrada> kEntradas = {
-    {6752, 5, 3, Fase::began},
-    {6792, 4, 3, Fase::began},
-    {7347, 4, 6, Fase::began},
-    {7387, 3, 6, Fase::began},
-    {8206, 4, 6, Fase::began},
-    {8246, 3, 6, Fase::moved},
+    {6752, 5, 1, Fase::began},
+    {6792, 4, 1, Fase::began},
+    {7347, 5, 4, Fase::began},
+    {7387, 4, 4, Fase::began},
+    {8206, 3, 1, Fase::began},
+    {8246, 4, 1, Fase::moved},
     {8413, 3, 1, Fase::began},
-    {8741, 1, 5, Fase::began},
-    {8781, 1, 4, Fase::moved},
+    {8741, 3, 1, Fase::began},
+    {8781, 4, 1, Fase::moved},
     {9348, 6, 5, Fase::began},
-    {10107, 3, 5, Fase::began},
-    {10147, 3, 4, Fase::began},
+    {10107, 6, 5, Fase::began},
+    {10147, 5, 5, Fase::began},
     {10360, 4, 5, Fase::began},
-    {11027, 1, 6, Fase::began},
-    {11067, 2, 6, Fase::began},
-    {11813, 4, 1, Fase::began},
-    {11853, 4, 2, Fase::moved},
-    {12726, 5, 2, Fase::began},
-    {12766, 4, 2, Fase::began},
-    {13575, 3, 1, Fase::began},
-    {13615, 2, 1, Fase::moved},
-    {14510, 7, 2, Fase::began},
-    {14550, 6, 2, Fase::began},
-    {15450, 2, 3, Fase::began},
-    {15490, 2, 2, Fase::began},
-    {16195, 3, 2, Fase::began},
-    {16235, 3, 3, Fase::moved},
-    {16562, 6, 3, Fase::began},
-    {16602, 6, 2, Fase::moved},
+    {11027, 5, 6, Fase::began},
+    {11067, 4, 6, Fase::began},
+    {11813, 1, 5, Fase::began},
+    {11853, 1, 4, Fase::moved},
+    {12726, 3, 5, Fase::began},
+    {12766, 3, 6, Fase::began},
+    {13575, 3, 4, Fase::began},
+    {13615, 3, 5, Fase::moved},
+    {14510, 2, 3, Fase::began},
+    {14550, 1, 3, Fase::began},
+    {15450, 3, 6, Fase::began},
+    {15490, 4, 6, Fase::began},
+    {16195, 3, 5, Fase::began},
+    {16235, 3, 4, Fase::moved},
+    {16562, 1, 1, Fase::began},
+    {16602, 1, 2, Fase::moved},
     {16763, 5, 4, Fase::began},
-    {17655, 5, 4, Fase::began},
-    {17695, 5, 3, Fase::moved},
-    {17927, 5, 4, Fase::began},
-    {17967, 5, 5, Fase::began},
-    {18375, 5, 4, Fase::began},
-    {18415, 5, 5, Fase::moved},
-    {18591, 2, 3, Fase::began},
-    {18631, 3, 3, Fase::moved},
-    {19033, 5, 2, Fase::began},
-    {19073, 5, 3, Fase::moved},
-    {19840, 5, 4, Fase::began},
-    {19880, 5, 3, Fase::moved},
-    {20163, 5, 2, Fase::began},
-    {20203, 6, 2, Fase::began},
-    {20844, 5, 2, Fase::began},
-    {20884, 6, 2, Fase::moved},
-    {21497, 4, 2, Fase::began},
-    {21537, 5, 2, Fase::moved},
-    {21783, 3, 3, Fase::began},
-    {21823, 4, 3, Fase::moved},
-    {22422, 3, 3, Fase::began},
-    {22462, 3, 4, Fase::moved},
-    {22711, 5, 2, Fase::began},
-    {22883, 3, 2, Fase::began},
-    {23409, 5, 1, Fase::began},
-    {23449, 6, 1, Fase::began},
-    {24157, 5, 4, Fase::began},
-    {24197, 5, 3, Fase::moved},
-    {24508, 5, 5, Fase::began},
-    {24901, 6, 1, Fase::began},
-    {25698, 6, 7, Fase::began},
-    {26597, 5, 1, Fase::began},
-    {27308, 3, 4, Fase::began},
-    {27902, 3, 5, Fase::began},
-    {28791, 3, 3, Fase::began},
-    {29466, 6, 3, Fase::began},
+    {17655, 2, 1, Fase::began},
+    {17934, 3, 4, Fase::began},
+    {18244, 1, 3, Fase::began},
+    {18869, 6, 6, Fase::began},
+    {19045, 4, 4, Fase::began},
+    {19487, 5, 6, Fase::began},
+    {20201, 7, 7, Fase::began},
+    {20437, 4, 7, Fase::began},
+    {20720, 1, 6, Fase::began},
+    {21609, 5, 5, Fase::began},
+    {22019, 2, 7, Fase::began},
+    {22745, 5, 7, Fase::began},
+    {22991, 1, 5, Fase::began},
+    {23546, 6, 4, Fase::began},
+    {24010, 2, 2, Fase::began},
+    {24713, 5, 2, Fase::began},
+    {24885, 6, 3, Fase::began},
+    {25092, 1, 6, Fase::began},
+    {25962, 7, 5, Fase::began},
+    {26426, 7, 7, Fase::began},
+    {26737, 5, 5, Fase::began},
+    {27130, 6, 1, Fase::began},
+    {27927, 6, 7, Fase::began},
     {12050, 0, 0, Fase::began, Accion::Barajar},
     {20010, 0, 0, Fase::began, Accion::Pausa},
     {20600, 0, 0, Fase::began, Accion::Reanuda},
 };
 
 TEST(Repeticion, ASeedAndTimedInputsGiveTheSameEventLog) {
-  std::size_t n = 0;
-  const std::uint64_t h = repite(kEntradas, &n);
+  std::vector<Event> log;
+  const std::uint64_t h = repite(kEntradas, &log);
   EXPECT_EQ(h, repite(kEntradas));
-  EXPECT_GT(n, 500u);
+  // The round went through the rules the log is meant to pin down.
+  for (EventKind k : {EventKind::SwapExchange, EventKind::CoinCleared, EventKind::CoinSlid, EventKind::CoinSpawned,
+                      EventKind::StreakPaid, EventKind::HintShown, EventKind::ShuffleMoved, EventKind::PoliceCaught})
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [k](const Event& e) { return e.kind == k; })) << int(k);
   // Frozen from a reference run: any change to the order of draws, steps or events
   // of a round shows here.
-  EXPECT_EQ(h, 0xdca9d73779ce7b91ULL) << std::hex << "0x" << h;
+  EXPECT_EQ(h, 0xa106ae76a32697c9ULL) << std::hex << "0x" << h;
 }
 
 TEST(Repeticion, AnotherInputGivesAnotherLog) {
