@@ -42,7 +42,8 @@ bool Files::exists(std::string_view name, Folder folder) const {
 
 std::optional<std::string> Files::read(std::string_view name, Folder folder) const {
   auto path = pathFor(name, folder);
-  if (!path) return std::nullopt;
+  std::error_code error;
+  if (!path || !std::filesystem::is_regular_file(*path, error)) return std::nullopt;
   std::ifstream in(*path, std::ios::binary);
   if (!in) return std::nullopt;
   std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -1,6 +1,7 @@
 #include "engine/http/query.hpp"
 
 #include <array>
+#include <cstdio>
 
 namespace tovik::engine {
 namespace {
@@ -60,7 +61,11 @@ std::string maskQueryText(std::string_view query) {
 
 Query& Query::add(std::string_view key, std::string_view value) { return addEncoded(key, percentEncode(value)); }
 
-Query& Query::add(std::string_view key, std::int64_t value) { return addEncoded(key, std::to_string(value)); }
+Query& Query::add(std::string_view key, double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.14g", value);
+  return add(key, std::string_view(text));
+}
 
 Query& Query::addEncoded(std::string_view key, std::string_view encodedValue) {
   pairs_.push_back({std::string(key), std::string(encodedValue)});

@@ -1,6 +1,7 @@
 #pragma once
 // The query string of a request, keys in the order they were added. Game-server
 // scripts take every value here, also for POST, so the order is part of the API.
+#include <concepts>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -21,7 +22,13 @@ class Query {
  public:
   // The value is encoded here; keys stand as given (like "am[0]").
   Query& add(std::string_view key, std::string_view value);
-  Query& add(std::string_view key, std::int64_t value);
+  // Numbers as Lua's tostring writes them: whole numbers without a fraction.
+  template <std::integral T>
+    requires(!std::same_as<T, bool>)
+  Query& add(std::string_view key, T value) {
+    return addEncoded(key, std::to_string(value));
+  }
+  Query& add(std::string_view key, double value);
   // A value the caller has already encoded.
   Query& addEncoded(std::string_view key, std::string_view encodedValue);
 

@@ -65,7 +65,11 @@ bool encodeString(const std::string& text, std::string& out) {
   return true;
 }
 
-bool encodeInto(const Value& value, std::string& out) {
+// Deeper values than any table of the game are refused rather than risking the stack.
+constexpr int kMaxDepth = 256;
+
+bool encodeInto(const Value& value, std::string& out, int depth = 0) {
+  if (depth > kMaxDepth) return false;
   switch (value.type()) {
     case Value::value_t::null:
       out += "null";
@@ -89,7 +93,7 @@ bool encodeInto(const Value& value, std::string& out) {
       for (const auto& item : value) {
         if (!first) out += ',';
         first = false;
-        if (!encodeInto(item, out)) return false;
+        if (!encodeInto(item, out, depth + 1)) return false;
       }
       out += ']';
       return true;
@@ -102,7 +106,7 @@ bool encodeInto(const Value& value, std::string& out) {
         first = false;
         if (!encodeString(key, out)) return false;
         out += ':';
-        if (!encodeInto(item, out)) return false;
+        if (!encodeInto(item, out, depth + 1)) return false;
       }
       out += '}';
       return true;

@@ -12,7 +12,8 @@ namespace tovik::json {
 
 using Value = nlohmann::json;
 
-// Nothing when the value holds a non-finite number or a string that is not UTF-8.
+// Nothing when the value holds a non-finite number, a string that is not UTF-8,
+// binary data, or nests deeper than 256 levels.
 std::optional<std::string> encode(const Value& value);
 // Nothing when the text is not one complete JSON value (bad syntax, bad UTF-8, trailing junk).
 std::optional<Value> decode(std::string_view text);

@@ -116,11 +116,13 @@ std::vector<std::string_view> Settings::keys() {
 
 std::vector<std::string> Settings::override(const std::map<std::string, std::string>& values) {
   std::vector<std::string> unknown;
-  for (const auto& [name, value] : values) {
+  for (const auto& [given, value] : values) {
+    std::string_view name = given;
+    while (name.starts_with('-')) name.remove_prefix(1);
     if (!findKey(name)) {
-      unknown.push_back(name);
+      unknown.push_back(given);
     } else if (!set(name, value)) {
-      tovik::log::warn("settings: --" + name + " takes a port number from 0 to 65535");
+      tovik::log::warn("settings: --" + std::string(name) + " takes a port number from 0 to 65535");
     }
   }
   return unknown;
@@ -159,6 +161,16 @@ Settings Settings::load(const std::optional<std::filesystem::path>& file) {
     }
   }
   return loaded;
+}
+
+Settings Settings::forRun(const std::map<std::string, std::string>& options) {
+  std::filesystem::path file = defaultFile();
+  for (const char* name : {"settings", "--settings"}) {
+    if (auto found = options.find(name); found != options.end()) file = found->second;
+  }
+  Settings settings = load(file);
+  settings.override(options);
+  return settings;
 }
 
 std::filesystem::path Settings::defaultFile() {

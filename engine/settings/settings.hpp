@@ -63,10 +63,14 @@ struct Settings {
   // The file shipped with the build (config/settings.json of the source tree).
   static std::filesystem::path defaultFile();
 
-  // Applies `--name value` pairs (names as in the settings file, without the dashes;
-  // "server", "api-user", "probe-port" ...); names that are not settings are left for
-  // others. Returns the names it did not know.
+  // Applies `--name value` pairs (names as in the settings file, with or without the
+  // dashes: "server", "--api-user", "probe-port" ...); names that are not settings are
+  // left for others. Returns the names it did not know.
   std::vector<std::string> override(const std::map<std::string, std::string>& values);
+
+  // The settings of a run: the file named by `--settings` (else defaultFile()), then
+  // the command-line values over it.
+  static Settings forRun(const std::map<std::string, std::string>& options);
 
   // Sets one key; false when the key is unknown or the value does not fit.
   bool set(std::string_view key, std::string_view value);

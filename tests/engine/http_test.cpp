@@ -126,9 +126,12 @@ TEST(HttpQuery, PercentEncodesEachValueAsUtf8) {
 
 TEST(HttpQuery, KeepsOrderAndTakesEncodedValuesAsGiven) {
   Query query;
-  query.add("usuario", "api").add("password", "p w").add("am[0]", "Peña").add("nivel", std::int64_t(-3));
+  query.add("usuario", "api").add("password", "p w").add("am[0]", "Peña").add("nivel", -3);
   query.addEncoded("amigos", "1%2C2%2C");
-  EXPECT_EQ(query.text(), "usuario=api&password=p%20w&am[0]=Pe%C3%B1a&nivel=-3&amigos=1%2C2%2C");
+  query.add("fortuna", 123456789012LL).add("entero", 3.0).add("ratio", 1.5).add("tercio", 1.0 / 3);
+  EXPECT_EQ(query.text(),
+            "usuario=api&password=p%20w&am[0]=Pe%C3%B1a&nivel=-3&amigos=1%2C2%2C"
+            "&fortuna=123456789012&entero=3&ratio=1.5&tercio=0.33333333333333");
 }
 
 TEST(HttpQuery, MasksSecretValues) {
@@ -241,6 +244,22 @@ TEST_F(HttpTest, CancelledInFlightNeverCallsBack) {
   EXPECT_EQ(fetch(after).body, "late");
   for (int i = 0; i < 5; ++i) events.drain();
   EXPECT_FALSE(heldCalled);
+}
+
+TEST_F(HttpTest, CancelledDownloadLeavesNoFile) {
+  ScratchFolder scratch;
+  HttpRequest held;
+  held.url = server.url("/tovik/held.php");
+  bool called = false;
+  RequestId id = client.download(held, scratch / "boveda.png", [&](const HttpReply&) { called = true; });
+  client.cancel(id);
+  server.release();
+  HttpRequest after;
+  after.url = server.url("/tovik/echo.php");
+  fetch(after);  // the worker has handled the cancel by now
+  for (int i = 0; i < 5; ++i) events.drain();
+  EXPECT_FALSE(called);
+  EXPECT_EQ(ScratchFolder::entries(scratch.path()), 0);
 }
 
 TEST_F(HttpTest, DownloadStoresA2xxReplyWithProgress) {

@@ -51,8 +51,17 @@ TEST(JsonEncoder, RefusesWhatCannotBeWritten) {
       {"encoded surrogate", "\xed\xa0\x80"},
       {"beyond U+10FFFF", "\xf4\x90\x80\x80"},
       {"bad key", Value{{"\xff", 1}}},
+      {"binary", Value::binary({1, 2})},
   };
   for (const auto& [name, value] : cases) EXPECT_FALSE(encode(value)) << name;
+}
+
+TEST(JsonEncoder, RefusesRunawayNesting) {
+  Value shallow = 1, deep = 1;
+  for (int i = 0; i < 200; ++i) shallow = Value::array({shallow});
+  for (int i = 0; i < 300; ++i) deep = Value::array({deep});
+  EXPECT_TRUE(encode(shallow));
+  EXPECT_FALSE(encode(deep));
 }
 
 TEST(JsonEncoder, RoundTripsThroughTheDecoder) {

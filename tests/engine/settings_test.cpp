@@ -96,8 +96,8 @@ TEST_F(SettingsTest, UnknownKeysAreLoggedAndIgnored) {
 TEST_F(SettingsTest, CommandLineOverridesWinAndTheProbeFollowsTheServer) {
   Settings settings = loadText(R"({"server": "http://127.0.0.1:8642/", "api-user": "a"})");
   auto unknown = settings.override(
-      {{"server", "http://192.168.1.5:9000/"}, {"api-user", "b"}, {"data-dir", "/tmp/x"}, {"seed", "4"}});
-  EXPECT_EQ(unknown, (std::vector<std::string>{"data-dir", "seed"}));
+      {{"--server", "http://192.168.1.5:9000/"}, {"api-user", "b"}, {"--data-dir", "/tmp/x"}, {"seed", "4"}});
+  EXPECT_EQ(unknown, (std::vector<std::string>{"--data-dir", "seed"}));
   EXPECT_EQ(settings.server, "http://192.168.1.5:9000/");
   EXPECT_EQ(settings.apiAccount.usuario, "b");
   EXPECT_EQ(settings.probeTarget(), "192.168.1.5");
@@ -108,6 +108,19 @@ TEST_F(SettingsTest, CommandLineOverridesWinAndTheProbeFollowsTheServer) {
   settings.override({{"probe-port", "eighty"}});
   EXPECT_EQ(settings.probeTargetPort(), 80);
   EXPECT_EQ(errors.size(), 1u);
+}
+
+TEST_F(SettingsTest, ARunReadsTheNamedFileThenTheCommandLine) {
+  ScratchFolder::put(scratch / "mine.json", R"({"server": "http://10.1.1.1:7000/", "api-user": "file"})");
+  Settings settings = Settings::forRun(
+      {{"--settings", (scratch / "mine.json").string()}, {"--api-user", "line"}, {"--trace", ""}});
+  EXPECT_EQ(settings.server, "http://10.1.1.1:7000/");
+  EXPECT_EQ(settings.apiAccount.usuario, "line");
+  EXPECT_EQ(settings.probeTargetPort(), 7000);
+  Settings shipped = Settings::forRun({{"--server", "http://127.0.0.1:9999/"}});
+  EXPECT_FALSE(shipped.apiAccount.password.empty()) << "the shipped file by default";
+  EXPECT_EQ(shipped.probeTargetPort(), 9999);
+  EXPECT_TRUE(errors.empty());
 }
 
 TEST(SettingsSecrets, PasswordsAndSecretsAreMarked) {
