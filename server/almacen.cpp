@@ -19,7 +19,6 @@ CREATE TABLE IF NOT EXISTS amigos(
   jugador TEXT NOT NULL,
   amigo TEXT NOT NULL,
   PRIMARY KEY(jugador, amigo)) WITHOUT ROWID;
-CREATE INDEX IF NOT EXISTS amigos_amigo ON amigos(amigo);
 CREATE TABLE IF NOT EXISTS niveles(
   idfacebook TEXT NOT NULL,
   nivel INTEGER NOT NULL,
@@ -57,17 +56,60 @@ std::string idFacebookDe(const nlohmann::json& registro) {
 
 }  // namespace
 
+struct Almacen::Lector {
+  explicit Lector(const std::filesystem::path& archivo)
+      : db(archivo.string(), SQLite::OPEN_READONLY),
+        existe(db, "SELECT 1 FROM cuentas WHERE usuario = ?"),
+        cuenta(db, "SELECT hash, registro FROM cuentas WHERE usuario = ?"),
+        // Friend pairs are stored both ways, so a player's friends are one index range.
+        ranking(db,
+                "SELECT n.nombre, n.valor, n.idfacebook FROM amigos a "
+                "JOIN niveles n ON n.nivel = ?1 AND n.idfacebook = a.amigo "
+                "WHERE a.jugador = ?2 AND a.amigo <> ?2 ORDER BY n.valor DESC, n.nombre LIMIT ?3"),
+        puntaje(db, "SELECT puntaje FROM puntajes WHERE idfacebook = ?"),
+        publicaciones(db, "SELECT mensaje FROM publicaciones WHERE red = ? AND autor = ? ORDER BY id") {
+    db.setBusyTimeout(5000);
+  }
+  SQLite::Database db;
+  SQLite::Statement existe, cuenta, ranking, puntaje, publicaciones;
+};
+
+// A reader taken from the pool for one call and given back after it.
+class Almacen::Prestamo {
+ public:
+  Prestamo(Almacen& almacen, std::unique_ptr<Lector> lector) : almacen_(almacen), lector_(std::move(lector)) {}
+  ~Prestamo() {
+    std::lock_guard lock(almacen_.cerrojoLectores_);
+    almacen_.libres_.push_back(std::move(lector_));
+  }
+  Lector* operator->() { return lector_.get(); }
+
+ private:
+  Almacen& almacen_;
+  std::unique_ptr<Lector> lector_;
+};
+
+Almacen::Prestamo Almacen::lector() {
+  {
+    std::lock_guard lock(cerrojoLectores_);
+    if (!libres_.empty()) {
+      auto lector = std::move(libres_.back());
+      libres_.pop_back();
+      return Prestamo(*this, std::move(lector));
+    }
+  }
+  return Prestamo(*this, std::make_unique<Lector>(archivo_));
+}
+
 Almacen::Almacen(const std::filesystem::path& carpeta)
-    : db_((carpeta / kArchivo).string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) {
+    : archivo_(carpeta / kArchivo), db_(archivo_.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) {
+  db_.setBusyTimeout(5000);
   db_.exec("PRAGMA journal_mode=WAL");
   db_.exec("PRAGMA synchronous=NORMAL");
-  db_.exec("PRAGMA foreign_keys=ON");
   db_.exec(kEsquema);
   crear_ = preparar(db_,
                     "INSERT INTO cuentas(usuario, hash, email, dispositivo, creada, idfacebook, registro) "
                     "VALUES(?, ?, ?, ?, ?, ?, ?) ON CONFLICT(usuario) DO NOTHING");
-  existe_ = preparar(db_, "SELECT 1 FROM cuentas WHERE usuario = ?");
-  cuenta_ = preparar(db_, "SELECT hash, registro FROM cuentas WHERE usuario = ?");
   actualizar_ = preparar(db_,
                          "UPDATE cuentas SET registro = json_patch(registro, ?1), "
                          "idfacebook = coalesce(json_extract(?1, '$.idfacebook'), idfacebook) WHERE usuario = ?2");
@@ -75,10 +117,6 @@ Almacen::Almacen(const std::filesystem::path& carpeta)
   nivel_ = preparar(db_,
                     "INSERT INTO niveles(idfacebook, nivel, nombre, valor) VALUES(?1, ?2, ?3, ?4) "
                     "ON CONFLICT(nivel, idfacebook) DO UPDATE SET nombre = ?3, valor = max(valor, ?4)");
-  ranking_ = preparar(db_,
-                      "SELECT n.nombre, n.valor, n.idfacebook FROM niveles n WHERE n.nivel = ?1 AND n.idfacebook IN "
-                      "(SELECT amigo FROM amigos WHERE jugador = ?2 UNION SELECT jugador FROM amigos WHERE amigo = ?2) "
-                      "AND n.idfacebook <> ?2 ORDER BY n.valor DESC, n.nombre LIMIT ?3");
   quitarFacebook_ = preparar(db_,
                              "UPDATE cuentas SET idfacebook = '0', registro = json_set(registro, '$.idfacebook', '0') "
                              "WHERE idfacebook = ?1 AND usuario <> ?2");
@@ -88,10 +126,10 @@ Almacen::Almacen(const std::filesystem::path& carpeta)
   puntajeGuardar_ = preparar(db_,
                              "INSERT INTO puntajes(idfacebook, puntaje) VALUES(?1, ?2) "
                              "ON CONFLICT(idfacebook) DO UPDATE SET puntaje = ?2");
-  puntajeLeer_ = preparar(db_, "SELECT puntaje FROM puntajes WHERE idfacebook = ?");
   publicar_ = preparar(db_, "INSERT INTO publicaciones(red, autor, mensaje) VALUES(?, ?, ?)");
-  publicaciones_ = preparar(db_, "SELECT mensaje FROM publicaciones WHERE red = ? AND autor = ? ORDER BY id");
 }
+
+Almacen::~Almacen() = default;
 
 bool Almacen::crear(const std::string& usuario, const std::string& hash, const std::string& email,
                     const std::string& dispositivo, const nlohmann::json& registro) {
@@ -108,15 +146,15 @@ bool Almacen::crear(const std::string& usuario, const std::string& hash, const s
 }
 
 bool Almacen::existe(const std::string& usuario) {
-  std::lock_guard lock(cerrojo_);
-  Uso u(*existe_);
+  auto l = lector();
+  Uso u(l->existe);
   u.st.bind(1, usuario);
   return u.st.executeStep();
 }
 
 std::optional<Cuenta> Almacen::cuenta(const std::string& usuario) {
-  std::lock_guard lock(cerrojo_);
-  Uso u(*cuenta_);
+  auto l = lector();
+  Uso u(l->cuenta);
   u.st.bind(1, usuario);
   if (!u.st.executeStep()) return std::nullopt;
   Cuenta c;
@@ -138,10 +176,12 @@ void Almacen::registrarAmigos(const std::string& jugador, const std::vector<std:
   std::lock_guard lock(cerrojo_);
   SQLite::Transaction transaccion(db_);
   for (const std::string& amigo : amigos) {
-    Uso u(*amigo_);
-    u.st.bind(1, jugador);
-    u.st.bind(2, amigo);
-    u.st.exec();
+    for (const auto& [a, b] : {std::pair{&jugador, &amigo}, std::pair{&amigo, &jugador}}) {
+      Uso u(*amigo_);
+      u.st.bind(1, *a);
+      u.st.bind(2, *b);
+      u.st.exec();
+    }
   }
   transaccion.commit();
 }
@@ -157,8 +197,8 @@ void Almacen::insertarNivel(const std::string& idfacebook, const std::string& no
 }
 
 std::vector<FilaNivel> Almacen::ranking(long long nivel, const std::string& idfacebook, int limite) {
-  std::lock_guard lock(cerrojo_);
-  Uso u(*ranking_);
+  auto l = lector();
+  Uso u(l->ranking);
   u.st.bind(1, static_cast<int64_t>(nivel));
   u.st.bind(2, idfacebook);
   u.st.bind(3, limite);
@@ -200,8 +240,8 @@ void Almacen::guardarPuntaje(const std::string& idfacebook, long long puntaje) {
 }
 
 std::optional<long long> Almacen::puntaje(const std::string& idfacebook) {
-  std::lock_guard lock(cerrojo_);
-  Uso u(*puntajeLeer_);
+  auto l = lector();
+  Uso u(l->puntaje);
   u.st.bind(1, idfacebook);
   if (!u.st.executeStep()) return std::nullopt;
   return u.st.getColumn(0).getInt64();
@@ -218,8 +258,8 @@ long long Almacen::publicar(const std::string& red, const std::string& autor, co
 }
 
 std::vector<std::string> Almacen::publicaciones(const std::string& red, const std::string& autor) {
-  std::lock_guard lock(cerrojo_);
-  Uso u(*publicaciones_);
+  auto l = lector();
+  Uso u(l->publicaciones);
   u.st.bind(1, red);
   u.st.bind(2, autor);
   std::vector<std::string> mensajes;

@@ -1,7 +1,8 @@
 #pragma once
 // The server's one SQLite file (WAL mode): accounts with their record, Facebook friend
 // pairs, level scores, and what the stand-ins keep. Prepared statements only; one
-// connection behind a lock, so every call is one consistent step.
+// writing connection behind a lock, so every call is one consistent step, and a pool of
+// reading connections, so reads do not wait for each other.
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -29,6 +30,7 @@ class Almacen {
  public:
   static constexpr const char* kArchivo = "tovik.sqlite";
   explicit Almacen(const std::filesystem::path& carpeta);
+  ~Almacen();
 
   // False when the name is taken (nothing changes then).
   bool crear(const std::string& usuario, const std::string& hash, const std::string& email,
@@ -54,10 +56,18 @@ class Almacen {
   std::vector<std::string> publicaciones(const std::string& red, const std::string& autor);
 
  private:
-  std::mutex cerrojo_;
+  // A reading connection with its statements; WAL lets readers run beside the writer.
+  struct Lector;
+  class Prestamo;
+  Prestamo lector();
+
+  std::filesystem::path archivo_;
+  std::mutex cerrojo_;  // the one writing connection
   SQLite::Database db_;
-  std::unique_ptr<SQLite::Statement> crear_, existe_, cuenta_, actualizar_, amigo_, nivel_, ranking_,
-      quitarFacebook_, ponerFacebook_, puntajeGuardar_, puntajeLeer_, publicar_, publicaciones_;
+  std::unique_ptr<SQLite::Statement> crear_, actualizar_, amigo_, nivel_, quitarFacebook_, ponerFacebook_,
+      puntajeGuardar_, publicar_;
+  std::mutex cerrojoLectores_;
+  std::vector<std::unique_ptr<Lector>> libres_;
 };
 
 }  // namespace tovik::servidor

@@ -16,7 +16,7 @@ class Scripts {
   void montar(httplib::Server& servidor);
 
   // Level scores a ranking answers at most.
-  static constexpr int kMaxRanking = 50;
+  static constexpr int kMaxRanking = 20;
   // Friend ids one registration takes at most (the client sends 900).
   static constexpr std::size_t kMaxAmigos = 1000;
 

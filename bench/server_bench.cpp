@@ -1,0 +1,196 @@
+// Load on the local game server over loopback: a small multi-threaded client of our own
+// drives nivelesranking.php and updatedatos2.php on one keep-alive connection per thread,
+// bounded in requests and in time, and reports requests per second and latency
+// percentiles. The server is the real binary, started here like the tests start it.
+#include <benchmark/benchmark.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include <httplib.h>
+
+#include "shell/data/api.hpp"
+
+namespace {
+
+using Reloj = std::chrono::steady_clock;
+
+constexpr int kHilos = 8;
+constexpr int kMaxPorHilo = 20000;
+constexpr auto kMaxDuracion = std::chrono::seconds(4);
+constexpr const char* kUsuarioApi = "cuentabench";
+constexpr const char* kPasswordApi = "Bench4Clave";
+
+class Servidor {
+ public:
+  Servidor() {
+    carpeta_ = std::filesystem::temp_directory_path() / ("tovik-server-bench-" + std::to_string(getpid()));
+    std::filesystem::create_directories(carpeta_);
+    auto ajustes = carpeta_ / "settings.json";
+    std::ofstream(ajustes) << R"({"api-user": ")" << kUsuarioApi << R"(", "api-password": ")" << kPasswordApi
+                           << R"(", "older-api-user": "viejabench", "older-api-password": "v", )"
+                           << R"("facebook-app-id": "1", "facebook-client-secret": "s", )"
+                           << R"("twitter-consumer-key": "k", "twitter-consumer-secret": "s"})";
+    int tubo[2];
+    if (pipe(tubo) != 0) throw std::runtime_error("pipe");
+    pid_ = fork();
+    if (pid_ == 0) {
+      dup2(tubo[1], STDOUT_FILENO);
+      std::freopen("/dev/null", "w", stderr);
+      close(tubo[0]);
+      close(tubo[1]);
+      std::string datos = (carpeta_ / "datos").string(), archivo = ajustes.string();
+      execl(TOVIK_SERVER_BIN, TOVIK_SERVER_BIN, "--port", "0", "--data", datos.c_str(), "--settings", archivo.c_str(),
+            "--threads", "32", nullptr);
+      _exit(127);
+    }
+    close(tubo[1]);
+    std::string linea;
+    char c;
+    while (read(tubo[0], &c, 1) == 1 && c != '\n') linea.push_back(c);
+    close(tubo[0]);
+    puerto_ = linea.empty() ? 0 : std::stoi(linea);
+    if (puerto_ <= 0) throw std::runtime_error("tovik-server printed no port");
+  }
+  ~Servidor() {
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+    std::error_code error;
+    std::filesystem::remove_all(carpeta_, error);
+  }
+  int puerto() const { return puerto_; }
+
+ private:
+  std::filesystem::path carpeta_;
+  pid_t pid_ = -1;
+  int puerto_ = 0;
+};
+
+Servidor& servidor() {
+  static Servidor s;
+  return s;
+}
+
+std::string objetivo(const tovik::api::Script& script, const std::map<std::string, std::string>& valores) {
+  std::vector<std::string> v;
+  for (const auto& clave : script.claves) v.push_back(valores.at(std::string(clave.nombre)));
+  return "/" + std::string(script.ruta) + "?" + *tovik::api::consulta(script, v);
+}
+
+// Every key of the two uploads with a plausible value.
+std::map<std::string, std::string> registro(const std::string& jugador) {
+  std::map<std::string, std::string> m = {
+      {"usuario", kUsuarioApi}, {"password", kPasswordApi}, {"jugador", jugador}, {"clave", "benchclave1"}};
+  for (const char* k : {"idfb", "idfacebook", "fb", "tw", "idtwitter", "bombas", "autos", "ropa", "negocios", "lacasa",
+                        "prestige", "paquete", "lujosm", "lujosb", "fecha", "boveda", "ultimagratis"}) {
+    m[k] = "0";
+  }
+  for (const char* k : {"listaautos", "listaropa", "paquetemonedas"}) m[k] = "0";
+  m["nombre"] = "Jugador Bench";
+  m["nacion"] = "Estados Unidos";
+  m["nivel"] = "42";
+  m["listanegocios"] = "1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,";
+  m["riqueza"] = m["coins"] = m["sustento"] = "500";
+  m["objetivos"] = "1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,";
+  m["fondos"] = m["latas"] = "1,0,0,0,0,0,";
+  m["ventajas"] = "2,0,1,0,0,0,0,0,";
+  m["probabilidadespecial"] = "40";
+  m["noads"] = "false";
+  m["social"] = "0,0,";
+  m["fondo"] = m["lata"] = "2";
+  m["sc"] = m["fortuna"] = "2500000";
+  m["record"] = "12,300,4,5,";
+  m["lujoslista"] = "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,";
+  m["id"] = "8";
+  m["email"] = "bench@tovik.test";
+  return m;
+}
+
+// Friends with scores on level 7 and one account to upload to.
+void sembrar() {
+  static bool hecho = false;
+  if (hecho) return;
+  httplib::Client c("127.0.0.1", servidor().puerto());
+  c.set_url_encode(false);
+  auto inscribir = registro("benchjugador1");
+  inscribir["id"] = "dispositivo";
+  c.Post(objetivo(tovik::api::kInscribir, inscribir).c_str());
+  std::string amigos;
+  for (int i = 0; i < 300; ++i) amigos += std::to_string(500000000000000LL + i) + ",";
+  c.Get(objetivo(tovik::api::kInscribirAmigos,
+                 {{"usuario", kUsuarioApi}, {"password", kPasswordApi}, {"jugador", "500000000099999"}, {"amigos", amigos}})
+            .c_str());
+  for (int i = 0; i < 300; i += 6) {
+    c.Post(objetivo(tovik::api::kNivelesInsertar, {{"usuario", kUsuarioApi}, {"password", kPasswordApi},
+                                                   {"idfacebook", std::to_string(500000000000000LL + i)},
+                                                   {"nombre", "Amigo " + std::to_string(i)}, {"nivel", "7"},
+                                                   {"valor", std::to_string(1000 + i * 37)}})
+               .c_str());
+  }
+  hecho = true;
+}
+
+// Runs the load and writes its figures into the benchmark's counters.
+void carga(benchmark::State& state, bool subir) {
+  sembrar();
+  const std::string ranking = objetivo(tovik::api::kNivelesRanking, {{"usuario", kUsuarioApi}, {"password", kPasswordApi},
+                                                                     {"nivel", "7"}, {"idfacebook", "500000000099999"}});
+  const std::string subida = objetivo(tovik::api::kActualizar, registro("benchjugador1"));
+  for (auto _ : state) {
+    std::vector<std::vector<double>> latencias(kHilos);
+    std::atomic<long> fallos{0};
+    auto inicio = Reloj::now();
+    std::vector<std::thread> hilos;
+    for (int h = 0; h < kHilos; ++h) {
+      hilos.emplace_back([&, h] {
+        httplib::Client c("127.0.0.1", servidor().puerto());
+        c.set_url_encode(false);
+        c.set_keep_alive(true);
+        latencias[h].reserve(kMaxPorHilo);
+        for (int i = 0; i < kMaxPorHilo && Reloj::now() - inicio < kMaxDuracion; ++i) {
+          auto t0 = Reloj::now();
+          auto r = subir ? c.Post(subida.c_str()) : c.Get(ranking.c_str());
+          auto t1 = Reloj::now();
+          if (!r || r->status != 200) ++fallos;
+          latencias[h].push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        }
+      });
+    }
+    for (auto& t : hilos) t.join();
+    double segundos = std::chrono::duration<double>(Reloj::now() - inicio).count();
+    std::vector<double> todas;
+    for (auto& l : latencias) todas.insert(todas.end(), l.begin(), l.end());
+    std::sort(todas.begin(), todas.end());
+    auto percentil = [&](double p) { return todas.empty() ? 0.0 : todas[std::min(todas.size() - 1, size_t(p * todas.size()))]; };
+    state.counters["requests"] = double(todas.size());
+    state.counters["req_per_s"] = double(todas.size()) / segundos;
+    state.counters["p50_ms"] = percentil(0.50);
+    state.counters["p99_ms"] = percentil(0.99);
+    state.counters["failed"] = double(fallos.load());
+    std::printf("%s: %zu requests in %.2f s = %.0f req/s, p50 %.3f ms, p99 %.3f ms, %ld failed (goal >= 5000 req/s, p99 < 10 ms)\n",
+                subir ? "updatedatos2.php" : "nivelesranking.php", todas.size(), segundos,
+                double(todas.size()) / segundos, percentil(0.50), percentil(0.99), fallos.load());
+  }
+}
+
+void BM_NivelesRanking(benchmark::State& state) { carga(state, false); }
+void BM_UpdateDatos2(benchmark::State& state) { carga(state, true); }
+
+BENCHMARK(BM_NivelesRanking)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_UpdateDatos2)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
