@@ -18,8 +18,8 @@ struct CasoPista {
 
 class Pistas : public ::testing::TestWithParam<CasoPista> {};
 
-// Each of the sixteen swap tests alone, at (4,4): the code, and the move it names
-// really makes a line.
+// Each of the seventeen tests alone, at (4,4): the code, and for the sixteen swap
+// tests the move it names really makes a line.
 TEST_P(Pistas, EachTestGivesItsCodeAndTheHintedMoveClearsALine) {
   const CasoPista& k = GetParam();
   Mesa m;
@@ -30,8 +30,10 @@ TEST_P(Pistas, EachTestGivesItsCodeAndTheHintedMoveClearsALine) {
   pon(k.ac, k.ar, '7');
   pon(k.bc, k.br, '7');
   m.pinta(t);
+  if (k.orden == 0) m->tablero().at(5, 4).especial = 6;  // a gunslinger coin on the right
   EXPECT_EQ(pruebaPista(m->tablero(), 4, 4), k.codigo) << "test " << k.orden;
   EXPECT_EQ(m->buscaPistas().front(), (Pista{4, 4, k.codigo})) << "test " << k.orden;
+  if (k.orden == 0) return;  // no direction: the auto-play makes no move for it
   m.cambia(4, 4, 4 + k.pc, 4 + k.pr);
   m->advance(70);
   EXPECT_EQ(m.limpiadas().size(), 3u) << "test " << k.orden;
@@ -39,7 +41,7 @@ TEST_P(Pistas, EachTestGivesItsCodeAndTheHintedMoveClearsALine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Diecisiete, Pistas,
-    ::testing::Values(CasoPista{1, +1, 0, +2, 0, +3, 0, 2}, CasoPista{2, -1, 0, -2, 0, -3, 0, 4},
+    ::testing::Values(CasoPista{0, +1, 0, +1, 0, +1, 0, 5}, CasoPista{1, +1, 0, +2, 0, +3, 0, 2}, CasoPista{2, -1, 0, -2, 0, -3, 0, 4},
                       CasoPista{3, 0, -1, 0, -2, 0, -3, 1}, CasoPista{4, 0, +1, 0, +2, 0, +3, 3},
                       CasoPista{5, +1, 0, +1, -1, +1, +1, 2}, CasoPista{6, -1, 0, -1, -1, -1, +1, 4},
                       CasoPista{7, 0, -1, +1, -1, -1, -1, 1}, CasoPista{8, 0, +1, -1, +1, +1, +1, 3},
@@ -49,12 +51,11 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoPista{15, -1, 0, -1, -1, -1, -2, 4}, CasoPista{16, -1, 0, -1, +1, -1, +2, 4}),
     [](const auto& info) { return "prueba" + std::to_string(info.param.orden); });
 
-TEST(Pistas, GunslingerOnTheRightComesFirstWithNoDirection) {
+TEST(Pistas, GunslingerOnTheRightComesBeforeAnyMove) {
   Mesa m;
-  m.pinta(kVacio);
-  m->tablero().at(5, 4).especial = 6;
-  EXPECT_EQ(pruebaPista(m->tablero(), 4, 4), 5);
-  EXPECT_EQ(m->buscaPistas(), (std::vector<Pista>{{4, 4, 5}}));
+  m.pinta({".......", ".......", ".......", ".7767..", ".......", ".......", "......."});
+  m->tablero().at(6, 4).especial = 6;
+  EXPECT_EQ(pruebaPista(m->tablero(), 5, 4), 5);  // it would also move left
 }
 
 TEST(Pistas, PartnersMustBeColourCoinsAndStonesAreNeverHinted) {
