@@ -97,21 +97,29 @@ Seen TestApp::read(const engine::DisplayObject& object) {
   return seen;
 }
 
-Pixel pixelAt(const std::filesystem::path& png, int x, int y) {
-  Pixel pixel;
+Picture::Picture(const std::filesystem::path& png) {
   SDL_Surface* loaded = IMG_Load(png.string().c_str());
-  if (!loaded) return pixel;
+  if (!loaded) return;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);
-  if (!rgba) return pixel;
-  if (x >= 0 && y >= 0 && x < rgba->w && y < rgba->h) {
-    auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
-    const Uint8* p = row + x * 4;
-    pixel = {p[0], p[1], p[2], p[3]};
+  if (!rgba) return;
+  width_ = rgba->w;
+  height_ = rgba->h;
+  rgba_.resize(std::size_t(width_) * height_ * 4);
+  for (int y = 0; y < height_; ++y) {
+    const auto* row = static_cast<const unsigned char*>(rgba->pixels) + y * rgba->pitch;
+    std::copy(row, row + width_ * 4, rgba_.begin() + std::ptrdiff_t(y) * width_ * 4);
   }
   SDL_FreeSurface(rgba);
-  return pixel;
 }
+
+Pixel Picture::at(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
+  const unsigned char* p = rgba_.data() + (std::size_t(y) * width_ + x) * 4;
+  return {p[0], p[1], p[2], p[3]};
+}
+
+Pixel pixelAt(const std::filesystem::path& png, int x, int y) { return Picture(png).at(x, y); }
 
 LogCapture::LogCapture() {
   log::setSink([this](std::string_view level, std::string_view line) {

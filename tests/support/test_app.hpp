@@ -67,6 +67,19 @@ struct Pixel {
 };
 Pixel pixelAt(const std::filesystem::path& png, int x, int y);
 
+// A PNG read once, for tests that look at many pixels.
+class Picture {
+ public:
+  explicit Picture(const std::filesystem::path& png);
+  int width() const { return width_; }
+  int height() const { return height_; }
+  Pixel at(int x, int y) const;
+
+ private:
+  int width_ = 0, height_ = 0;
+  std::vector<unsigned char> rgba_;
+};
+
 // Collects log lines for the life of the object instead of printing them.
 class LogCapture {
  public:
