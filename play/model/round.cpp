@@ -227,7 +227,7 @@ void Ronda::cambiaMonedas(Celda a, Celda b, bool regresa, int cambio) {
 
 namespace {
 // The six tests of one swapped cell against its new tipo: the coins they clear, in
-// order; `propia` is whether the cell itself is among them.
+// order; with `conPropia` the two vertical tests also clear the cell itself.
 struct Prueba {
   bool linea = false;
   std::vector<Celda> limpiar;

@@ -2,6 +2,12 @@
 // One round on the board, as rules only: the board, the round values and flags, and
 // the scheduler that holds every timed step. Inputs are touches, the shuffle button and
 // the pause; advance() moves model time; the scene draws the events it emits.
+//
+// A scene drives it so: build it when the scene is built; at the end of the start delay
+// call entraTablero() and relojPistas(6); at the start of play set PUEDEPISTA; at every
+// clock tick call capturaPoliciasAbajo() first; advance() by each frame's milliseconds;
+// draw tomaEventos(); log avisos(). The clock, the power-ups and the water set the
+// shared flags in estado() and plug into Ganchos.
 #include <array>
 #include <cstdint>
 #include <functional>
