@@ -142,7 +142,7 @@ void initialiseCurlOnce() {
 
 class HttpClient::Worker {
  public:
-  Worker() : multi_(curl_multi_init()), thread_([this] { run(); }) {}
+  Worker() : multi_((initialiseCurlOnce(), curl_multi_init())), thread_([this] { run(); }) {}
   ~Worker() {
     {
       std::lock_guard lock(mutex_);
@@ -194,7 +194,6 @@ class HttpClient::Worker {
   }
 
   void begin(std::unique_ptr<Transfer> transfer) {
-    initialiseCurlOnce();
     Transfer& t = *transfer;
     if (t.target) {
       t.staged = t.target->parent_path() / ("." + t.target->filename().string() + ".part-" +

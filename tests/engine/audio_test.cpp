@@ -163,15 +163,17 @@ TEST_F(AudioTest, StopFadeAndReplaceReportNotCompleted) {
 }
 
 TEST_F(AudioTest, MissingSoundIsSilentAndLoggedOnce) {
-  SoundHandle first = audio.loadSound("toviksounds/nada.mp3");
-  SoundHandle again = audio.loadSound("toviksounds/nada.mp3");
+  static int run = 0;  // the once-only log is per process, so each run names its own file
+  const std::string missing = "toviksounds/nada" + std::to_string(run++) + ".mp3";
+  SoundHandle first = audio.loadSound(missing);
+  SoundHandle again = audio.loadSound(missing);
   EXPECT_TRUE(first);
   EXPECT_EQ(audio.play(first, options()), 0);
   EXPECT_EQ(audio.play(again, options(3)), 0);
   frame(0);
   EXPECT_EQ(completions.size(), 2u) << "callers waiting for the end are not left hanging";
   int mentions = 0;
-  for (const auto& line : warnings) mentions += line.find("nada.mp3") != std::string::npos;
+  for (const auto& line : warnings) mentions += line.find(missing) != std::string::npos;
   EXPECT_EQ(mentions, 1);
   EXPECT_TRUE(audio.plays().empty());
   EXPECT_TRUE(trace.empty());
