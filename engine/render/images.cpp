@@ -32,7 +32,12 @@ SDL_Surface* ImageLibrary::surface(const std::string& path, ImageFolder folder) 
     log::once("image-path:" + path, "image path \"" + path + "\" is refused: it leaves its folder");
     return nullptr;
   }
-  if (auto it = loaded_.find(*full); it != loaded_.end()) return it->second;
+  if (auto it = loaded_.find(*full); it != loaded_.end()) {
+    // Downloads land in the documents folder while the game runs: a missing file there
+    // is looked for again (resources never appear later).
+    if (it->second || folder != ImageFolder::Documents || !std::filesystem::exists(*full)) return it->second;
+    loaded_.erase(it);
+  }
   SDL_Surface* loaded = nullptr;
   if (std::filesystem::exists(*full)) {
     loaded = IMG_Load(full->c_str());

@@ -1,7 +1,7 @@
 #pragma once
 // Image files by the names the game uses, from the resource folder or the documents
 // folder. Each file is read once; a missing or unreadable one is logged once and the
-// renderer draws a placeholder in its place.
+// renderer draws a placeholder in its place until (documents folder only) it appears.
 #include <SDL.h>
 
 #include <map>

@@ -274,7 +274,9 @@ void Renderer::drawRect(const Rect& rect, const Paint& paint) {
 SDL_Texture* Renderer::imageTexture(const std::string& path, ImageFolder folder) {
   auto full = images_->resolve(path, folder);
   std::string key = full ? *full : "refused:" + path;
-  if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+  if (auto it = textures_.find(key); it != textures_.end()) {
+    if (it->second || folder != ImageFolder::Documents) return it->second;
+  }
   SDL_Texture* texture = nullptr;
   if (SDL_Surface* surface = images_->surface(path, folder)) {
     texture = SDL_CreateTextureFromSurface(renderer_, surface);

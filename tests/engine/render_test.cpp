@@ -82,23 +82,25 @@ TEST(Render, ImagePathsThatLeaveTheirFolderAreRefused) {
   EXPECT_TRUE(images.resolve("fbpic/1234.png", ImageFolder::Documents));
 }
 
-TEST(Render, ImagesFromTheDocumentsFolderDrawTheirPixels) {
+TEST(Render, ImagesFromTheDocumentsFolderDrawTheirPixelsOnceTheyArrive) {
   TestApp ui;
-  // A 4x4 pure red PNG written where downloads land.
+  tovik::testing::LogCapture quiet;
+  auto img = ui.display().newImage(ui.display().stage(), "red.png", ImageFolder::Documents);
+  EXPECT_EQ(img->width, 64);  // not downloaded yet: a placeholder
+  auto shot = ui.documentsDir() / "red-shot.png";
+  ASSERT_TRUE(ui.screenshot(shot));
+  EXPECT_LT(pixelAt(shot, 100, 100).r, 10);
+  // A 4x4 pure red PNG lands where downloads go.
   SDL_Surface* red = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_FillRect(red, nullptr, SDL_MapRGBA(red->format, 255, 0, 0, 255));
   auto file = ui.documentsDir() / "red.png";
   ASSERT_EQ(IMG_SavePNG(red, file.string().c_str()), 0);
   SDL_FreeSurface(red);
-  auto img = ui.display().newImage(ui.display().stage(), "red.png", ImageFolder::Documents);
-  EXPECT_EQ(img->width, 4);
   img->width = 40;
   img->height = 40;
   img->x = 100;
   img->y = 100;
   img->rotation = 45;
-  img->tint = {1, 1, 1, 1};
-  auto shot = ui.documentsDir() / "red-shot.png";
   ASSERT_TRUE(ui.screenshot(shot));
   Pixel centre = pixelAt(shot, 100, 100);
   EXPECT_GT(centre.r, 240);
