@@ -25,8 +25,8 @@ struct Mesa {
   Random rng;
   std::unique_ptr<Ronda> ronda;
 
-  explicit Mesa(AjustesNivel a = ajustesPlanos(), std::uint64_t seed = 7) : rng(seed) {
-    ronda = std::make_unique<Ronda>(a, FilaNivel{}, rng);
+  explicit Mesa(AjustesNivel a = ajustesPlanos(), std::uint64_t seed = 7, Ganchos g = {}) : rng(seed) {
+    ronda = std::make_unique<Ronda>(a, FilaNivel{}, rng, std::move(g));
     ronda->advance(3000);  // the creation re-rolls settle
   }
   // Lays the picture, then drops the board in and lets it come to rest.

@@ -36,7 +36,24 @@ void invariantes(const Ronda& r, const char* donde) {
 struct Variante {
   const char* nombre;
   AjustesNivel ajustes;
+  bool poderes = false;
 };
+
+// Stand-ins for the power-up rules: one new coin in ten carries a kind, and a removed
+// one clears its four neighbours, as the smallest bomb does.
+Ganchos poderes() {
+  Ganchos g;
+  g.sorteoEspecial = [](Ronda& r) {
+    const int d = r.rng().range(1, 70);
+    return SorteoEspecial{d <= 7 ? d : 0, d <= 7};
+  };
+  g.efectoEspecial = [](Ronda& r, const Moneda&, int c, int f) {
+    r.programador().after(0, [&r, c, f] {
+      for (Celda v : {Celda{c + 1, f}, Celda{c - 1, f}, Celda{c, f + 1}, Celda{c, f - 1}}) r.recogeMoneda(v.c, v.r);
+    });
+  };
+  return g;
+}
 
 std::vector<Variante> variantes() {
   std::vector<Variante> v;
@@ -56,6 +73,11 @@ std::vector<Variante> variantes() {
   AjustesNivel pocos = testing::ajustesPlanos(3, 3);
   pocos.fila.vcolores = 3;  // cascades everywhere
   v.push_back({"three colours", pocos});
+  AjustesNivel conPoderes = testing::ajustesPlanos();
+  for (int k = 1; k <= 7; ++k) conPoderes.unlock[std::size_t(k)] = 1;
+  conPoderes.fila.policia = 3;
+  conPoderes.fila.limitepolicia = {1, 4, 3, 3, 6, 2};
+  v.push_back({"power-ups", conPoderes, true});
   return v;
 }
 
@@ -64,7 +86,7 @@ TEST(Conductor, RandomPlayKeepsTheBoardWhole) {
   for (const Variante& var : variantes())
     for (std::uint64_t seed = 1; seed <= 6; ++seed) {
       SCOPED_TRACE(std::string(var.nombre) + " seed " + std::to_string(seed));
-      Mesa m(var.ajustes, seed);
+      Mesa m(var.ajustes, seed, var.poderes ? poderes() : Ganchos{});
       Ronda& r = *m;
       r.entraTablero();
       r.estado().PUEDEPISTA = true;
