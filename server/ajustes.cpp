@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #ifndef TOVIK_SERVER_SETTINGS
-#define TOVIK_SERVER_SETTINGS "server/settings.json"
+#define TOVIK_SERVER_SETTINGS "config/settings.json"
 #endif
 #ifndef TOVIK_SERVER_FONT
 #define TOVIK_SERVER_FONT "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
@@ -17,13 +17,17 @@
 namespace tovik::servidor {
 namespace {
 
-// The keys the settings file and `--name value` share.
-constexpr const char* kClavesCompartidas[] = {
+// The keys the settings file and `--name value` share; the server needs the first ones.
+constexpr const char* kClavesNecesarias[] = {
     "api-user",        "api-password",           "older-api-user",       "older-api-password",
     "facebook-app-id", "facebook-client-secret", "twitter-consumer-key", "twitter-consumer-secret"};
+constexpr const char* kClavesOpcionales[] = {"twitter-account-id", "twitter-handle"};
 
 bool esCompartida(const std::string& nombre) {
-  for (const char* clave : kClavesCompartidas) {
+  for (const char* clave : kClavesNecesarias) {
+    if (nombre == clave) return true;
+  }
+  for (const char* clave : kClavesOpcionales) {
     if (nombre == clave) return true;
   }
   return false;
@@ -44,7 +48,7 @@ LecturaAjustes leerAjustes(int argc, const char* const* argv) {
   Ajustes a;
   a.archivoAjustes = TOVIK_SERVER_SETTINGS;
   a.fuente = TOVIK_SERVER_FONT;
-  a.facebookUsuario = "100000000000001";
+  a.facebookUsuario = "710000000000001";
   std::map<std::string, std::string> compartidas;
 
   for (int i = 1; i < argc; ++i) {
@@ -90,14 +94,14 @@ LecturaAjustes leerAjustes(int argc, const char* const* argv) {
   if (!archivo) return {std::nullopt, "cannot read settings file " + a.archivoAjustes.string()};
   std::stringstream texto;
   texto << archivo.rdbuf();
-  auto json = nlohmann::json::parse(texto.str(), nullptr, false);
+  auto json = nlohmann::json::parse(texto.str(), nullptr, false, /*ignore_comments=*/true);
   if (!json.is_object()) return {std::nullopt, "settings file is not a JSON object: " + a.archivoAjustes.string()};
   for (const auto& [clave, valor] : json.items()) {
     if (esCompartida(clave) && valor.is_string()) valores[clave] = valor.get<std::string>();
   }
   for (const auto& [clave, valor] : compartidas) valores[clave] = valor;
 
-  for (const char* clave : kClavesCompartidas) {
+  for (const char* clave : kClavesNecesarias) {
     if (valores[clave].empty()) return {std::nullopt, std::string("setting ") + clave + " is missing or empty"};
   }
   a.cuentasApi = {{valores["api-user"], valores["api-password"]},
@@ -106,6 +110,9 @@ LecturaAjustes leerAjustes(int argc, const char* const* argv) {
   a.facebookSecreto = valores["facebook-client-secret"];
   a.twitterClave = valores["twitter-consumer-key"];
   a.twitterSecreto = valores["twitter-consumer-secret"];
+  a.twitterCuentaJuego = valores["twitter-account-id"];
+  a.twitterNombreJuego = valores["twitter-handle"];
+  if (!a.twitterNombreJuego.empty() && a.twitterNombreJuego.front() == '@') a.twitterNombreJuego.erase(0, 1);
   return {a, {}};
 }
 

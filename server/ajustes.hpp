@@ -1,8 +1,8 @@
 #pragma once
 // What one run of the server is given: where it listens and keeps its data, and the
 // settings of the build it shares with the client (the API accounts, the Facebook and
-// Twitter identities its stand-ins answer for). Those come from a settings file
-// (server/settings.json by default, same key names as the client's) and `--name value`.
+// Twitter identities its stand-ins answer for). Those come from the client's settings
+// file (config/settings.json by default, the same keys) and `--name value`.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -28,6 +28,8 @@ struct Ajustes {
   std::string facebookSecreto;
   std::string twitterClave;
   std::string twitterSecreto;
+  std::string twitterCuentaJuego;  // the game's own account, which the follow button follows
+  std::string twitterNombreJuego;  // its handle without the at sign
   std::string facebookUsuario;  // the seeded user the Facebook stand-in signs in
   std::string fuente;           // TrueType font of the generated art
   CosteHash coste = CosteHash::Interactivo;

@@ -1,6 +1,8 @@
 #include "server/registro.hpp"
 
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <cstdint>
 
 namespace tovik::servidor {
@@ -168,17 +170,28 @@ bool contrasenaValida(std::string_view clave) { return clave.size() >= 8 && clav
 bool idSocialValido(std::string_view id) { return id.size() <= 32 && soloDigitos(id); }
 
 bool numeroValido(std::string_view texto) {
+  // As the client writes numbers ("%.14g"): an optional "-", digits, an optional
+  // fraction, an optional exponent.
   std::size_t i = 0;
+  auto digitos = [&](std::size_t maximo) {
+    std::size_t n = 0;
+    while (i < texto.size() && texto[i] >= '0' && texto[i] <= '9') ++i, ++n;
+    return n > 0 && n <= maximo;
+  };
   if (i < texto.size() && texto[i] == '-') ++i;
-  std::size_t entero = 0;
-  while (i < texto.size() && texto[i] >= '0' && texto[i] <= '9') ++i, ++entero;
-  if (entero == 0 || entero > 18) return false;
-  if (i == texto.size()) return true;
-  if (texto[i] != '.') return false;
-  ++i;
-  std::size_t fraccion = 0;
-  while (i < texto.size() && texto[i] >= '0' && texto[i] <= '9') ++i, ++fraccion;
-  return fraccion > 0 && fraccion <= 9 && i == texto.size();
+  if (!digitos(18)) return false;
+  if (i < texto.size() && texto[i] == '.') {
+    ++i;
+    if (!digitos(18)) return false;
+  }
+  if (i < texto.size() && (texto[i] == 'e' || texto[i] == 'E')) {
+    ++i;
+    if (i < texto.size() && (texto[i] == '+' || texto[i] == '-')) ++i;
+    if (!digitos(3)) return false;
+    double valor = std::strtod(std::string(texto).c_str(), nullptr);
+    if (!std::isfinite(valor) || std::fabs(valor) > 1e18) return false;
+  }
+  return i == texto.size();
 }
 
 bool listaValida(std::string_view texto, std::size_t maximo) {
@@ -206,12 +219,13 @@ bool textoValido(std::string_view texto, std::size_t maximo) {
 }
 
 nlohmann::json numeroJson(std::string_view texto) {
-  if (texto.find('.') == std::string_view::npos) {
-    long long valor = 0;
-    std::from_chars(texto.data(), texto.data() + texto.size(), valor);
-    return valor;
-  }
-  return std::stod(std::string(texto));
+  long long entero = 0;
+  auto [fin, error] = std::from_chars(texto.data(), texto.data() + texto.size(), entero);
+  if (error == std::errc() && fin == texto.data() + texto.size()) return entero;
+  double valor = std::strtod(std::string(texto).c_str(), nullptr);
+  // Whole values stay whole numbers in the reply ("1e+15" is 1000000000000000).
+  if (valor == std::trunc(valor) && std::fabs(valor) <= 9e15) return static_cast<long long>(valor);
+  return valor;
 }
 
 std::optional<Subida> leerSubida(const api::Script& script, std::span<const std::string> valores, std::string& error) {

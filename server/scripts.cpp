@@ -46,7 +46,9 @@ std::string clavesEsperadas(const api::Script& script) {
 
 std::optional<long long> enteroEn(const std::string& texto, long long minimo, long long maximo) {
   if (!numeroValido(texto) || texto.find('.') != std::string::npos) return std::nullopt;
-  long long valor = numeroJson(texto).get<long long>();
+  auto numero = numeroJson(texto);
+  if (!numero.is_number_integer()) return std::nullopt;
+  long long valor = numero.get<long long>();
   if (valor < minimo || valor > maximo) return std::nullopt;
   return valor;
 }

@@ -67,6 +67,7 @@ class StandinTwitter {
   std::mutex cerrojo_;
   std::mutex dibujando_;
   std::map<std::string, std::string> llamadas_;  // request token -> callback address
+  UsuarioPrueba juego_;                          // the game's own account
 };
 
 }  // namespace tovik::servidor

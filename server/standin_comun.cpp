@@ -10,13 +10,13 @@ namespace tovik::servidor {
 namespace {
 
 constexpr UsuarioPrueba kFacebook[] = {
-    {"100000000000001", "Ana", "Pérez"},  {"100000000000002", "Bruno", "Díaz"}, {"100000000000003", "Carla", "Ruiz"},
-    {"100000000000004", "Diego", "Mora"}, {"100000000000005", "Elena", "Vidal"}};
-constexpr UsuarioPrueba kTwitter[] = {{"200000000000001", "Ana Tovik", "ana_tovik"},
-                                      {"200000000000002", "Bruno Tovik", "bruno_tovik"},
-                                      {"200000000000003", "Carla Tovik", "carla_tovik"},
-                                      {"200000000000004", "Diego Tovik", "diego_tovik"},
-                                      {"200000000000005", "Tovik Game", "tovikgame"}};
+    {"710000000000001", "Ana", "Pérez"},  {"710000000000002", "Bruno", "Díaz"}, {"710000000000003", "Carla", "Ruiz"},
+    {"710000000000004", "Diego", "Mora"}, {"710000000000005", "Elena", "Vidal"}};
+constexpr UsuarioPrueba kTwitter[] = {{"720000000000001", "Ana Tovik", "ana_tovik"},
+                                      {"720000000000002", "Bruno Tovik", "bruno_tovik"},
+                                      {"720000000000003", "Carla Tovik", "carla_tovik"},
+                                      {"720000000000004", "Diego Tovik", "diego_tovik"},
+                                      {"720000000000005", "Elena Tovik", "elena_tovik"}};
 // Index pairs of friends; the same shape in both networks.
 constexpr std::array<std::array<int, 2>, 6> kAmistades = {{{0, 1}, {0, 2}, {0, 3}, {1, 2}, {2, 4}, {3, 4}}};
 

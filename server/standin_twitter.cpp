@@ -22,10 +22,12 @@ constexpr std::string_view kPrefijoAcceso = "atstandin";
 constexpr std::size_t kMaxLlamadas = 1000;
 constexpr std::size_t kMaxTuit = 280 * 4;
 
-const UsuarioPrueba* buscar(std::string_view id) {
+// A seeded player, or the game's own account when it is set.
+const UsuarioPrueba* buscarEn(std::string_view id, const UsuarioPrueba& juego) {
   for (const UsuarioPrueba& u : usuariosTwitter()) {
     if (u.id == id || u.apellido == id) return &u;
   }
+  if (!juego.id.empty() && (juego.id == id || juego.apellido == id)) return &juego;
   return nullptr;
 }
 
@@ -96,11 +98,20 @@ std::optional<std::string> leerArchivo(const std::filesystem::path& ruta) {
 }  // namespace
 
 StandinTwitter::StandinTwitter(const Ajustes& ajustes, Almacen& almacen)
-    : ajustes_(ajustes), almacen_(almacen), fichas_(ajustes.datos / "standin-twitter.key") {}
+    : ajustes_(ajustes),
+      almacen_(almacen),
+      fichas_(ajustes.datos / "standin-twitter.key"),
+      juego_{ajustes.twitterCuentaJuego, "Tovik", ajustes.twitterNombreJuego} {
+  // Ids travel as numbers too; an id that is none leaves the game's account out.
+  bool numerica = !juego_.id.empty() && juego_.id.size() <= 18 &&
+                  std::all_of(juego_.id.begin(), juego_.id.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (!numerica) juego_ = UsuarioPrueba{};
+}
 
 void StandinTwitter::montar(httplib::Server& servidor) {
+  auto buscar = [this](std::string_view id) { return buscarEn(id, juego_); };
   // The signed-in user of a REST call; answers the error itself otherwise.
-  auto yo = [this](const httplib::Request& req, httplib::Response& res) -> const UsuarioPrueba* {
+  auto yo = [this, buscar](const httplib::Request& req, httplib::Response& res) -> const UsuarioPrueba* {
     auto oauth = cabeceraOauth(req);
     const UsuarioPrueba* u = nullptr;
     if (campo(req, oauth, "oauth_consumer_key") == ajustes_.twitterClave) {
@@ -154,7 +165,7 @@ void StandinTwitter::montar(httplib::Server& servidor) {
                      api::codificar(verificador));
   });
 
-  servidor.Post("/twitter/oauth/access_token", [this](const httplib::Request& req, httplib::Response& res) {
+  servidor.Post("/twitter/oauth/access_token", [this, buscar](const httplib::Request& req, httplib::Response& res) {
     auto oauth = cabeceraOauth(req);
     std::string solicitud = campo(req, oauth, "oauth_token");
     {
@@ -171,7 +182,7 @@ void StandinTwitter::montar(httplib::Server& servidor) {
                     "text/plain");
   });
 
-  servidor.Get("/twitter/1.1/users/show.json", [yo](const httplib::Request& req, httplib::Response& res) {
+  servidor.Get("/twitter/1.1/users/show.json", [yo, buscar](const httplib::Request& req, httplib::Response& res) {
     if (!yo(req, res)) return;
     std::string quien = req.has_param("user_id") ? req.get_param_value("user_id") : req.get_param_value("screen_name");
     const UsuarioPrueba* u = buscar(quien);
@@ -207,7 +218,7 @@ void StandinTwitter::montar(httplib::Server& servidor) {
                         {"previous_cursor_str", "0"}});
   });
 
-  servidor.Post("/twitter/1.1/friendships/create.json", [yo](const httplib::Request& req, httplib::Response& res) {
+  servidor.Post("/twitter/1.1/friendships/create.json", [yo, buscar](const httplib::Request& req, httplib::Response& res) {
     if (!yo(req, res)) return;
     std::string quien = req.has_param("user_id") ? req.get_param_value("user_id") : req.get_param_value("screen_name");
     const UsuarioPrueba* u = buscar(quien);
@@ -238,7 +249,7 @@ void StandinTwitter::montar(httplib::Server& servidor) {
                   responderJson(res, tuit(*u, texto, true));
                 });
 
-  servidor.Get("/twitter/pictures/(\\d{1,32})\\.png", [this](const httplib::Request& req, httplib::Response& res) {
+  servidor.Get("/twitter/pictures/(\\d{1,32})\\.png", [this, buscar](const httplib::Request& req, httplib::Response& res) {
     std::string id = req.matches[1].str();
     const UsuarioPrueba* u = buscar(id);
     std::string inicial = u ? std::string(u->nombre.substr(0, 1)) : "?";

@@ -30,7 +30,7 @@ constexpr Clave kClavesInscribir[] = {
     k("listaropa"), k("listanegocios"), k("lacasa"), k("riqueza"), k("coins"), k("sustento"), k("prestige"),
     k("objetivos"), k("fondos"), k("latas"), k("ventajas"), k("probabilidadespecial"), k("paquetemonedas"),
     k("noads"), k("paquete"), k("social"), k("fondo"), k("lata"), k("fortuna"), k("record"), k("lujoslista"),
-    k("lujosm"), k("lujosb"), k("fecha"), k("email"), k("id")};
+    k("lujosm"), k("lujosb"), k("fecha"), secreto("email"), k("id")};
 
 constexpr Clave kClavesExiste[] = {k("id"), k("usuario"), secreto("password")};
 constexpr Clave kClavesInscribirAmigos[] = {k("usuario"), secreto("password"), k("jugador"), k("amigos")};

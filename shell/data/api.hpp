@@ -16,7 +16,7 @@ enum class Metodo { Get, Post };
 
 struct Clave {
   std::string_view nombre;
-  bool secreta = false;  // never written to a log
+  bool secreta = false;  // never written to a log (passwords, the e-mail address)
 };
 
 struct Script {

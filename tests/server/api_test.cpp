@@ -71,9 +71,11 @@ TEST(ApiDescripcion, KeysInTheOrderTheWireCarries) {
   EXPECT_EQ(api::kNivelesRanking.metodo, api::Metodo::Get);
 }
 
-TEST(ApiDescripcion, OnlyTheTwoPasswordsAreSecret) {
+TEST(ApiDescripcion, PasswordsAndTheEmailAreSecret) {
   for (const api::Script* s : api::todos()) {
-    for (const auto& k : s->claves) EXPECT_EQ(k.secreta, k.nombre == "password" || k.nombre == "clave") << k.nombre;
+    for (const auto& k : s->claves) {
+      EXPECT_EQ(k.secreta, k.nombre == "password" || k.nombre == "clave" || k.nombre == "email") << k.nombre;
+    }
   }
 }
 

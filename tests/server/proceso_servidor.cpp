@@ -24,7 +24,8 @@ ProcesoServidor::ProcesoServidor(std::vector<std::string> extra) {
                          << CuentaApiPrueba::passwordViejo << R"(", "facebook-app-id": ")"
                          << CuentaApiPrueba::facebookApp << R"(", "facebook-client-secret": ")"
                          << CuentaApiPrueba::facebookSecreto << R"(", "twitter-consumer-key": ")"
-                         << CuentaApiPrueba::twitterClave << R"(", "twitter-consumer-secret": "x"})";
+                         << CuentaApiPrueba::twitterClave << R"(", "twitter-consumer-secret": "x", )"
+                         << R"("twitter-account-id": "730000000000009", "twitter-handle": "@JuegoPrueba"})";
 
   std::vector<std::string> args = {TOVIK_SERVER_BIN, "--port", "0", "--data", datos_.string(), "--settings",
                                    ajustes.string(), "--hash-cost", "minimum"};

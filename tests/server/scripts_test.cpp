@@ -121,10 +121,12 @@ TEST_F(Scripts, TheDownloadCarriesTheRecordUnderItsReplyKeys) {
   EXPECT_FALSE(d.contains("boveda"));  // the first upload carries none
   EXPECT_FALSE(d.contains("ultimagratis"));
 
-  pedir(api::kActualizar, {{"jugador", "descarga01"}, {"sc", "999"}, {"boveda", "1700000000"}, {"id", "31"},
-                           {"ultimagratis", "1700000100"}, {"idfb", "556"}});
+  // Numbers come as the client writes them, exponents included.
+  pedir(api::kActualizar, {{"jugador", "descarga01"}, {"sc", "2.5e+15"}, {"boveda", "1700000000"}, {"id", "31"},
+                           {"ultimagratis", "1700000100"}, {"idfb", "556"}, {"riqueza", "12.75"}});
   d = descargar("descarga01");
-  EXPECT_EQ(d["fortuna"], 999);
+  EXPECT_EQ(d["fortuna"], 2500000000000000LL);
+  EXPECT_EQ(d["riqueza"], 12.75);
   EXPECT_EQ(d["boveda"], 1700000000);
   EXPECT_EQ(d["ultimagratis"], 1700000100);
   EXPECT_EQ(d["id"], 31);
@@ -192,7 +194,8 @@ TEST_F(Scripts, UploadsOfOthersAndOfTheGuestStoreNothing) {
 TEST_F(Scripts, MalformedValuesGetAJsonErrorAndChangeNothing) {
   crearCuenta("validado01");
   const Cambios casos[] = {
-      {{"nivel", "abc"}},  {{"nivel", "1e5"}},     {{"nivel", ""}},          {{"objetivos", "1,2"}},
+      {{"nivel", "abc"}},  {{"nivel", "1e"}},      {{"nivel", ""}},          {{"objetivos", "1,2"}},
+      {{"nivel", "1e999"}}, {{"nivel", "inf"}},    {{"nivel", "0x10"}},      {{"nivel", "1.5."}},
       {{"noads", "yes"}},  {{"idfb", "12a"}},      {{"nombre", "a\x01z"}},   {{"nombre", "\xff\xfe"}},
       {{"nombre", std::string(101, 'n')}},         {{"record", "1,,2,"}},    {{"sc", "--5"}},
   };

@@ -13,7 +13,7 @@ using pruebas::CuentaApiPrueba;
 
 class Standins : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { servidor_ = new pruebas::ProcesoServidor({"--fb-standin-user", "100000000000001"}); }
+  static void SetUpTestSuite() { servidor_ = new pruebas::ProcesoServidor({"--fb-standin-user", "710000000000001"}); }
   static void TearDownTestSuite() {
     delete servidor_;
     servidor_ = nullptr;
@@ -51,16 +51,16 @@ pruebas::ProcesoServidor* Standins::servidor_ = nullptr;
 TEST_F(Standins, FacebookLinkPlayerAndFriends) {
   std::string ficha = fichaFacebook();
   auto me = json(cliente_->Get(("/facebook/v2.0/me?fields=id%2Cfirst_name&access_token=" + ficha).c_str()));
-  EXPECT_EQ(me["id"], "100000000000001");
+  EXPECT_EQ(me["id"], "710000000000001");
   EXPECT_EQ(me["first_name"], "Ana");
   auto amigos = json(cliente_->Get(("/facebook/v2.0/me/friends?fields=id%2Cfirst_name&access_token=" + ficha).c_str()));
   ASSERT_TRUE(amigos["data"].is_array());
   std::vector<std::string> ids;
   for (const auto& a : amigos["data"]) ids.push_back(a["id"]);
-  EXPECT_EQ(ids, (std::vector<std::string>{"100000000000002", "100000000000003", "100000000000004"}));
+  EXPECT_EQ(ids, (std::vector<std::string>{"710000000000002", "710000000000003", "710000000000004"}));
   auto invitables = json(cliente_->Get(("/facebook/v2.0/me/invitable_friends?limit=5&fields=id&access_token=" + ficha).c_str()));
   EXPECT_EQ(invitables["data"].size(), 5u);
-  auto foto = cliente_->Get("/facebook/v2.0/100000000000003/picture?type=normal");
+  auto foto = cliente_->Get("/facebook/v2.0/710000000000003/picture?type=normal");
   EXPECT_EQ(foto->status, 200);
   EXPECT_EQ(foto->get_header_value("Content-Type"), "image/png");
 }
@@ -71,7 +71,7 @@ TEST_F(Standins, FacebookRefusesWhatTheRealOneWould) {
     int codigo;
   };
   const Caso casos[] = {
-      {"/facebook/v2.0/me?fields=id&access_token=EAAstandin100000000000001.00", 190},
+      {"/facebook/v2.0/me?fields=id&access_token=EAAstandin710000000000001.00", 190},
       {"/facebook/v2.0/me?fields=id", 190},
       {"/facebook/v2.0/oauth/access_token?client_id=" + std::string(CuentaApiPrueba::facebookApp) +
            "&redirect_uri=x&client_secret=otro&code=x", 1},
@@ -92,12 +92,12 @@ TEST_F(Standins, FacebookScoresAndFeed) {
   auto puntajes = json(cliente_->Get(
       ("/facebook/v2.0/" + std::string(CuentaApiPrueba::facebookApp) + "/scores?access_token=" + ficha).c_str()));
   ASSERT_EQ(puntajes["data"].size(), 1u);
-  EXPECT_EQ(puntajes["data"][0]["user"]["id"], "100000000000001");
+  EXPECT_EQ(puntajes["data"][0]["user"]["id"], "710000000000001");
   EXPECT_EQ(puntajes["data"][0]["score"], 25000);
   auto post = json(cliente_->Post(("/facebook/v2.0/me/feed?access_token=" + ficha + "&message=" +
                                    api::codificar("Acabo de pasar el nivel 3 de TOVIK!"))
                                       .c_str()));
-  EXPECT_EQ(post["id"].get<std::string>().rfind("100000000000001_", 0), 0u);
+  EXPECT_EQ(post["id"].get<std::string>().rfind("710000000000001_", 0), 0u);
 }
 
 TEST_F(Standins, TwitterSignInAndTheCallsInUse) {
@@ -128,9 +128,9 @@ TEST_F(Standins, TwitterSignInAndTheCallsInUse) {
   auto conFicha = cabecera(", oauth_token=\"" + api::codificar(a.find("oauth_token")->second) + "\"");
 
   auto perfil = json(cliente_->Get("/twitter/1.1/users/show.json?screen_name=ana_tovik&skip_status=true&include_entities=false", conFicha));
-  EXPECT_EQ(perfil["id"], 200000000000001LL);
+  EXPECT_EQ(perfil["id"], 720000000000001LL);
   EXPECT_EQ(perfil["friends_count"], 3);
-  EXPECT_NE(perfil["profile_image_url"].get<std::string>().find("/twitter/pictures/200000000000001.png"), std::string::npos);
+  EXPECT_NE(perfil["profile_image_url"].get<std::string>().find("/twitter/pictures/720000000000001.png"), std::string::npos);
 
   // Pages of two friends until next_cursor_str is "0".
   std::vector<std::string> amigos;
@@ -142,8 +142,11 @@ TEST_F(Standins, TwitterSignInAndTheCallsInUse) {
   }
   EXPECT_EQ(amigos, (std::vector<std::string>{"bruno_tovik", "carla_tovik", "diego_tovik"}));
 
-  auto sigue = json(cliente_->Post("/twitter/1.1/friendships/create.json?user_id=200000000000005&follow=true", conFicha, "", "text/plain"));
-  EXPECT_EQ(sigue["screen_name"], "tovikgame");
+  // The game's own account comes from the settings.
+  auto sigue = json(cliente_->Post("/twitter/1.1/friendships/create.json?user_id=730000000000009&follow=true", conFicha, "", "text/plain"));
+  EXPECT_EQ(sigue["screen_name"], "JuegoPrueba");
+  EXPECT_EQ(sigue["following"], true);
+  EXPECT_EQ(cliente_->Post("/twitter/1.1/friendships/create.json?user_id=123&follow=true", conFicha, "", "text/plain")->status, 404);
   httplib::MultipartFormDataItems partes = {{"status", "Acabo de pasar el nivel 4 de TOVIK!", "", ""},
                                             {"media[]", std::string("\x89PNG", 4), "tovikshare.jpg", "image/jpeg"}};
   auto tuit = cliente_->Post("/twitter/1.1/statuses/update_with_media.json", conFicha, partes);
