@@ -13,15 +13,25 @@ std::filesystem::path fromXdg(const char* variable, const char* fallbackUnderHom
   return base / fallbackUnderHome / "tovik";
 }
 
+// The build tree's assets while they exist; an installed game keeps them in
+// <prefix>/share/tovik/assets beside <prefix>/bin.
+std::filesystem::path resourceFolder() {
+  std::error_code error;
+  if (std::filesystem::is_directory(TOVIK_ASSET_DIR, error)) return TOVIK_ASSET_DIR;
+  auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return TOVIK_ASSET_DIR;
+  return program.parent_path().parent_path() / "share/tovik/assets";
+}
+
 }  // namespace
 
 FolderPaths FolderPaths::fromEnvironment(const std::optional<std::filesystem::path>& dataDir) {
-  if (dataDir) return inside(*dataDir, TOVIK_ASSET_DIR);
+  if (dataDir) return inside(*dataDir, resourceFolder());
   FolderPaths paths;
   paths.documents = fromXdg("XDG_DATA_HOME", ".local/share");
   paths.caches = fromXdg("XDG_CACHE_HOME", ".cache");
   paths.temporary = paths.caches / "tmp";
-  paths.resource = TOVIK_ASSET_DIR;
+  paths.resource = resourceFolder();
   return paths;
 }
 

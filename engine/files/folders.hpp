@@ -16,7 +16,8 @@ struct FolderPaths {
 
   // Documents and caches under XDG_DATA_HOME/tovik and XDG_CACHE_HOME/tovik (defaults
   // ~/.local/share and ~/.cache); with a data folder (`--data-dir`) all three writable
-  // folders live inside it. The resource folder is the assets folder of the build.
+  // folders live inside it. The resource folder is the assets folder of the build tree,
+  // or of the installation (<prefix>/share/tovik/assets) when the build tree is gone.
   static FolderPaths fromEnvironment(const std::optional<std::filesystem::path>& dataDir = std::nullopt);
   // Everything inside one folder (tests, `--data-dir`).
   static FolderPaths inside(const std::filesystem::path& dataDir, std::filesystem::path resource);

@@ -67,6 +67,8 @@ std::string withSlash(std::string address) {
 
 }  // namespace
 
+std::string Settings::script(std::string_view name) const { return withSlash(server) + "tovik/" + std::string(name); }
+
 std::string Settings::facebookGraphBase() const {
   return withSlash(facebookGraph.empty() ? withSlash(server) + "facebook/" : facebookGraph);
 }

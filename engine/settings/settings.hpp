@@ -50,6 +50,9 @@ struct Settings {
   std::string probeHost;
   int probePort = 0;
 
+  // The address of a game-server script: "<server>tovik/<name>".
+  std::string script(std::string_view name) const;
+
   // The addresses with their defaults filled in from `server`.
   std::string facebookGraphBase() const;
   std::string redirectPageAddress() const;

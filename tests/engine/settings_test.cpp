@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/log.hpp"
+#include "engine/settings/api_query.hpp"
 #include "engine/settings/settings.hpp"
 #include "files_scratch_folder.hpp"
 
@@ -121,6 +122,15 @@ TEST_F(SettingsTest, ARunReadsTheNamedFileThenTheCommandLine) {
   EXPECT_FALSE(shipped.apiAccount.password.empty()) << "the shipped file by default";
   EXPECT_EQ(shipped.probeTargetPort(), 9999);
   EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(SettingsTest, ScriptsAndTheAccountQueryFollowTheSettings) {
+  Settings settings;
+  settings.override({{"server", "http://10.0.0.9:8642"}, {"api-user", "cuenta"}, {"api-password", "p&w"}});
+  EXPECT_EQ(settings.script("login2.php"), "http://10.0.0.9:8642/tovik/login2.php");
+  Query query = apiQuery(settings.apiAccount);
+  query.add("jugador", "ana");
+  EXPECT_EQ(query.text(), "usuario=cuenta&password=p%26w&jugador=ana");
 }
 
 TEST(SettingsSecrets, PasswordsAndSecretsAreMarked) {
