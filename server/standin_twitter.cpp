@@ -1,6 +1,6 @@
 // The Twitter stand-in: the OAuth 1.0a sign-in (request token, authenticate, which
 // signs in the first seeded user at once, access token) and the REST 1.1 calls the game
-// makes, under /twitter/. It checks the consumer key and the tokens of the OAuth header,
+// makes, under /twitter/ (with or without "1.1/"). It checks the consumer key and the tokens of the OAuth header,
 // not the signature.
 #include <sodium.h>
 
@@ -21,6 +21,8 @@ constexpr std::string_view kPrefijoVerificador = "vstandin";
 constexpr std::string_view kPrefijoAcceso = "atstandin";
 constexpr std::size_t kMaxLlamadas = 1000;
 constexpr std::size_t kMaxTuit = 280 * 4;
+// The REST calls answer with or without the version segment.
+const std::string kRest = "/twitter(?:/1\\.1)?";
 
 // A seeded player, or the game's own account when it is set.
 const UsuarioPrueba* buscarEn(std::string_view id, const UsuarioPrueba& juego) {
@@ -182,7 +184,7 @@ void StandinTwitter::montar(httplib::Server& servidor) {
                     "text/plain");
   });
 
-  servidor.Get("/twitter/1.1/users/show.json", [yo, buscar](const httplib::Request& req, httplib::Response& res) {
+  servidor.Get(kRest + "/users/show\\.json", [yo, buscar](const httplib::Request& req, httplib::Response& res) {
     if (!yo(req, res)) return;
     std::string quien = req.has_param("user_id") ? req.get_param_value("user_id") : req.get_param_value("screen_name");
     const UsuarioPrueba* u = buscar(quien);
@@ -190,7 +192,7 @@ void StandinTwitter::montar(httplib::Server& servidor) {
     responderJson(res, usuarioJson(req, *u));
   });
 
-  servidor.Get("/twitter/1.1/friends/list.json", [yo](const httplib::Request& req, httplib::Response& res) {
+  servidor.Get(kRest + "/friends/list\\.json", [yo](const httplib::Request& req, httplib::Response& res) {
     const UsuarioPrueba* u = yo(req, res);
     if (!u) return;
     std::vector<const UsuarioPrueba*> amigos;
@@ -218,7 +220,7 @@ void StandinTwitter::montar(httplib::Server& servidor) {
                         {"previous_cursor_str", "0"}});
   });
 
-  servidor.Post("/twitter/1.1/friendships/create.json", [yo, buscar](const httplib::Request& req, httplib::Response& res) {
+  servidor.Post(kRest + "/friendships/create\\.json", [yo, buscar](const httplib::Request& req, httplib::Response& res) {
     if (!yo(req, res)) return;
     std::string quien = req.has_param("user_id") ? req.get_param_value("user_id") : req.get_param_value("screen_name");
     const UsuarioPrueba* u = buscar(quien);
@@ -228,7 +230,7 @@ void StandinTwitter::montar(httplib::Server& servidor) {
     responderJson(res, respuesta);
   });
 
-  servidor.Post("/twitter/1.1/statuses/update.json", [yo, tuit](const httplib::Request& req, httplib::Response& res) {
+  servidor.Post(kRest + "/statuses/update\\.json", [yo, tuit](const httplib::Request& req, httplib::Response& res) {
     const UsuarioPrueba* u = yo(req, res);
     if (!u) return;
     std::string texto = req.get_param_value("status");
@@ -236,7 +238,7 @@ void StandinTwitter::montar(httplib::Server& servidor) {
     responderJson(res, tuit(*u, texto, false));
   });
 
-  servidor.Post("/twitter/1.1/statuses/update_with_media.json",
+  servidor.Post(kRest + "/statuses/update_with_media\\.json",
                 [yo, tuit](const httplib::Request& req, httplib::Response& res) {
                   const UsuarioPrueba* u = yo(req, res);
                   if (!u) return;

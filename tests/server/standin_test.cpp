@@ -136,7 +136,7 @@ TEST_F(Standins, TwitterSignInAndTheCallsInUse) {
   std::vector<std::string> amigos;
   std::string cursor = "-1";
   for (int pagina = 0; pagina < 5 && cursor != "0"; ++pagina) {
-    auto r = json(cliente_->Get(("/twitter/1.1/friends/list.json?skip_status=true&count=2&cursor=" + cursor).c_str(), conFicha));
+    auto r = json(cliente_->Get(("/twitter/friends/list.json?skip_status=true&count=2&cursor=" + cursor).c_str(), conFicha));
     for (const auto& u : r["users"]) amigos.push_back(u["screen_name"]);
     cursor = r["next_cursor_str"];
   }
