@@ -13,23 +13,20 @@ namespace {
 using namespace tovik::engine;
 using tovik::testing::ScratchFolder;
 
-// A short silent 16-bit mono WAV file.
-std::string silentWav(int samples) {
-  auto le = [](std::uint32_t v, int bytes) {
-    std::string out;
-    for (int i = 0; i < bytes; ++i) out += char((v >> (8 * i)) & 0xFF);
-    return out;
-  };
-  std::uint32_t data = std::uint32_t(samples) * 2;
-  return "RIFF" + le(36 + data, 4) + "WAVEfmt " + le(16, 4) + le(1, 2) + le(1, 2) + le(22050, 4) + le(44100, 4) +
-         le(2, 2) + le(16, 2) + "data" + le(data, 4) + std::string(data, '\0');
+// Silent MPEG-1 layer III frames (128 kbit/s, 44.1 kHz, 26 ms each): the game's sounds are mp3.
+std::string silentMp3(int frames) {
+  std::string frame(417, '\0');
+  frame[0] = char(0xFF), frame[1] = char(0xFB), frame[2] = char(0x90), frame[3] = char(0x64);
+  std::string file;
+  for (int i = 0; i < frames; ++i) file += frame;
+  return file;
 }
 
 // The mixer on SDL's dummy driver: the real device path, the mixer's own thread, no sound card.
 TEST(SdlAudio, CompletionFromTheMixerThreadArrivesOnTheEventThread) {
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   ScratchFolder scratch;
-  ScratchFolder::put(scratch / "toviksounds/corto.wav", silentWav(1100));
+  ScratchFolder::put(scratch / "toviksounds/corto.mp3", silentMp3(4));
   ScratchFolder::put(scratch / "toviksounds/roto.mp3", "this is not audio");
   EventQueue events;
   tovik::log::setSink([](std::string_view, std::string_view) {});
@@ -39,7 +36,7 @@ TEST(SdlAudio, CompletionFromTheMixerThreadArrivesOnTheEventThread) {
     SoundHandle broken = audio.loadSound("toviksounds/roto.mp3");
     EXPECT_EQ(audio.play(broken), 0) << "an undecodable file stays silent";
 
-    SoundHandle shortSound = audio.loadSound("toviksounds/corto.wav");
+    SoundHandle shortSound = audio.loadSound("toviksounds/corto.mp3");
     std::optional<AudioCompletion> done;
     std::thread::id deliveredOn;
     PlayOptions options;
