@@ -226,10 +226,13 @@ class HttpClient::Worker {
       curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(t.request.body.size()));
       curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, t.request.body.c_str());
       t.headers = curl_slist_append(t.headers, ("Content-Type: " + t.request.contentType).c_str());
-      curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t.headers);
     } else if (t.request.method == HttpMethod::Delete) {
       curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "DELETE");
     }
+    for (const auto& [name, value] : t.request.headers) {
+      t.headers = curl_slist_append(t.headers, (name + ": " + value).c_str());
+    }
+    if (t.headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t.headers);
     if (t.wantsProgress) {
       curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
       curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, onProgress);

@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/event_queue.hpp"
 #include "engine/http/query.hpp"
@@ -24,6 +26,8 @@ struct HttpRequest {
   Query query;
   std::string body;  // POST only; the game-server scripts send none
   std::string contentType = "application/x-www-form-urlencoded";
+  // Extra headers (an OAuth Authorization, say); never logged.
+  std::vector<std::pair<std::string, std::string>> headers;
   std::chrono::milliseconds timeout = std::chrono::seconds(30);
 
   // url + "?" + query, as sent.

@@ -25,7 +25,9 @@ class LoopbackServer {
     });
     server_.Post("/tovik/echo.php", [this](const httplib::Request& request, httplib::Response& response) {
       remember(request);
-      response.set_content("posted:" + request.body, "text/plain");
+      response.set_content("posted:" + request.get_header_value("Content-Type") + ":" +
+                               request.get_header_value("Authorization") + ":" + request.body,
+                           "text/plain");
     });
     server_.Delete("/tovik/echo.php", [this](const httplib::Request& request, httplib::Response& response) {
       remember(request);
@@ -185,6 +187,16 @@ TEST_F(HttpTest, PostAndDeleteUseTheirMethods) {
     EXPECT_EQ(server.lastMethod(), name);
     EXPECT_EQ(server.lastTarget(), "/tovik/echo.php?ids=1%2C2%2C") << name;
   }
+}
+
+TEST_F(HttpTest, PostCarriesItsBodyAndHeaders) {
+  HttpRequest request;
+  request.method = HttpMethod::Post;
+  request.url = server.url("/tovik/echo.php");
+  request.body = "status=Gan%C3%A9";
+  request.headers = {{"Authorization", "OAuth oauth_nonce=\"1\""}};
+  EXPECT_EQ(fetch(request).body,
+            "posted:application/x-www-form-urlencoded:OAuth oauth_nonce=\"1\":status=Gan%C3%A9");
 }
 
 TEST_F(HttpTest, StatusCodesAreRepliesNotNetworkErrors) {
