@@ -3,7 +3,7 @@
 // bounded in requests and in time, and reports requests per second and latency
 // percentiles. The server is the real binary, started here like the tests start it.
 #include <benchmark/benchmark.h>
-
+#include <httplib.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,8 +18,6 @@
 #include <stdexcept>
 #include <thread>
 #include <vector>
-
-#include <httplib.h>
 
 #include "shell/data/api.hpp"
 
@@ -129,13 +127,16 @@ void sembrar() {
   c.Post(objetivo(tovik::api::kInscribir, inscribir).c_str());
   std::string amigos;
   for (int i = 0; i < 300; ++i) amigos += std::to_string(500000000000000LL + i) + ",";
-  c.Get(objetivo(tovik::api::kInscribirAmigos,
-                 {{"usuario", kUsuarioApi}, {"password", kPasswordApi}, {"jugador", "500000000099999"}, {"amigos", amigos}})
+  c.Get(objetivo(
+            tovik::api::kInscribirAmigos,
+            {{"usuario", kUsuarioApi}, {"password", kPasswordApi}, {"jugador", "500000000099999"}, {"amigos", amigos}})
             .c_str());
   for (int i = 0; i < 300; i += 6) {
-    c.Post(objetivo(tovik::api::kNivelesInsertar, {{"usuario", kUsuarioApi}, {"password", kPasswordApi},
+    c.Post(objetivo(tovik::api::kNivelesInsertar, {{"usuario", kUsuarioApi},
+                                                   {"password", kPasswordApi},
                                                    {"idfacebook", std::to_string(500000000000000LL + i)},
-                                                   {"nombre", "Amigo " + std::to_string(i)}, {"nivel", "7"},
+                                                   {"nombre", "Amigo " + std::to_string(i)},
+                                                   {"nivel", "7"},
                                                    {"valor", std::to_string(1000 + i * 37)}})
                .c_str());
   }
@@ -145,8 +146,9 @@ void sembrar() {
 // Runs the load and writes its figures into the benchmark's counters.
 void carga(benchmark::State& state, bool subir) {
   sembrar();
-  const std::string ranking = objetivo(tovik::api::kNivelesRanking, {{"usuario", kUsuarioApi}, {"password", kPasswordApi},
-                                                                     {"nivel", "7"}, {"idfacebook", "500000000099999"}});
+  const std::string ranking = objetivo(
+      tovik::api::kNivelesRanking,
+      {{"usuario", kUsuarioApi}, {"password", kPasswordApi}, {"nivel", "7"}, {"idfacebook", "500000000099999"}});
   const std::string subida = objetivo(tovik::api::kActualizar, registro("benchjugador1"));
   for (auto _ : state) {
     std::vector<std::vector<double>> latencias(kHilos);
@@ -173,15 +175,19 @@ void carga(benchmark::State& state, bool subir) {
     std::vector<double> todas;
     for (auto& l : latencias) todas.insert(todas.end(), l.begin(), l.end());
     std::sort(todas.begin(), todas.end());
-    auto percentil = [&](double p) { return todas.empty() ? 0.0 : todas[std::min(todas.size() - 1, size_t(p * todas.size()))]; };
+    auto percentil = [&](double p) {
+      return todas.empty() ? 0.0 : todas[std::min(todas.size() - 1, size_t(p * todas.size()))];
+    };
     state.counters["requests"] = double(todas.size());
     state.counters["req_per_s"] = double(todas.size()) / segundos;
     state.counters["p50_ms"] = percentil(0.50);
     state.counters["p99_ms"] = percentil(0.99);
     state.counters["failed"] = double(fallos.load());
-    std::printf("%s: %zu requests in %.2f s = %.0f req/s, p50 %.3f ms, p99 %.3f ms, %ld failed (goal >= 5000 req/s, p99 < 10 ms)\n",
-                subir ? "updatedatos2.php" : "nivelesranking.php", todas.size(), segundos,
-                double(todas.size()) / segundos, percentil(0.50), percentil(0.99), fallos.load());
+    std::printf(
+        "%s: %zu requests in %.2f s = %.0f req/s, p50 %.3f ms, p99 %.3f ms, %ld failed (goal >= 5000 req/s, p99 < 10 "
+        "ms)\n",
+        subir ? "updatedatos2.php" : "nivelesranking.php", todas.size(), segundos, double(todas.size()) / segundos,
+        percentil(0.50), percentil(0.99), fallos.load());
   }
 }
 

@@ -3,9 +3,8 @@
 #include <charconv>
 #include <fstream>
 #include <map>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #ifndef TOVIK_SERVER_SETTINGS
 #define TOVIK_SERVER_SETTINGS "config/settings.json"

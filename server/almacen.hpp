@@ -3,15 +3,15 @@
 // pairs, level scores, and what the stand-ins keep. Prepared statements only; one
 // writing connection behind a lock, so every call is one consistent step, and a pool of
 // reading connections, so reads do not wait for each other.
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <SQLiteCpp/SQLiteCpp.h>
-#include <nlohmann/json.hpp>
 
 namespace tovik::servidor {
 

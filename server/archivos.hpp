@@ -3,11 +3,11 @@
 // table in the scrambled table form) and the large images of tovik/imagenes/, drawn
 // into the data folder the first time each is asked for. Also the redirect page
 // home.php that ends the Facebook dialogs.
+#include <httplib.h>
+
 #include <filesystem>
 #include <mutex>
 #include <string>
-
-#include <httplib.h>
 
 #include "server/ajustes.hpp"
 

@@ -13,8 +13,7 @@ std::mutex& cerrojo() {
 
 void escribir(std::string_view nivel, std::string_view linea) {
   std::lock_guard lock(cerrojo());
-  std::fprintf(stderr, "[tovik-server %.*s] %.*s\n", int(nivel.size()), nivel.data(), int(linea.size()),
-               linea.data());
+  std::fprintf(stderr, "[tovik-server %.*s] %.*s\n", int(nivel.size()), nivel.data(), int(linea.size()), linea.data());
 }
 
 }  // namespace

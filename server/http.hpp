@@ -4,9 +4,9 @@
 // friend ids travels in one query of about 20 KB, so the line is read here and a long
 // target is handed to the library under a short stand-in and put back before routing.
 // Longer lines get 414 with a JSON error. Everything else is the library's own.
-#include <cstddef>
-
 #include <httplib.h>
+
+#include <cstddef>
 
 namespace tovik::servidor {
 

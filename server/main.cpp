@@ -1,9 +1,10 @@
 // tovik-server: the local game server. Prints the port it listens on, alone on the
 // first line of stdout, and stops cleanly on SIGTERM or SIGINT.
+#include <pthread.h>
+
 #include <csignal>
 #include <cstdio>
 #include <exception>
-#include <pthread.h>
 #include <thread>
 
 #include "server/ajustes.hpp"
@@ -14,9 +15,10 @@ int main(int argc, char** argv) {
   using namespace tovik::servidor;
   auto lectura = leerAjustes(argc, argv);
   if (!lectura.ajustes) {
-    std::fprintf(stderr, "tovik-server: %s\nusage: tovik-server --port N --data DIR [--settings FILE] "
-                         "[--hash-cost interactive|minimum] [--threads N] [--font FILE] [--fb-standin-user ID] "
-                         "[--api-user U --api-password P ...]\n",
+    std::fprintf(stderr,
+                 "tovik-server: %s\nusage: tovik-server --port N --data DIR [--settings FILE] "
+                 "[--hash-cost interactive|minimum] [--threads N] [--font FILE] [--fb-standin-user ID] "
+                 "[--api-user U --api-password P ...]\n",
                  lectura.error.c_str());
     return 2;
   }

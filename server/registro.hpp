@@ -2,12 +2,11 @@
 // The player record as the server keeps it: which query key of the two uploads feeds
 // which stored field, how each value must look, and the download reply built back
 // from it. Every value is checked before anything is written.
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 #include "shell/data/api.hpp"
 
@@ -17,15 +16,14 @@ namespace tovik::servidor {
 struct Subida {
   std::string jugador;
   std::string clave;
-  std::string email;        // first upload only
-  std::string dispositivo;  // first upload only
+  std::string email;                                   // first upload only
+  std::string dispositivo;                             // first upload only
   nlohmann::json registro = nlohmann::json::object();  // stored field -> value, by reply key
 };
 
 // Reads the values of kActualizar or kInscribir (in the script's key order) into a Subida;
 // on the first malformed value, its key in `error`.
-std::optional<Subida> leerSubida(const api::Script& script, std::span<const std::string> valores,
-                                 std::string& error);
+std::optional<Subida> leerSubida(const api::Script& script, std::span<const std::string> valores, std::string& error);
 
 // Account names: 8 to 20 ASCII letters and digits.
 bool nombreCuentaValido(std::string_view nombre);

@@ -1,10 +1,10 @@
 #pragma once
 // Reply helpers shared by every route: JSON bodies and the JSON error form.
+#include <httplib.h>
+
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-
-#include <httplib.h>
-#include <nlohmann/json.hpp>
 
 namespace tovik::servidor {
 

@@ -249,7 +249,8 @@ void Scripts::montar(httplib::Server& servidor) {
     if (!idSocialValido(idfacebook) || idfacebook == "0") return malo(res, "idfacebook");
     if (jugador != kInvitado && !nombreCuentaValido(jugador)) return malo(res, "jugador");
     // A guest holds no account to bind to; the id stays where it is.
-    std::optional<int> quitadas = jugador == kInvitado ? std::optional<int>(0) : almacen_.vincularFacebook(idfacebook, jugador);
+    std::optional<int> quitadas =
+        jugador == kInvitado ? std::optional<int>(0) : almacen_.vincularFacebook(idfacebook, jugador);
     responderJson(res, {{"result", quitadas.value_or(0) > 0 ? "200" : "403"}});
   });
 }

@@ -42,13 +42,14 @@ struct Servidor::Partes {
 
 Servidor::Servidor(Ajustes ajustes) : partes_(std::make_unique<Partes>(std::move(ajustes))) {
   auto& http = partes_->http;
-  int hilos = partes_->ajustes.hilos > 0 ? partes_->ajustes.hilos
-                                         : int(std::max(16u, std::thread::hardware_concurrency() * 2));
+  int hilos =
+      partes_->ajustes.hilos > 0 ? partes_->ajustes.hilos : int(std::max(16u, std::thread::hardware_concurrency() * 2));
   http.new_task_queue = [hilos] { return new httplib::ThreadPool(size_t(hilos)); };
   http.set_payload_max_length(kMaxCuerpo);
   http.set_tcp_nodelay(true);
   http.set_error_handler([](const httplib::Request&, httplib::Response& res) {
-    if (res.body.empty()) responderError(res, res.status, "http", "the request failed with HTTP status " + std::to_string(res.status));
+    if (res.body.empty())
+      responderError(res, res.status, "http", "the request failed with HTTP status " + std::to_string(res.status));
   });
   http.set_exception_handler([](const httplib::Request& req, httplib::Response& res, std::exception_ptr ep) {
     std::string que = "unknown";

@@ -4,14 +4,14 @@
 // shapes it reads, for a few seeded test users with friends. Not the real services:
 // the Facebook one lives under /facebook/, the Twitter one under /twitter/, the paths the
 // client's settings default to, and every reply comes from the seeded data below.
+#include <httplib.h>
+
 #include <map>
 #include <mutex>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-
-#include <httplib.h>
 
 #include "server/ajustes.hpp"
 #include "server/almacen.hpp"

@@ -9,9 +9,11 @@
 namespace tovik::servidor {
 namespace {
 
-constexpr UsuarioPrueba kFacebook[] = {
-    {"710000000000001", "Ana", "Pérez"},  {"710000000000002", "Bruno", "Díaz"}, {"710000000000003", "Carla", "Ruiz"},
-    {"710000000000004", "Diego", "Mora"}, {"710000000000005", "Elena", "Vidal"}};
+constexpr UsuarioPrueba kFacebook[] = {{"710000000000001", "Ana", "Pérez"},
+                                       {"710000000000002", "Bruno", "Díaz"},
+                                       {"710000000000003", "Carla", "Ruiz"},
+                                       {"710000000000004", "Diego", "Mora"},
+                                       {"710000000000005", "Elena", "Vidal"}};
 constexpr UsuarioPrueba kTwitter[] = {{"720000000000001", "Ana Tovik", "ana_tovik"},
                                       {"720000000000002", "Bruno Tovik", "bruno_tovik"},
                                       {"720000000000003", "Carla Tovik", "carla_tovik"},

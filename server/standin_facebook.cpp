@@ -97,8 +97,8 @@ void StandinFacebook::montar(httplib::Server& servidor) {
             {{"id", otro.id}, {"first_name", otro.nombre}, {"name", nombreCompleto(otro)}, {"installed", true}});
       }
     }
-    responderJson(res, {{"data", datos}, {"paging", nlohmann::json::object()},
-                        {"summary", {{"total_count", datos.size()}}}});
+    responderJson(
+        res, {{"data", datos}, {"paging", nlohmann::json::object()}, {"summary", {{"total_count", datos.size()}}}});
   });
 
   servidor.Get(kBase + "/me/invitable_friends", [yo](const httplib::Request& req, httplib::Response& res) {

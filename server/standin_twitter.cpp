@@ -125,7 +125,9 @@ void StandinTwitter::montar(httplib::Server& servidor) {
   };
   auto tuit = [this](const UsuarioPrueba& u, const std::string& texto, bool conImagen) {
     long long id = almacen_.publicar("twitter", std::string(u.id), texto);
-    nlohmann::json t = {{"id", id}, {"id_str", std::to_string(id)}, {"text", texto},
+    nlohmann::json t = {{"id", id},
+                        {"id_str", std::to_string(id)},
+                        {"text", texto},
                         {"user", {{"id_str", u.id}, {"screen_name", u.apellido}}}};
     if (conImagen) t["entities"] = {{"media", {{{"id_str", std::to_string(id)}, {"type", "photo"}}}}};
     return t;
@@ -163,8 +165,8 @@ void StandinTwitter::montar(httplib::Server& servidor) {
       return;
     }
     llamada += llamada.find('?') == std::string::npos ? "?" : "&";
-    res.set_redirect(llamada + "oauth_token=" + api::codificar(solicitud) + "&oauth_verifier=" +
-                     api::codificar(verificador));
+    res.set_redirect(llamada + "oauth_token=" + api::codificar(solicitud) +
+                     "&oauth_verifier=" + api::codificar(verificador));
   });
 
   servidor.Post("/twitter/oauth/access_token", [this, buscar](const httplib::Request& req, httplib::Response& res) {
@@ -220,7 +222,8 @@ void StandinTwitter::montar(httplib::Server& servidor) {
                         {"previous_cursor_str", "0"}});
   });
 
-  servidor.Post(kRest + "/friendships/create\\.json", [yo, buscar](const httplib::Request& req, httplib::Response& res) {
+  servidor.Post(kRest + "/friendships/create\\.json", [yo, buscar](const httplib::Request& req,
+                                                                   httplib::Response& res) {
     if (!yo(req, res)) return;
     std::string quien = req.has_param("user_id") ? req.get_param_value("user_id") : req.get_param_value("screen_name");
     const UsuarioPrueba* u = buscar(quien);
@@ -238,34 +241,34 @@ void StandinTwitter::montar(httplib::Server& servidor) {
     responderJson(res, tuit(*u, texto, false));
   });
 
-  servidor.Post(kRest + "/statuses/update_with_media\\.json",
-                [yo, tuit](const httplib::Request& req, httplib::Response& res) {
-                  const UsuarioPrueba* u = yo(req, res);
-                  if (!u) return;
-                  std::string texto = req.has_file("status") ? req.get_file_value("status").content
-                                                             : req.get_param_value("status");
-                  if (!req.has_file("media[]") && !req.has_file("media")) {
-                    return errorTwitter(res, 400, 44, "media parameter is missing.");
-                  }
-                  if (texto.size() > kMaxTuit) return errorTwitter(res, 403, 186, "Status is over 280 characters.");
-                  responderJson(res, tuit(*u, texto, true));
-                });
-
-  servidor.Get("/twitter/pictures/(\\d{1,32})\\.png", [this, buscar](const httplib::Request& req, httplib::Response& res) {
-    std::string id = req.matches[1].str();
-    const UsuarioPrueba* u = buscar(id);
-    std::string inicial = u ? std::string(u->nombre.substr(0, 1)) : "?";
-    auto ruta = ajustes_.datos / "retratos" / ("tw" + id + ".png");
-    {
-      std::lock_guard lock(dibujando_);
-      if (!std::filesystem::exists(ruta) && !arte::dibujarRetrato(id, inicial, 48, ruta, ajustes_.fuente)) {
-        return responderError(res, 500, "image", "the picture could not be drawn");
-      }
+  servidor.Post(kRest + "/statuses/update_with_media\\.json", [yo, tuit](const httplib::Request& req,
+                                                                         httplib::Response& res) {
+    const UsuarioPrueba* u = yo(req, res);
+    if (!u) return;
+    std::string texto = req.has_file("status") ? req.get_file_value("status").content : req.get_param_value("status");
+    if (!req.has_file("media[]") && !req.has_file("media")) {
+      return errorTwitter(res, 400, 44, "media parameter is missing.");
     }
-    auto png = leerArchivo(ruta);
-    if (!png) return responderError(res, 500, "image", "the picture could not be read");
-    res.set_content(std::move(*png), "image/png");
+    if (texto.size() > kMaxTuit) return errorTwitter(res, 403, 186, "Status is over 280 characters.");
+    responderJson(res, tuit(*u, texto, true));
   });
+
+  servidor.Get(
+      "/twitter/pictures/(\\d{1,32})\\.png", [this, buscar](const httplib::Request& req, httplib::Response& res) {
+        std::string id = req.matches[1].str();
+        const UsuarioPrueba* u = buscar(id);
+        std::string inicial = u ? std::string(u->nombre.substr(0, 1)) : "?";
+        auto ruta = ajustes_.datos / "retratos" / ("tw" + id + ".png");
+        {
+          std::lock_guard lock(dibujando_);
+          if (!std::filesystem::exists(ruta) && !arte::dibujarRetrato(id, inicial, 48, ruta, ajustes_.fuente)) {
+            return responderError(res, 500, "image", "the picture could not be drawn");
+          }
+        }
+        auto png = leerArchivo(ruta);
+        if (!png) return responderError(res, 500, "image", "the picture could not be read");
+        res.set_content(std::move(*png), "image/png");
+      });
 }
 
 }  // namespace tovik::servidor

@@ -15,22 +15,90 @@ constexpr Clave kClavesComprobacion[] = {k("jugador"), secreto("clave"), k("usua
 
 // The record upload and the first upload send the same fields in the same order; the
 // rows marked below carry another key in the first upload.
-constexpr Clave kClavesActualizar[] = {
-    k("usuario"),   secreto("password"), k("idfb") /* idfacebook */, k("fb"), k("jugador"), secreto("clave"),
-    k("tw") /* idtwitter */, k("nombre"), k("nacion"), k("nivel"), k("bombas"), k("autos"), k("ropa"),
-    k("negocios"), k("listaautos"), k("listaropa"), k("listanegocios"), k("lacasa"), k("riqueza"), k("coins"),
-    k("sustento"), k("prestige"), k("objetivos"), k("fondos"), k("latas"), k("ventajas"),
-    k("probabilidadespecial"), k("paquetemonedas"), k("noads"), k("paquete"), k("social"), k("fondo"), k("lata"),
-    k("sc") /* fortuna */, k("record"), k("lujoslista"), k("lujosm"), k("lujosb"), k("fecha"),
-    k("id") /* email */, k("boveda") /* id */, k("ultimagratis") /* absent */};
+constexpr Clave kClavesActualizar[] = {k("usuario"),
+                                       secreto("password"),
+                                       k("idfb") /* idfacebook */,
+                                       k("fb"),
+                                       k("jugador"),
+                                       secreto("clave"),
+                                       k("tw") /* idtwitter */,
+                                       k("nombre"),
+                                       k("nacion"),
+                                       k("nivel"),
+                                       k("bombas"),
+                                       k("autos"),
+                                       k("ropa"),
+                                       k("negocios"),
+                                       k("listaautos"),
+                                       k("listaropa"),
+                                       k("listanegocios"),
+                                       k("lacasa"),
+                                       k("riqueza"),
+                                       k("coins"),
+                                       k("sustento"),
+                                       k("prestige"),
+                                       k("objetivos"),
+                                       k("fondos"),
+                                       k("latas"),
+                                       k("ventajas"),
+                                       k("probabilidadespecial"),
+                                       k("paquetemonedas"),
+                                       k("noads"),
+                                       k("paquete"),
+                                       k("social"),
+                                       k("fondo"),
+                                       k("lata"),
+                                       k("sc") /* fortuna */,
+                                       k("record"),
+                                       k("lujoslista"),
+                                       k("lujosm"),
+                                       k("lujosb"),
+                                       k("fecha"),
+                                       k("id") /* email */,
+                                       k("boveda") /* id */,
+                                       k("ultimagratis") /* absent */};
 
-constexpr Clave kClavesInscribir[] = {
-    k("usuario"), secreto("password"), k("idfacebook"), k("fb"), k("jugador"), secreto("clave"), k("idtwitter"),
-    k("nombre"), k("nacion"), k("nivel"), k("bombas"), k("autos"), k("ropa"), k("negocios"), k("listaautos"),
-    k("listaropa"), k("listanegocios"), k("lacasa"), k("riqueza"), k("coins"), k("sustento"), k("prestige"),
-    k("objetivos"), k("fondos"), k("latas"), k("ventajas"), k("probabilidadespecial"), k("paquetemonedas"),
-    k("noads"), k("paquete"), k("social"), k("fondo"), k("lata"), k("fortuna"), k("record"), k("lujoslista"),
-    k("lujosm"), k("lujosb"), k("fecha"), secreto("email"), k("id")};
+constexpr Clave kClavesInscribir[] = {k("usuario"),
+                                      secreto("password"),
+                                      k("idfacebook"),
+                                      k("fb"),
+                                      k("jugador"),
+                                      secreto("clave"),
+                                      k("idtwitter"),
+                                      k("nombre"),
+                                      k("nacion"),
+                                      k("nivel"),
+                                      k("bombas"),
+                                      k("autos"),
+                                      k("ropa"),
+                                      k("negocios"),
+                                      k("listaautos"),
+                                      k("listaropa"),
+                                      k("listanegocios"),
+                                      k("lacasa"),
+                                      k("riqueza"),
+                                      k("coins"),
+                                      k("sustento"),
+                                      k("prestige"),
+                                      k("objetivos"),
+                                      k("fondos"),
+                                      k("latas"),
+                                      k("ventajas"),
+                                      k("probabilidadespecial"),
+                                      k("paquetemonedas"),
+                                      k("noads"),
+                                      k("paquete"),
+                                      k("social"),
+                                      k("fondo"),
+                                      k("lata"),
+                                      k("fortuna"),
+                                      k("record"),
+                                      k("lujoslista"),
+                                      k("lujosm"),
+                                      k("lujosb"),
+                                      k("fecha"),
+                                      secreto("email"),
+                                      k("id")};
 
 constexpr Clave kClavesExiste[] = {k("id"), k("usuario"), secreto("password")};
 constexpr Clave kClavesInscribirAmigos[] = {k("usuario"), secreto("password"), k("jugador"), k("amigos")};
@@ -69,10 +137,9 @@ const Script kNivelesRanking{"tovik/nivelesranking.php", Metodo::Get, kClavesNiv
 const Script kDesvinculaFb{"tovik/desvinculafb.php", Metodo::Post, kClavesDesvinculaFb};
 
 std::span<const Script* const> todos() {
-  static const std::array<const Script*, 10> lista{&kFecha,      &kDescarga,        &kComprobacion,
-                                                   &kActualizar, &kInscribir,       &kExiste,
-                                                   &kInscribirAmigos, &kNivelesInsertar, &kNivelesRanking,
-                                                   &kDesvinculaFb};
+  static const std::array<const Script*, 10> lista{
+      &kFecha,  &kDescarga,        &kComprobacion,    &kActualizar,     &kInscribir,
+      &kExiste, &kInscribirAmigos, &kNivelesInsertar, &kNivelesRanking, &kDesvinculaFb};
   return lista;
 }
 

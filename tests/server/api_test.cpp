@@ -1,11 +1,12 @@
 // The shared description of the game server's scripts: what goes on the wire and how
 // the server reads it back.
+#include "shell/data/api.hpp"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "server/consultas.hpp"
-#include "shell/data/api.hpp"
 
 namespace tovik {
 namespace {
@@ -54,9 +55,11 @@ TEST(ApiDescripcion, KeysInTheOrderTheWireCarries) {
   // The two uploads: the same fields in the same order, five keys differ.
   ASSERT_EQ(api::kActualizar.claves.size(), 42u);
   ASSERT_EQ(api::kInscribir.claves.size(), 41u);
-  const std::map<std::size_t, std::pair<std::string, std::string>> distintas = {
-      {2, {"idfb", "idfacebook"}}, {6, {"tw", "idtwitter"}}, {33, {"sc", "fortuna"}}, {39, {"id", "email"}},
-      {40, {"boveda", "id"}}};
+  const std::map<std::size_t, std::pair<std::string, std::string>> distintas = {{2, {"idfb", "idfacebook"}},
+                                                                                {6, {"tw", "idtwitter"}},
+                                                                                {33, {"sc", "fortuna"}},
+                                                                                {39, {"id", "email"}},
+                                                                                {40, {"boveda", "id"}}};
   for (std::size_t i = 0; i < 41; ++i) {
     auto a = api::kActualizar.claves[i].nombre, b = api::kInscribir.claves[i].nombre;
     if (auto it = distintas.find(i); it != distintas.end()) {
@@ -91,12 +94,12 @@ TEST(ApiLectura, EveryScriptReadsBackWhatItSent) {
 TEST(ApiLectura, RefusesAnyOtherKeySequence) {
   const api::Script& s = api::kNivelesRanking;
   const char* casos[] = {
-      "password=a&usuario=b&nivel=1&idfacebook=2",           // swapped
-      "usuario=b&password=a&nivel=1",                        // missing
-      "usuario=b&password=a&nivel=1&idfacebook=2&extra=3",   // extra
-      "usuario=b&password=a&nivel=1&nivel=1&idfacebook=2",   // repeated
-      "usuario=b&password=a&nivel=1&idfacebook",             // no value
-      "usuario=b&password=a&nivel=%ZZ&idfacebook=2",         // broken escape
+      "password=a&usuario=b&nivel=1&idfacebook=2",          // swapped
+      "usuario=b&password=a&nivel=1",                       // missing
+      "usuario=b&password=a&nivel=1&idfacebook=2&extra=3",  // extra
+      "usuario=b&password=a&nivel=1&nivel=1&idfacebook=2",  // repeated
+      "usuario=b&password=a&nivel=1&idfacebook",            // no value
+      "usuario=b&password=a&nivel=%ZZ&idfacebook=2",        // broken escape
       "",
   };
   for (const char* c : casos) EXPECT_FALSE(api::leer(s, c)) << c;

@@ -53,8 +53,8 @@ TEST_F(Archivos, TheLevelFileDecodesIntoTheBuiltInTable) {
 }
 
 TEST_F(Archivos, TheElevenImagesAtTheirPrefixSizes) {
-  const char* nombres[] = {"Cover.png",   "Fondo%201.png", "Fondo%202.png",        "Fondo%203.png",
-                           "Fondo%204.png", "Fondo%205.png", "Fondo%206.png",        "boveda.png",
+  const char* nombres[] = {"Cover.png",          "Fondo%201.png",      "Fondo%202.png",     "Fondo%203.png",
+                           "Fondo%204.png",      "Fondo%205.png",      "Fondo%206.png",     "boveda.png",
                            "fondoarrestado.png", "cinaarrestado1.png", "cinaarrestado2.png"};
   auto cliente = servidor_->cliente();
   for (const char* nombre : nombres) {

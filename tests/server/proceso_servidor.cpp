@@ -13,22 +13,22 @@ namespace tovik::pruebas {
 
 ProcesoServidor::ProcesoServidor(std::vector<std::string> extra) {
   std::random_device azar;
-  carpeta_ = std::filesystem::temp_directory_path() / ("tovik-server-test-" + std::to_string(getpid()) + "-" +
-                                                      std::to_string(azar()));
+  carpeta_ = std::filesystem::temp_directory_path() /
+             ("tovik-server-test-" + std::to_string(getpid()) + "-" + std::to_string(azar()));
   datos_ = carpeta_ / "datos";
   std::filesystem::create_directories(carpeta_);
   auto ajustes = carpeta_ / "settings.json";
   std::ofstream(ajustes) << R"({"api-user": ")" << CuentaApiPrueba::usuario << R"(", "api-password": ")"
-                         << CuentaApiPrueba::password << R"(", "older-api-user": ")"
-                         << CuentaApiPrueba::usuarioViejo << R"(", "older-api-password": ")"
-                         << CuentaApiPrueba::passwordViejo << R"(", "facebook-app-id": ")"
-                         << CuentaApiPrueba::facebookApp << R"(", "facebook-client-secret": ")"
-                         << CuentaApiPrueba::facebookSecreto << R"(", "twitter-consumer-key": ")"
-                         << CuentaApiPrueba::twitterClave << R"(", "twitter-consumer-secret": "x", )"
+                         << CuentaApiPrueba::password << R"(", "older-api-user": ")" << CuentaApiPrueba::usuarioViejo
+                         << R"(", "older-api-password": ")" << CuentaApiPrueba::passwordViejo
+                         << R"(", "facebook-app-id": ")" << CuentaApiPrueba::facebookApp
+                         << R"(", "facebook-client-secret": ")" << CuentaApiPrueba::facebookSecreto
+                         << R"(", "twitter-consumer-key": ")" << CuentaApiPrueba::twitterClave
+                         << R"(", "twitter-consumer-secret": "x", )"
                          << R"("twitter-account-id": "730000000000009", "twitter-handle": "@JuegoPrueba"})";
 
-  std::vector<std::string> args = {TOVIK_SERVER_BIN, "--port", "0", "--data", datos_.string(), "--settings",
-                                   ajustes.string(), "--hash-cost", "minimum"};
+  std::vector<std::string> args = {TOVIK_SERVER_BIN, "--port",         "0",           "--data", datos_.string(),
+                                   "--settings",     ajustes.string(), "--hash-cost", "minimum"};
   args.insert(args.end(), extra.begin(), extra.end());
   int tubo[2];
   if (pipe(tubo) != 0) throw std::runtime_error("pipe");

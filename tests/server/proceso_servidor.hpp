@@ -1,12 +1,12 @@
 #pragma once
 // Starts the real tovik-server on a free loopback port with a fresh data folder and its
 // own settings file, reads the port line, and stops it with SIGTERM.
+#include <httplib.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <httplib.h>
 
 namespace tovik::pruebas {
 

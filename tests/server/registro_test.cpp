@@ -1,8 +1,9 @@
 // The checks every uploaded value passes before the server stores it.
+#include "server/registro.hpp"
+
 #include <gtest/gtest.h>
 
 #include "server/consultas.hpp"
-#include "server/registro.hpp"
 
 namespace tovik::servidor {
 namespace {
@@ -21,8 +22,10 @@ TEST(RegistroValores, NumbersAsTheClientWritesThem) {
 }
 
 TEST(RegistroValores, CommaListsTextsAndIds) {
-  for (std::string buena : {"0", "", "1,", "1,0,1,", "12,300,4,5,", "-3,4,"}) EXPECT_TRUE(listaValida(buena, 100)) << buena;
-  for (std::string mala : {"1", "1,0", ",", "1,,2,", "a,", "1, 2,", "1;2;"}) EXPECT_FALSE(listaValida(mala, 100)) << mala;
+  for (std::string buena : {"0", "", "1,", "1,0,1,", "12,300,4,5,", "-3,4,"})
+    EXPECT_TRUE(listaValida(buena, 100)) << buena;
+  for (std::string mala : {"1", "1,0", ",", "1,,2,", "a,", "1, 2,", "1;2;"})
+    EXPECT_FALSE(listaValida(mala, 100)) << mala;
   EXPECT_FALSE(listaValida(std::string(50, '1') + ",", 20));
 
   EXPECT_TRUE(textoValido("España 'x' \"y\" ; --", 100));
@@ -34,7 +37,9 @@ TEST(RegistroValores, CommaListsTextsAndIds) {
 
   EXPECT_TRUE(idSocialValido("0"));
   EXPECT_TRUE(idSocialValido("710000000000001"));
-  for (std::string malo : {std::string(""), std::string("12a"), std::string("-1"), std::string(33, '1'), std::string("1 2")}) EXPECT_FALSE(idSocialValido(malo)) << malo;
+  for (std::string malo :
+       {std::string(""), std::string("12a"), std::string("-1"), std::string(33, '1'), std::string("1 2")})
+    EXPECT_FALSE(idSocialValido(malo)) << malo;
 }
 
 TEST(RegistroValores, AccountNamesAndPasswords) {
@@ -43,9 +48,11 @@ TEST(RegistroValores, AccountNamesAndPasswords) {
     bool nombre, clave;
   };
   const Caso casos[] = {
-      {"abcdefg", false, false},     {"abcdefgh", true, true},      {"abcdefgh1234", true, true},
-      {"abcdefgh12345", true, false}, {std::string(20, 'a'), true, false}, {std::string(21, 'a'), false, false},
-      {"con espacio", false, false}, {"con-guion1", false, false},  {"señorial1", false, false},
+      {"abcdefg", false, false},           {"abcdefgh", true, true},
+      {"abcdefgh1234", true, true},        {"abcdefgh12345", true, false},
+      {std::string(20, 'a'), true, false}, {std::string(21, 'a'), false, false},
+      {"con espacio", false, false},       {"con-guion1", false, false},
+      {"señorial1", false, false},
   };
   for (const Caso& c : casos) {
     EXPECT_EQ(nombreCuentaValido(c.texto), c.nombre) << c.texto;
@@ -55,10 +62,12 @@ TEST(RegistroValores, AccountNamesAndPasswords) {
 
 TEST(RegistroSubida, FieldsLandUnderTheDownloadKeys) {
   std::string error;
-  auto a = leerSubida(api::kActualizar,
-                      pruebas::valores(api::kActualizar, {{"idfb", "77"}, {"tw", "88"}, {"sc", "5000"}, {"nacion", "Perú"},
-                                                          {"id", "12"}, {"boveda", "99"}}),
-                      error);
+  auto a = leerSubida(
+      api::kActualizar,
+      pruebas::valores(
+          api::kActualizar,
+          {{"idfb", "77"}, {"tw", "88"}, {"sc", "5000"}, {"nacion", "Perú"}, {"id", "12"}, {"boveda", "99"}}),
+      error);
   ASSERT_TRUE(a) << error;
   EXPECT_EQ(a->jugador, "jugadorprueba1");
   EXPECT_EQ(a->clave, "clave1234");
@@ -71,7 +80,8 @@ TEST(RegistroSubida, FieldsLandUnderTheDownloadKeys) {
   EXPECT_FALSE(a->registro.contains("clave"));  // the password never enters the record
   EXPECT_FALSE(a->registro.contains("contrasena"));
 
-  auto i = leerSubida(api::kInscribir, pruebas::valores(api::kInscribir, {{"email", "a@b.co"}, {"id", "tel-1"}}), error);
+  auto i =
+      leerSubida(api::kInscribir, pruebas::valores(api::kInscribir, {{"email", "a@b.co"}, {"id", "tel-1"}}), error);
   ASSERT_TRUE(i) << error;
   EXPECT_EQ(i->email, "a@b.co");
   EXPECT_EQ(i->dispositivo, "tel-1");

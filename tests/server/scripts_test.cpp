@@ -1,11 +1,10 @@
 // The game's scripts on the real tovik-server, reached over loopback as the client
 // reaches them.
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
-#include <SQLiteCpp/SQLiteCpp.h>
-#include <nlohmann/json.hpp>
-
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "server/consultas.hpp"
@@ -30,7 +29,9 @@ class Scripts : public ::testing::Test {
     int estado = 0;
     nlohmann::json cuerpo;
   };
-  Respuesta pedir(const api::Script& script, const Cambios& cambios = {}) { return pedirObjetivo(script, objetivo(script, cambios)); }
+  Respuesta pedir(const api::Script& script, const Cambios& cambios = {}) {
+    return pedirObjetivo(script, objetivo(script, cambios));
+  }
   Respuesta pedirObjetivo(const api::Script& script, const std::string& destino) {
     auto r = script.metodo == api::Metodo::Get ? cliente_->Get(destino.c_str()) : cliente_->Post(destino.c_str());
     if (!r) return {};
@@ -62,8 +63,9 @@ TEST_F(Scripts, EveryScriptAcceptsItsKeysInTheSharedOrderAndRefusesAnother) {
     auto v = pruebas::valores(*s);
     auto texto = *api::consulta(*s, v);
     auto primera = texto.find('&'), segunda = texto.find('&', primera + 1);
-    std::string cambiado = texto.substr(primera + 1, segunda == std::string::npos ? std::string::npos : segunda - primera - 1) +
-                           "&" + texto.substr(0, primera) + (segunda == std::string::npos ? "" : texto.substr(segunda));
+    std::string cambiado =
+        texto.substr(primera + 1, segunda == std::string::npos ? std::string::npos : segunda - primera - 1) + "&" +
+        texto.substr(0, primera) + (segunda == std::string::npos ? "" : texto.substr(segunda));
     auto mal = pedirObjetivo(*s, "/" + std::string(s->ruta) + "?" + cambiado);
     EXPECT_EQ(mal.estado, 400) << s->ruta;
     EXPECT_EQ(mal.cuerpo.value("error", ""), "keys") << s->ruta;
@@ -106,8 +108,11 @@ TEST_F(Scripts, AccountCreationNameCheckAndLogIn) {
 }
 
 TEST_F(Scripts, TheDownloadCarriesTheRecordUnderItsReplyKeys) {
-  crearCuenta("descarga01", {{"idfacebook", "555"}, {"idtwitter", "777"}, {"fortuna", "123456"},
-                             {"nacion", "Rep. Dominicana"}, {"record", "12,300,4,5,"}});
+  crearCuenta("descarga01", {{"idfacebook", "555"},
+                             {"idtwitter", "777"},
+                             {"fortuna", "123456"},
+                             {"nacion", "Rep. Dominicana"},
+                             {"record", "12,300,4,5,"}});
   auto d = descargar("descarga01");
   EXPECT_EQ(d["usuario"], "descarga01");
   EXPECT_EQ(d["contrasena"], "clave1234");
@@ -122,8 +127,13 @@ TEST_F(Scripts, TheDownloadCarriesTheRecordUnderItsReplyKeys) {
   EXPECT_FALSE(d.contains("ultimagratis"));
 
   // Numbers come as the client writes them, exponents included.
-  pedir(api::kActualizar, {{"jugador", "descarga01"}, {"sc", "2.5e+15"}, {"boveda", "1700000000"}, {"id", "31"},
-                           {"ultimagratis", "1700000100"}, {"idfb", "556"}, {"riqueza", "12.75"}});
+  pedir(api::kActualizar, {{"jugador", "descarga01"},
+                           {"sc", "2.5e+15"},
+                           {"boveda", "1700000000"},
+                           {"id", "31"},
+                           {"ultimagratis", "1700000100"},
+                           {"idfb", "556"},
+                           {"riqueza", "12.75"}});
   d = descargar("descarga01");
   EXPECT_EQ(d["fortuna"], 2500000000000000LL);
   EXPECT_EQ(d["riqueza"], 12.75);
@@ -194,10 +204,21 @@ TEST_F(Scripts, UploadsOfOthersAndOfTheGuestStoreNothing) {
 TEST_F(Scripts, MalformedValuesGetAJsonErrorAndChangeNothing) {
   crearCuenta("validado01");
   const Cambios casos[] = {
-      {{"nivel", "abc"}},  {{"nivel", "1e"}},      {{"nivel", ""}},          {{"objetivos", "1,2"}},
-      {{"nivel", "1e999"}}, {{"nivel", "inf"}},    {{"nivel", "0x10"}},      {{"nivel", "1.5."}},
-      {{"noads", "yes"}},  {{"idfb", "12a"}},      {{"nombre", "a\x01z"}},   {{"nombre", "\xff\xfe"}},
-      {{"nombre", std::string(101, 'n')}},         {{"record", "1,,2,"}},    {{"sc", "--5"}},
+      {{"nivel", "abc"}},
+      {{"nivel", "1e"}},
+      {{"nivel", ""}},
+      {{"objetivos", "1,2"}},
+      {{"nivel", "1e999"}},
+      {{"nivel", "inf"}},
+      {{"nivel", "0x10"}},
+      {{"nivel", "1.5."}},
+      {{"noads", "yes"}},
+      {{"idfb", "12a"}},
+      {{"nombre", "a\x01z"}},
+      {{"nombre", "\xff\xfe"}},
+      {{"nombre", std::string(101, 'n')}},
+      {{"record", "1,,2,"}},
+      {{"sc", "--5"}},
   };
   for (Cambios c : casos) {
     c["jugador"] = "validado01";

@@ -33,10 +33,11 @@ class Standins : public ::testing::Test {
     std::string destino = dialogo->get_header_value("Location");
     EXPECT_EQ(destino.rfind(redireccion + "?code=", 0), 0u) << destino;
     std::string codigo = destino.substr(redireccion.size() + 6);
-    auto canje = cliente_->Get(("/facebook/v2.0/oauth/access_token?client_id=" + std::string(CuentaApiPrueba::facebookApp) +
-                                "&redirect_uri=" + api::codificar(redireccion) +
-                                "&client_secret=" + CuentaApiPrueba::facebookSecreto + "&code=" + api::codificar(codigo))
-                                   .c_str());
+    auto canje =
+        cliente_->Get(("/facebook/v2.0/oauth/access_token?client_id=" + std::string(CuentaApiPrueba::facebookApp) +
+                       "&redirect_uri=" + api::codificar(redireccion) +
+                       "&client_secret=" + CuentaApiPrueba::facebookSecreto + "&code=" + api::codificar(codigo))
+                          .c_str());
     EXPECT_EQ(canje->body.rfind("access_token=", 0), 0u) << canje->body;
     auto fin = canje->body.find('&', 13);
     EXPECT_NE(fin, std::string::npos);
@@ -58,7 +59,8 @@ TEST_F(Standins, FacebookLinkPlayerAndFriends) {
   std::vector<std::string> ids;
   for (const auto& a : amigos["data"]) ids.push_back(a["id"]);
   EXPECT_EQ(ids, (std::vector<std::string>{"710000000000002", "710000000000003", "710000000000004"}));
-  auto invitables = json(cliente_->Get(("/facebook/v2.0/me/invitable_friends?limit=5&fields=id&access_token=" + ficha).c_str()));
+  auto invitables =
+      json(cliente_->Get(("/facebook/v2.0/me/invitable_friends?limit=5&fields=id&access_token=" + ficha).c_str()));
   EXPECT_EQ(invitables["data"].size(), 5u);
   auto foto = cliente_->Get("/facebook/v2.0/710000000000003/picture?type=normal");
   EXPECT_EQ(foto->status, 200);
@@ -74,7 +76,8 @@ TEST_F(Standins, FacebookRefusesWhatTheRealOneWould) {
       {"/facebook/v2.0/me?fields=id&access_token=EAAstandin710000000000001.00", 190},
       {"/facebook/v2.0/me?fields=id", 190},
       {"/facebook/v2.0/oauth/access_token?client_id=" + std::string(CuentaApiPrueba::facebookApp) +
-           "&redirect_uri=x&client_secret=otro&code=x", 1},
+           "&redirect_uri=x&client_secret=otro&code=x",
+       1},
       {"/facebook/v2.0/dialog/oauth?client_id=999&redirect_uri=x", 191},
   };
   for (const Caso& c : casos) {
@@ -87,22 +90,24 @@ TEST_F(Standins, FacebookRefusesWhatTheRealOneWould) {
 
 TEST_F(Standins, FacebookScoresAndFeed) {
   std::string ficha = fichaFacebook();
-  EXPECT_EQ(json(cliente_->Post(("/facebook/v2.0/me/scores?score=25000&access_token=" + ficha).c_str()))["success"], true);
+  EXPECT_EQ(json(cliente_->Post(("/facebook/v2.0/me/scores?score=25000&access_token=" + ficha).c_str()))["success"],
+            true);
   EXPECT_EQ(cliente_->Post(("/facebook/v2.0/me/scores?score=abc&access_token=" + ficha).c_str())->status, 400);
   auto puntajes = json(cliente_->Get(
       ("/facebook/v2.0/" + std::string(CuentaApiPrueba::facebookApp) + "/scores?access_token=" + ficha).c_str()));
   ASSERT_EQ(puntajes["data"].size(), 1u);
   EXPECT_EQ(puntajes["data"][0]["user"]["id"], "710000000000001");
   EXPECT_EQ(puntajes["data"][0]["score"], 25000);
-  auto post = json(cliente_->Post(("/facebook/v2.0/me/feed?access_token=" + ficha + "&message=" +
-                                   api::codificar("Acabo de pasar el nivel 3 de TOVIK!"))
+  auto post = json(cliente_->Post(("/facebook/v2.0/me/feed?access_token=" + ficha +
+                                   "&message=" + api::codificar("Acabo de pasar el nivel 3 de TOVIK!"))
                                       .c_str()));
   EXPECT_EQ(post["id"].get<std::string>().rfind("710000000000001_", 0), 0u);
 }
 
 TEST_F(Standins, TwitterSignInAndTheCallsInUse) {
   auto cabecera = [](std::string campos) {
-    return httplib::Headers{{"Authorization", "OAuth oauth_consumer_key=\"" + std::string(CuentaApiPrueba::twitterClave) +
+    return httplib::Headers{{"Authorization", "OAuth oauth_consumer_key=\"" +
+                                                  std::string(CuentaApiPrueba::twitterClave) +
                                                   "\", oauth_signature_method=\"HMAC-SHA1\"" + campos}};
   };
   auto solicitud = cliente_->Post("/twitter/oauth/request_token",
@@ -111,7 +116,8 @@ TEST_F(Standins, TwitterSignInAndTheCallsInUse) {
   httplib::Params p;
   httplib::detail::parse_query_text(solicitud->body, p);
   std::string rt = p.find("oauth_token")->second;
-  auto autoriza = cliente_->Get(("/twitter/oauth/authenticate?force_login=true&oauth_token=" + api::codificar(rt)).c_str());
+  auto autoriza =
+      cliente_->Get(("/twitter/oauth/authenticate?force_login=true&oauth_token=" + api::codificar(rt)).c_str());
   ASSERT_EQ(autoriza->status, 302);
   std::string vuelta = autoriza->get_header_value("Location");
   ASSERT_EQ(vuelta.rfind("http://127.0.0.1/tw?oauth_token=", 0), 0u) << vuelta;
@@ -127,26 +133,32 @@ TEST_F(Standins, TwitterSignInAndTheCallsInUse) {
   EXPECT_EQ(a.find("screen_name")->second, "ana_tovik");
   auto conFicha = cabecera(", oauth_token=\"" + api::codificar(a.find("oauth_token")->second) + "\"");
 
-  auto perfil = json(cliente_->Get("/twitter/1.1/users/show.json?screen_name=ana_tovik&skip_status=true&include_entities=false", conFicha));
+  auto perfil = json(cliente_->Get(
+      "/twitter/1.1/users/show.json?screen_name=ana_tovik&skip_status=true&include_entities=false", conFicha));
   EXPECT_EQ(perfil["id"], 720000000000001LL);
   EXPECT_EQ(perfil["friends_count"], 3);
-  EXPECT_NE(perfil["profile_image_url"].get<std::string>().find("/twitter/pictures/720000000000001.png"), std::string::npos);
+  EXPECT_NE(perfil["profile_image_url"].get<std::string>().find("/twitter/pictures/720000000000001.png"),
+            std::string::npos);
 
   // Pages of two friends until next_cursor_str is "0".
   std::vector<std::string> amigos;
   std::string cursor = "-1";
   for (int pagina = 0; pagina < 5 && cursor != "0"; ++pagina) {
-    auto r = json(cliente_->Get(("/twitter/friends/list.json?skip_status=true&count=2&cursor=" + cursor).c_str(), conFicha));
+    auto r =
+        json(cliente_->Get(("/twitter/friends/list.json?skip_status=true&count=2&cursor=" + cursor).c_str(), conFicha));
     for (const auto& u : r["users"]) amigos.push_back(u["screen_name"]);
     cursor = r["next_cursor_str"];
   }
   EXPECT_EQ(amigos, (std::vector<std::string>{"bruno_tovik", "carla_tovik", "diego_tovik"}));
 
   // The game's own account comes from the settings.
-  auto sigue = json(cliente_->Post("/twitter/1.1/friendships/create.json?user_id=730000000000009&follow=true", conFicha, "", "text/plain"));
+  auto sigue = json(cliente_->Post("/twitter/1.1/friendships/create.json?user_id=730000000000009&follow=true", conFicha,
+                                   "", "text/plain"));
   EXPECT_EQ(sigue["screen_name"], "JuegoPrueba");
   EXPECT_EQ(sigue["following"], true);
-  EXPECT_EQ(cliente_->Post("/twitter/1.1/friendships/create.json?user_id=123&follow=true", conFicha, "", "text/plain")->status, 404);
+  EXPECT_EQ(cliente_->Post("/twitter/1.1/friendships/create.json?user_id=123&follow=true", conFicha, "", "text/plain")
+                ->status,
+            404);
   httplib::MultipartFormDataItems partes = {{"status", "Acabo de pasar el nivel 4 de TOVIK!", "", ""},
                                             {"media[]", std::string("\x89PNG", 4), "tovikshare.jpg", "image/jpeg"}};
   auto tuit = cliente_->Post("/twitter/1.1/statuses/update_with_media.json", conFicha, partes);
