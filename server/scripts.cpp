@@ -107,10 +107,16 @@ void Scripts::montar(httplib::Server& servidor) {
   };
   auto ruta = [](const api::Script& script) { return "/" + std::string(script.ruta); };
   auto montarScript = [&](const api::Script& script, httplib::Server::Handler manejador) {
-    if (script.metodo == api::Metodo::Get) {
+    bool get = script.metodo == api::Metodo::Get;
+    auto otro = [get](const httplib::Request&, httplib::Response& res) {
+      responderError(res, 405, "method", get ? "this script answers GET" : "this script answers POST");
+    };
+    if (get) {
       servidor.Get(ruta(script), std::move(manejador));
+      servidor.Post(ruta(script), otro);
     } else {
       servidor.Post(ruta(script), std::move(manejador));
+      servidor.Get(ruta(script), otro);
     }
   };
 
