@@ -218,6 +218,7 @@ class HttpClient::Worker {
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(easy, CURLOPT_USERAGENT, "tovik");
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t.errorText);
+    if (!t.request.caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, t.request.caFile.c_str());
     curl_easy_setopt(easy, CURLOPT_PRIVATE, &t);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBytes);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t);

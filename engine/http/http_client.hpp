@@ -29,6 +29,9 @@ struct HttpRequest {
   // Extra headers (an OAuth Authorization, say); never logged.
   std::vector<std::pair<std::string, std::string>> headers;
   std::chrono::milliseconds timeout = std::chrono::seconds(30);
+  // HTTPS trusts the system's certificate authorities; a file here replaces them (a
+  // server with its own certificate). Certificates are always verified.
+  std::string caFile;
 
   // url + "?" + query, as sent.
   std::string fullUrl() const;
