@@ -48,6 +48,7 @@ LecturaAjustes leerAjustes(int argc, const char* const* argv) {
   a.archivoAjustes = TOVIK_SERVER_SETTINGS;
   a.fuente = TOVIK_SERVER_FONT;
   a.facebookUsuario = "710000000000001";
+  a.twitterUsuario = "720000000000001";
   std::map<std::string, std::string> compartidas;
 
   for (int i = 1; i < argc; ++i) {
@@ -67,6 +68,8 @@ LecturaAjustes leerAjustes(int argc, const char* const* argv) {
       a.fuente = valor;
     } else if (nombre == "fb-standin-user") {
       a.facebookUsuario = valor;
+    } else if (nombre == "tw-standin-user") {
+      a.twitterUsuario = valor;
     } else if (nombre == "hash-cost") {
       if (valor == "interactive") {
         a.coste = CosteHash::Interactivo;

@@ -31,6 +31,7 @@ struct Ajustes {
   std::string twitterCuentaJuego;  // the game's own account, which the follow button follows
   std::string twitterNombreJuego;  // its handle without the at sign
   std::string facebookUsuario;     // the seeded user the Facebook stand-in signs in
+  std::string twitterUsuario;      // the seeded user the Twitter stand-in signs in
   std::string fuente;              // TrueType font of the generated art
   CosteHash coste = CosteHash::Interactivo;
   int hilos = 0;  // 0: chosen from the machine

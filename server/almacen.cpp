@@ -114,6 +114,7 @@ Almacen::Almacen(const std::filesystem::path& carpeta)
                          "UPDATE cuentas SET registro = json_patch(registro, ?1), "
                          "idfacebook = coalesce(json_extract(?1, '$.idfacebook'), idfacebook) WHERE usuario = ?2");
   amigo_ = preparar(db_, "INSERT OR IGNORE INTO amigos(jugador, amigo) VALUES(?, ?)");
+  facebookAjeno_ = preparar(db_, "SELECT 1 FROM cuentas WHERE idfacebook = ? AND usuario <> ? LIMIT 1");
   nivel_ = preparar(db_,
                     "INSERT INTO niveles(idfacebook, nivel, nombre, valor) VALUES(?1, ?2, ?3, ?4) "
                     "ON CONFLICT(nivel, idfacebook) DO UPDATE SET nombre = ?3, valor = max(valor, ?4)");
@@ -131,17 +132,28 @@ Almacen::Almacen(const std::filesystem::path& carpeta)
 
 Almacen::~Almacen() = default;
 
+nlohmann::json Almacen::sinFacebookAjeno(const std::string& usuario, nlohmann::json registro) {
+  std::string id = idFacebookDe(registro);
+  if (id == "0") return registro;
+  Uso u(*facebookAjeno_);
+  u.st.bind(1, id);
+  u.st.bind(2, usuario);
+  if (u.st.executeStep()) registro["idfacebook"] = "0";
+  return registro;
+}
+
 bool Almacen::crear(const std::string& usuario, const std::string& hash, const std::string& email,
                     const std::string& dispositivo, const nlohmann::json& registro) {
   std::lock_guard lock(cerrojo_);
+  nlohmann::json propio = sinFacebookAjeno(usuario, registro);
   Uso u(*crear_);
   u.st.bind(1, usuario);
   u.st.bind(2, hash);
   u.st.bind(3, email);
   u.st.bind(4, dispositivo);
   u.st.bind(5, static_cast<int64_t>(std::time(nullptr)));
-  u.st.bind(6, idFacebookDe(registro));
-  u.st.bind(7, registro.dump());
+  u.st.bind(6, idFacebookDe(propio));
+  u.st.bind(7, propio.dump());
   return u.st.exec() == 1;
 }
 
@@ -166,8 +178,9 @@ std::optional<Cuenta> Almacen::cuenta(const std::string& usuario) {
 
 bool Almacen::actualizar(const std::string& usuario, const nlohmann::json& registro) {
   std::lock_guard lock(cerrojo_);
+  nlohmann::json propio = sinFacebookAjeno(usuario, registro);
   Uso u(*actualizar_);
-  u.st.bind(1, registro.dump());
+  u.st.bind(1, propio.dump());
   u.st.bind(2, usuario);
   return u.st.exec() == 1;
 }

@@ -60,12 +60,15 @@ class Almacen {
   struct Lector;
   class Prestamo;
   Prestamo lector();
+  // A record whose Facebook id another account holds does not take it: only the link
+  // (vincularFacebook) moves an id, so an unlinked device cannot bind it back. Under the lock.
+  nlohmann::json sinFacebookAjeno(const std::string& usuario, nlohmann::json registro);
 
   std::filesystem::path archivo_;
   std::mutex cerrojo_;  // the one writing connection
   SQLite::Database db_;
   std::unique_ptr<SQLite::Statement> crear_, actualizar_, amigo_, nivel_, quitarFacebook_, ponerFacebook_,
-      puntajeGuardar_, publicar_;
+      puntajeGuardar_, publicar_, facebookAjeno_;
   std::mutex cerrojoLectores_;
   std::vector<std::unique_ptr<Lector>> libres_;
 };

@@ -15,11 +15,12 @@ int main(int argc, char** argv) {
   using namespace tovik::servidor;
   auto lectura = leerAjustes(argc, argv);
   if (!lectura.ajustes) {
-    std::fprintf(stderr,
-                 "tovik-server: %s\nusage: tovik-server --port N --data DIR [--settings FILE] "
-                 "[--hash-cost interactive|minimum] [--threads N] [--font FILE] [--fb-standin-user ID] "
-                 "[--api-user U --api-password P ...]\n",
-                 lectura.error.c_str());
+    std::fprintf(
+        stderr,
+        "tovik-server: %s\nusage: tovik-server --port N --data DIR [--settings FILE] "
+        "[--hash-cost interactive|minimum] [--threads N] [--font FILE] [--fb-standin-user ID] [--tw-standin-user ID] "
+        "[--api-user U --api-password P ...]\n",
+        lectura.error.c_str());
     return 2;
   }
 

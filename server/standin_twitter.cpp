@@ -1,5 +1,5 @@
 // The Twitter stand-in: the OAuth 1.0a sign-in (request token, authenticate, which
-// signs in the first seeded user at once, access token) and the REST 1.1 calls the game
+// signs in the configured seeded user at once, access token) and the REST 1.1 calls the game
 // makes, under /twitter/ (with or without "1.1/"). It checks the consumer key and the tokens of the OAuth header,
 // not the signature.
 #include <sodium.h>
@@ -150,24 +150,27 @@ void StandinTwitter::montar(httplib::Server& servidor) {
                     "text/plain");
   });
 
-  servidor.Get("/twitter/oauth/(authenticate|authorize)", [this](const httplib::Request& req, httplib::Response& res) {
-    std::string solicitud = req.get_param_value("oauth_token");
-    std::string llamada;
-    {
-      std::lock_guard lock(cerrojo_);
-      auto it = llamadas_.find(solicitud);
-      if (it == llamadas_.end()) return errorTwitter(res, 401, 89, "Invalid request token.");
-      llamada = it->second;
-    }
-    std::string verificador = fichas_.emitir(kPrefijoVerificador, usuariosTwitter()[0].id);
-    if (llamada.empty() || llamada == "oob") {
-      res.set_content("<!doctype html><title>Tovik</title><p>PIN " + verificador + "</p>", "text/html");
-      return;
-    }
-    llamada += llamada.find('?') == std::string::npos ? "?" : "&";
-    res.set_redirect(llamada + "oauth_token=" + api::codificar(solicitud) +
-                     "&oauth_verifier=" + api::codificar(verificador));
-  });
+  servidor.Get("/twitter/oauth/(authenticate|authorize)",
+               [this, buscar](const httplib::Request& req, httplib::Response& res) {
+                 std::string solicitud = req.get_param_value("oauth_token");
+                 std::string llamada;
+                 {
+                   std::lock_guard lock(cerrojo_);
+                   auto it = llamadas_.find(solicitud);
+                   if (it == llamadas_.end()) return errorTwitter(res, 401, 89, "Invalid request token.");
+                   llamada = it->second;
+                 }
+                 const UsuarioPrueba* u = buscar(ajustes_.twitterUsuario);
+                 if (!u) return errorTwitter(res, 401, 32, "The stand-in's signed-in user is not a seeded user.");
+                 std::string verificador = fichas_.emitir(kPrefijoVerificador, u->id);
+                 if (llamada.empty() || llamada == "oob") {
+                   res.set_content("<!doctype html><title>Tovik</title><p>PIN " + verificador + "</p>", "text/html");
+                   return;
+                 }
+                 llamada += llamada.find('?') == std::string::npos ? "?" : "&";
+                 res.set_redirect(llamada + "oauth_token=" + api::codificar(solicitud) +
+                                  "&oauth_verifier=" + api::codificar(verificador));
+               });
 
   servidor.Post("/twitter/oauth/access_token", [this, buscar](const httplib::Request& req, httplib::Response& res) {
     auto oauth = cabeceraOauth(req);

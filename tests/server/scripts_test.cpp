@@ -302,6 +302,14 @@ TEST_F(Scripts, LinkingAFacebookIdTakesItFromAnyOtherAccount) {
   EXPECT_EQ(descargar("vinculo002")["idfacebook"], "4444");
   EXPECT_EQ(vincular("invitado"), "403");
   EXPECT_EQ(descargar("vinculo002")["idfacebook"], "4444");
+  // The unlinked device still holds the id and uploads it: the binding stays with the link.
+  pedir(api::kActualizar, {{"jugador", "vinculo001"}, {"idfb", "4444"}, {"fb", "4444"}, {"nivel", "30"}});
+  auto d = descargar("vinculo001");
+  EXPECT_EQ(d["idfacebook"], "0");
+  EXPECT_EQ(d["nivel"], 30);
+  crearCuenta("vinculo003", {{"idfacebook", "4444"}});
+  EXPECT_EQ(descargar("vinculo003")["idfacebook"], "0");
+  EXPECT_EQ(descargar("vinculo002")["idfacebook"], "4444");
 }
 
 TEST_F(Scripts, UrlsUpTo64KbAreServedAndLongerOnesGet414) {
