@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/lifetime.hpp"
 #include "engine/display/display.hpp"
 #include "shell/app_context.hpp"
 #include "shell/master.hpp"
@@ -27,7 +26,6 @@ class Dialogo {
   void popIn();
   AppContext& context_;
   std::shared_ptr<engine::Group> layer_;
-  engine::Lifetime lifetime_;
 };
 
 }  // namespace tovik::shell

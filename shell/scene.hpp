@@ -34,6 +34,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/app/app.hpp"
 #include "engine/core/lifetime.hpp"
 #include "engine/display/display.hpp"
 #include "engine/audio/audio.hpp"

@@ -25,7 +25,11 @@ struct RecordLoad {
   Game game;
   RecordOrigin origin = RecordOrigin::Fresh;
   bool saved = true;  // a fresh record could be written (it stays in memory either way)
+  bool secretsMoved = false;  // the file still held secrets; they went to protected storage
 };
+
+// What reading one table file found.
+enum class TableRead { Ok, Missing, Undecodable };
 
 class TableFiles {
  public:
@@ -33,9 +37,14 @@ class TableFiles {
 
   // The stored form of `table` under the stored name of `logical`; false on any failure.
   // `usuario` names the player for the friend lists' file names.
-  bool saveTable(const nlohmann::json& table, std::string_view logical, std::string_view usuario = {});
+  bool saveTable(const nlohmann::json& table, std::string_view logical, std::string_view usuario = {},
+                 engine::Folder folder = engine::Folder::Documents);
   // The table under `logical`, or nothing when absent or undecodable (logged).
-  std::optional<nlohmann::json> loadTable(std::string_view logical, std::string_view usuario = {});
+  std::optional<nlohmann::json> loadTable(std::string_view logical, std::string_view usuario = {},
+                                          engine::Folder folder = engine::Folder::Documents);
+  // The same, telling a missing file from a damaged one.
+  TableRead readTable(std::string_view logical, std::string_view usuario, engine::Folder folder,
+                      nlohmann::json& out);
 
   // The saved record: its file plus the secrets in protected storage.
   bool saveGame(const Game& game);
@@ -43,7 +52,16 @@ class TableFiles {
   // is undecodable tries the backup, else moves the bad file aside and starts fresh.
   RecordLoad loadGame(std::int64_t now, std::string_view systemLanguage);
 
+  // Stored names of the record's file and of its backup.
+  static std::string backupName(std::string_view stored) { return std::string(stored) + ".bak"; }
+  // The protected-storage keys of the record's secrets.
+  static constexpr const char* kContrasenaKey = "contrasena";
+  static constexpr const char* kAccessTokenKey = "access_token";
+
  private:
+  TableRead readStored(const std::string& stored, engine::Folder folder, nlohmann::json& out) const;
+  bool writeSecrets(const Game& game);
+
   engine::Files& files_;
   engine::SecureStore& secrets_;
   Random& random_;

@@ -1,0 +1,169 @@
+#include "shell/startup/shell.hpp"
+
+#include <utility>
+
+#include "engine/audio/headless_audio.hpp"
+#include "engine/audio/sdl_audio.hpp"
+#include "engine/log.hpp"
+#include "engine/render/images.hpp"
+#include "shell/ciclo_de_vida.hpp"
+#include "shell/lluvia.hpp"
+#include "shell/sync/sincronizacion.hpp"
+#include "shell/tecla_atras.hpp"
+#include "shell/videos.hpp"
+
+namespace tovik::shell {
+namespace {
+
+engine::FolderPaths folderPaths(const std::optional<std::filesystem::path>& dataDir) {
+  return engine::FolderPaths::fromEnvironment(dataDir);
+}
+
+engine::Settings loadSettings(const ShellOptions& options) {
+  auto settings = engine::Settings::load(options.settingsFile ? options.settingsFile : engine::Settings::defaultFile());
+  settings.override(options.settingOverrides);
+  return settings;
+}
+
+std::unique_ptr<engine::Audio> makeAudio(engine::App& app, const engine::FolderPaths& paths) {
+  if (!app.headless()) {
+    auto sdl = std::make_unique<engine::SdlAudio>(paths.resource, app.events());
+    if (sdl->opened()) return sdl;
+    log::warn("no audio device: sounds are not played");
+  }
+  return std::make_unique<engine::HeadlessAudio>(paths.resource, app.events());
+}
+
+engine::DeviceInfo deviceInfo(engine::App& app, const std::string& language) {
+  engine::DeviceInfo info;
+  info.displayWidth = app.content().pixelWidth;
+  info.displayHeight = app.content().pixelHeight;
+  info.language = language.empty() ? engine::systemLanguage() : language;
+  return info;
+}
+
+}  // namespace
+
+ShellOptions optionsFrom(const engine::Options& options) {
+  ShellOptions out;
+  if (!options.dataDir.empty()) out.dataDir = options.dataDir;
+  if (!options.settingsFile.empty()) out.settingsFile = options.settingsFile;
+  out.settingOverrides = options.extra;
+  return out;
+}
+
+Shell::Shell(engine::App& app, ShellOptions options)
+    : app_(app),
+      language_(options.language),
+      settings_(loadSettings(options)),
+      files_(folderPaths(options.dataDir)),
+      device_(deviceInfo(app, options.language), options.clock),
+      secrets_(options.secrets ? std::move(options.secrets)
+                               : engine::makeDesktopSecureStore(files_.paths().documents.parent_path() / "tovik-secrets")),
+      audio_(options.audio ? std::move(options.audio) : makeAudio(app, files_.paths())),
+      http_(app.events()),
+      probe_(settings_),
+      tables_(files_, *secrets_, app.random()),
+      context_{app, master_, game_, *audio_, http_, files_, settings_, device_, *secrets_, tables_},
+      musica_(*audio_, game_),
+      splash_(app, game_),
+      descargas_(context_, splash_) {
+  if (!files_.createFolders()) log::error("the game's folders could not be created");
+  // HD images live in the documents folder the files service uses.
+  app.display().images().setDocumentsDir(files_.paths().documents.string());
+  master_.probe = [this] { return probe_.internet(); };
+  // Services that advance with the frame loop.
+  engine::Audio* audio = audio_.get();
+  app.onFrame([audio](double nowMs) { audio->update(static_cast<std::int64_t>(nowMs)); }, lifetime_);
+}
+
+Shell::~Shell() {
+  lifetime_.end();
+  master_.switcher = nullptr;
+  master_.dialogo = nullptr;
+}
+
+void Shell::cargarRegistro() {
+  const auto& content = app_.content();
+  const std::string suf = sufijoHD(content.pixelWidth, content.pixelHeight);
+  recordLoad_ = tables_.loadGame(device_.epochSeconds(), device_.language());
+  game_ = recordLoad_.game;
+  // The screen fields follow this device at every start and are not saved here.
+  game_.SUF = suf;
+  game_.RATIOX = content.ratioX();
+  game_.RATIOY = content.ratioY();
+  if (game_.tutorialbasico == 0) {
+    tables_.saveGame(game_);
+    files_.createFolder("fbpic");
+    files_.createFolder("twpic");
+  }
+}
+
+void Shell::arrancar() {
+  if (started_) return;
+  started_ = true;
+  auto& m = master_;
+  auto& d = app_.display();
+
+  // 1. No status bar on the desktop.
+  // 2. MASTER exists already; no reward due, no round ends counted.
+  m.rewarded = 0;
+  m.numjugadas = 0;
+  // 3. The record.
+  cargarRegistro();
+  // 4. Starts since the rating prompt; saved with the next save.
+  game_.intentos = game_.intentos ? *game_.intentos + 1 : 0;
+  // 5. The font of every shell text.
+  m.fuente = device_.platformName() == "android" ? "Aller_BdIt" : "Aller";
+  // 6. Rewarded videos.
+  instalarVideos(context_);
+  // 7-8. The dialog layer inside `pantalla`.
+  dialogLayer_ = std::make_shared<engine::Group>();
+  m.dialogoabierto = false;
+  m.pantalla = d.newGroup(d.stage());
+  m.pantalla->name = "pantalla";
+  m.pantalla->insert(dialogLayer_);
+  dialogo_ = std::make_unique<Dialogo>(context_, dialogLayer_);
+  m.dialogo = dialogo_.get();
+  // 9. The level file, when online.
+  if (m.internet()) descargas_.archivoDeNiveles();
+  // 10. The splash.
+  splash_.mostrar();
+  // 11.
+  m.primeravez = 0;
+  m.actual.clear();
+  // 12. Volumes.
+  musica_.volumenesIniciales();
+  // 13. A registered player's record from the server, in the background.
+  if (game_.usuario != "invitado" && m.internet()) sync::descarga(context_, game_.usuario, game_.contrasena);
+  // 14. Music channels and the two pieces loaded at start.
+  musica_.silenciarSiApagada();
+  musica_.cargar();
+  // 15. The touch blocker, active until the first switch releases it.
+  blocker_ = std::make_unique<TouchBlocker>(app_, *m.pantalla);
+  // 17 comes before 16 here: the switcher drives the can animation.
+  lata_ = std::make_unique<AnimacionLata>(app_, *audio_, game_);
+  // 16. The scene switcher.
+  switcher_ = std::make_unique<SceneSwitcher>(context_, musica_, *blocker_, lata_.get());
+  m.switcher = switcher_.get();
+  // 18-19. The HD images and the poll that opens the story.
+  m.totaladescargar = static_cast<int>(kImagenesHD.size());
+  descargas_.imagenes();
+  // 20. The texts under the splash while images are missing.
+  if (m.totaladescargar > 0) descargas_.textos(m.internet());
+  // 21-22. Web views, the back key, the rain.
+  engancharTeclaAtras(context_, *switcher_);
+  instalarLluvia(context_);
+  // 23. Suspend and resume.
+  engancharCicloDeVida(context_);
+  // 24-26 (push service, friend registration, invitable friends) are not in this build.
+}
+
+void startup(engine::App& app) {
+  auto shell = std::make_shared<Shell>(app, optionsFrom(app.options()));
+  shell->arrancar();
+  // The App keeps the shell alive for as long as it runs frames.
+  app.onFrame([shell](double) {});
+}
+
+}  // namespace tovik::shell
