@@ -130,11 +130,15 @@ TEST(TovikBinary, AScriptedHeadlessRunRepeatsExactly) {
     script << "at 100 tap 60 400\nat 300 drag 60 400 260 100 300\nat 800 screenshot " << (dir / "mid.png").string()
            << "\nat 900 key back\n";
   }
-  std::string args = "--headless --width 320 --height 480 --seed 7 --trace --data-dir " + dir.string() + " --script " +
-                     (dir / "run.txt").string() + " --screenshot ";
-  auto first = runTovik(args + (dir / "a.png").string());
+  // Each run starts from an empty documents folder, as a first launch does.
+  auto run = [&](const std::string& name) {
+    std::filesystem::create_directories(dir / name);
+    return runTovik("--headless --width 320 --height 480 --seed 7 --trace --data-dir " + (dir / name).string() +
+                    " --script " + (dir / "run.txt").string() + " --screenshot " + (dir / (name + ".png")).string());
+  };
+  auto first = run("a");
   auto mid = readFile(dir / "mid.png");
-  auto second = runTovik(args + (dir / "b.png").string());
+  auto second = run("b");
   EXPECT_EQ(first.first, 0);
   EXPECT_EQ(second.first, 0);
   EXPECT_FALSE(first.second.empty());
