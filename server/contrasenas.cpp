@@ -5,6 +5,16 @@
 #include <stdexcept>
 
 namespace tovik::servidor {
+namespace {
+
+template <class Semaforo>
+struct Permiso {
+  explicit Permiso(Semaforo& s) : semaforo(s) { semaforo.acquire(); }
+  ~Permiso() { semaforo.release(); }
+  Semaforo& semaforo;
+};
+
+}  // namespace
 
 Contrasenas::Contrasenas(CosteHash coste) {
   if (sodium_init() < 0) throw std::runtime_error("libsodium failed to start");
@@ -18,7 +28,8 @@ Contrasenas::Contrasenas(CosteHash coste) {
   randombytes_buf(clave_, sizeof clave_);
 }
 
-std::optional<std::string> Contrasenas::hash(std::string_view contrasena) const {
+std::optional<std::string> Contrasenas::hash(std::string_view contrasena) {
+  Permiso permiso(permisos_);
   char salida[crypto_pwhash_STRBYTES];
   if (crypto_pwhash_str(salida, contrasena.data(), contrasena.size(), ops_, memoria_) != 0) return std::nullopt;
   return std::string(salida);
@@ -51,7 +62,10 @@ bool Contrasenas::comprobar(std::string_view usuario, std::string_view contrasen
       return true;
     }
   }
-  if (crypto_pwhash_str_verify(hashGuardado.c_str(), contrasena.data(), contrasena.size()) != 0) return false;
+  {
+    Permiso permiso(permisos_);
+    if (crypto_pwhash_str_verify(hashGuardado.c_str(), contrasena.data(), contrasena.size()) != 0) return false;
+  }
   std::lock_guard lock(cerrojo_);
   if (recordados_.size() >= kMaxRecordados) recordados_.clear();
   recordados_[std::string(usuario)] = std::move(digesto);

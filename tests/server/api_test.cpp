@@ -11,7 +11,7 @@
 namespace tovik {
 namespace {
 
-TEST(ApiCodificacion, EscapesEveryByteButTheUnreservedOnes) {
+TEST(ServidorApiCodificacion, EscapesEveryByteButTheUnreservedOnes) {
   struct Caso {
     std::string valor;
     std::string esperado;
@@ -31,12 +31,12 @@ TEST(ApiCodificacion, EscapesEveryByteButTheUnreservedOnes) {
   }
 }
 
-TEST(ApiCodificacion, BrokenEscapesDoNotDecode) {
+TEST(ServidorApiCodificacion, BrokenEscapesDoNotDecode) {
   for (std::string texto : {"%", "%4", "%G1", "abc%2", "%%20"}) EXPECT_FALSE(api::decodificar(texto)) << texto;
   EXPECT_EQ(api::decodificar("a+b"), "a b");  // the form encoding's blank
 }
 
-TEST(ApiDescripcion, KeysInTheOrderTheWireCarries) {
+TEST(ServidorApiDescripcion, KeysInTheOrderTheWireCarries) {
   auto nombres = [](const api::Script& s) {
     std::vector<std::string> v;
     for (const auto& k : s.claves) v.emplace_back(k.nombre);
@@ -74,7 +74,7 @@ TEST(ApiDescripcion, KeysInTheOrderTheWireCarries) {
   EXPECT_EQ(api::kNivelesRanking.metodo, api::Metodo::Get);
 }
 
-TEST(ApiDescripcion, PasswordsAndTheEmailAreSecret) {
+TEST(ServidorApiDescripcion, PasswordsAndTheEmailAreSecret) {
   for (const api::Script* s : api::todos()) {
     for (const auto& k : s->claves) {
       EXPECT_EQ(k.secreta, k.nombre == "password" || k.nombre == "clave" || k.nombre == "email") << k.nombre;
@@ -82,7 +82,7 @@ TEST(ApiDescripcion, PasswordsAndTheEmailAreSecret) {
   }
 }
 
-TEST(ApiLectura, EveryScriptReadsBackWhatItSent) {
+TEST(ServidorApiLectura, EveryScriptReadsBackWhatItSent) {
   for (const api::Script* s : api::todos()) {
     auto enviados = pruebas::valores(*s, {{"nombre", "Ana & Beto = 100%"}});
     auto texto = api::consulta(*s, enviados);
@@ -91,7 +91,7 @@ TEST(ApiLectura, EveryScriptReadsBackWhatItSent) {
   }
 }
 
-TEST(ApiLectura, RefusesAnyOtherKeySequence) {
+TEST(ServidorApiLectura, RefusesAnyOtherKeySequence) {
   const api::Script& s = api::kNivelesRanking;
   const char* casos[] = {
       "password=a&usuario=b&nivel=1&idfacebook=2",          // swapped
@@ -108,7 +108,7 @@ TEST(ApiLectura, RefusesAnyOtherKeySequence) {
   EXPECT_FALSE(api::leer(api::kFecha, "x=1"));
 }
 
-TEST(ApiLectura, LogFormHidesSecrets) {
+TEST(ServidorApiLectura, LogFormHidesSecrets) {
   auto v = pruebas::valores(api::kDescarga, {{"clave", "supersecreta1"}});
   std::string linea = api::consultaParaLog(api::kDescarga, v);
   EXPECT_EQ(linea.find("supersecreta1"), std::string::npos);

@@ -10,7 +10,7 @@
 namespace tovik {
 namespace {
 
-class Archivos : public ::testing::Test {
+class ServidorArchivos : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { servidor_ = new pruebas::ProcesoServidor(); }
   static void TearDownTestSuite() {
@@ -19,7 +19,7 @@ class Archivos : public ::testing::Test {
   }
   static pruebas::ProcesoServidor* servidor_;
 };
-pruebas::ProcesoServidor* Archivos::servidor_ = nullptr;
+pruebas::ProcesoServidor* ServidorArchivos::servidor_ = nullptr;
 
 // Width and height from a PNG's header chunk; nothing when it is no PNG.
 std::optional<std::pair<int, int>> medidasPng(const std::string& bytes) {
@@ -33,7 +33,7 @@ std::optional<std::pair<int, int>> medidasPng(const std::string& bytes) {
   return std::pair{entero(16), entero(20)};
 }
 
-TEST_F(Archivos, TheLevelFileDecodesIntoTheBuiltInTable) {
+TEST_F(ServidorArchivos, TheLevelFileDecodesIntoTheBuiltInTable) {
   auto r = servidor_->cliente()->Get("/tovik/nuevos8niveles.json");
   ASSERT_TRUE(r);
   ASSERT_EQ(r->status, 200);
@@ -52,7 +52,7 @@ TEST_F(Archivos, TheLevelFileDecodesIntoTheBuiltInTable) {
   EXPECT_EQ(tablas::unscramble(otra->body), texto);
 }
 
-TEST_F(Archivos, TheElevenImagesAtTheirPrefixSizes) {
+TEST_F(ServidorArchivos, TheElevenImagesAtTheirPrefixSizes) {
   const char* nombres[] = {"Cover.png",          "Fondo%201.png",      "Fondo%202.png",     "Fondo%203.png",
                            "Fondo%204.png",      "Fondo%205.png",      "Fondo%206.png",     "boveda.png",
                            "fondoarrestado.png", "cinaarrestado1.png", "cinaarrestado2.png"};

@@ -8,7 +8,7 @@
 namespace tovik::servidor {
 namespace {
 
-TEST(RegistroValores, NumbersAsTheClientWritesThem) {
+TEST(ServidorRegistroValores, NumbersAsTheClientWritesThem) {
   for (std::string bueno : {"0", "-5", "123456789012345678", "12.75", "1e+15", "1.2345678901234e+15", "2E-3"}) {
     EXPECT_TRUE(numeroValido(bueno)) << bueno;
   }
@@ -21,7 +21,7 @@ TEST(RegistroValores, NumbersAsTheClientWritesThem) {
   EXPECT_EQ(numeroJson("12.75"), 12.75);
 }
 
-TEST(RegistroValores, CommaListsTextsAndIds) {
+TEST(ServidorRegistroValores, CommaListsTextsAndIds) {
   for (std::string buena : {"0", "", "1,", "1,0,1,", "12,300,4,5,", "-3,4,"})
     EXPECT_TRUE(listaValida(buena, 100)) << buena;
   for (std::string mala : {"1", "1,0", ",", "1,,2,", "a,", "1, 2,", "1;2;"})
@@ -42,7 +42,7 @@ TEST(RegistroValores, CommaListsTextsAndIds) {
     EXPECT_FALSE(idSocialValido(malo)) << malo;
 }
 
-TEST(RegistroValores, AccountNamesAndPasswords) {
+TEST(ServidorRegistroValores, AccountNamesAndPasswords) {
   struct Caso {
     std::string texto;
     bool nombre, clave;
@@ -60,7 +60,7 @@ TEST(RegistroValores, AccountNamesAndPasswords) {
   }
 }
 
-TEST(RegistroSubida, FieldsLandUnderTheDownloadKeys) {
+TEST(ServidorRegistroSubida, FieldsLandUnderTheDownloadKeys) {
   std::string error;
   auto a = leerSubida(
       api::kActualizar,

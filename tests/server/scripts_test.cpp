@@ -16,7 +16,7 @@ namespace {
 using pruebas::Cambios;
 using pruebas::objetivo;
 
-class Scripts : public ::testing::Test {
+class ServidorScripts : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { servidor_ = new pruebas::ProcesoServidor(); }
   static void TearDownTestSuite() {
@@ -51,9 +51,9 @@ class Scripts : public ::testing::Test {
   static pruebas::ProcesoServidor* servidor_;
   std::unique_ptr<httplib::Client> cliente_;
 };
-pruebas::ProcesoServidor* Scripts::servidor_ = nullptr;
+pruebas::ProcesoServidor* ServidorScripts::servidor_ = nullptr;
 
-TEST_F(Scripts, EveryScriptAcceptsItsKeysInTheSharedOrderAndRefusesAnother) {
+TEST_F(ServidorScripts, EveryScriptAcceptsItsKeysInTheSharedOrderAndRefusesAnother) {
   for (const api::Script* s : api::todos()) {
     auto r = pedir(*s);
     ASSERT_TRUE(r.cuerpo.is_object() || r.cuerpo.is_array()) << s->ruta;
@@ -76,7 +76,7 @@ TEST_F(Scripts, EveryScriptAcceptsItsKeysInTheSharedOrderAndRefusesAnother) {
   }
 }
 
-TEST_F(Scripts, AWrongApiAccountIsRefusedAndTheOlderOneAccepted) {
+TEST_F(ServidorScripts, AWrongApiAccountIsRefusedAndTheOlderOneAccepted) {
   for (const api::Script* s : api::todos()) {
     if (!s->posicion("password")) continue;
     for (Cambios malo : {Cambios{{"password", "otra"}}, Cambios{{"usuario", "nadie"}}, Cambios{{"password", ""}}}) {
@@ -91,7 +91,7 @@ TEST_F(Scripts, AWrongApiAccountIsRefusedAndTheOlderOneAccepted) {
   EXPECT_EQ(pedir(api::kFecha).estado, 200);  // carries no account
 }
 
-TEST_F(Scripts, AccountCreationNameCheckAndLogIn) {
+TEST_F(ServidorScripts, AccountCreationNameCheckAndLogIn) {
   EXPECT_EQ(pedir(api::kExiste, {{"id", "cuentanueva1"}}).cuerpo["usuario"], 0);
   crearCuenta("cuentanueva1");
   EXPECT_EQ(pedir(api::kExiste, {{"id", "cuentanueva1"}}).cuerpo["usuario"], 1);
@@ -111,7 +111,7 @@ TEST_F(Scripts, AccountCreationNameCheckAndLogIn) {
   }
 }
 
-TEST_F(Scripts, TheDownloadCarriesTheRecordUnderItsReplyKeys) {
+TEST_F(ServidorScripts, TheDownloadCarriesTheRecordUnderItsReplyKeys) {
   crearCuenta("descarga01", {{"idfacebook", "555"},
                              {"idtwitter", "777"},
                              {"fortuna", "123456"},
@@ -148,7 +148,7 @@ TEST_F(Scripts, TheDownloadCarriesTheRecordUnderItsReplyKeys) {
   EXPECT_EQ(descargar("descarga01", "malaclave1"), (nlohmann::json{{"result", "false"}}));
 }
 
-TEST_F(Scripts, AnSqlLookingNameIsStoredVerbatim) {
+TEST_F(ServidorScripts, AnSqlLookingNameIsStoredVerbatim) {
   const std::string nombre = "Robert'); DROP TABLE cuentas;-- \"x\" España";
   crearCuenta("bobbytables", {{"nombre", nombre}, {"nacion", "'; DELETE FROM cuentas; --"}});
   auto d = descargar("bobbytables");
@@ -158,7 +158,7 @@ TEST_F(Scripts, AnSqlLookingNameIsStoredVerbatim) {
   EXPECT_EQ(pedir(api::kExiste, {{"id", "bobbytables"}}).cuerpo["usuario"], 1);
 }
 
-TEST_F(Scripts, APasswordIsNeverReadableFromTheDatabase) {
+TEST_F(ServidorScripts, APasswordIsNeverReadableFromTheDatabase) {
   const std::string clave = "Zq8Wm3Xr5T";
   crearCuenta("secretos01", {{"clave", clave}});
   ASSERT_EQ(descargar("secretos01", clave)["contrasena"], clave);
@@ -177,7 +177,7 @@ TEST_F(Scripts, APasswordIsNeverReadableFromTheDatabase) {
   }
 }
 
-TEST_F(Scripts, TwoUploadsAreAppliedInTheOrderTheyArrive) {
+TEST_F(ServidorScripts, TwoUploadsAreAppliedInTheOrderTheyArrive) {
   crearCuenta("ordenado01");
   for (auto [primero, segundo] : {std::pair{"5", "6"}, std::pair{"40", "3"}}) {
     auto a = pedir(api::kActualizar, {{"jugador", "ordenado01"}, {"nivel", primero}});
@@ -188,7 +188,7 @@ TEST_F(Scripts, TwoUploadsAreAppliedInTheOrderTheyArrive) {
   }
 }
 
-TEST_F(Scripts, UploadsOfOthersAndOfTheGuestStoreNothing) {
+TEST_F(ServidorScripts, UploadsOfOthersAndOfTheGuestStoreNothing) {
   crearCuenta("victima001");
   auto ajena = pedir(api::kActualizar, {{"jugador", "victima001"}, {"clave", "adivinada1"}, {"nivel", "1"}});
   EXPECT_EQ(ajena.estado, 403);
@@ -205,7 +205,7 @@ TEST_F(Scripts, UploadsOfOthersAndOfTheGuestStoreNothing) {
   EXPECT_EQ(pedir(api::kExiste, {{"id", "invitado"}}).cuerpo["usuario"], 1);
 }
 
-TEST_F(Scripts, MalformedValuesGetAJsonErrorAndChangeNothing) {
+TEST_F(ServidorScripts, MalformedValuesGetAJsonErrorAndChangeNothing) {
   crearCuenta("validado01");
   const Cambios casos[] = {
       {{"nivel", "abc"}},
@@ -246,14 +246,14 @@ TEST_F(Scripts, MalformedValuesGetAJsonErrorAndChangeNothing) {
   EXPECT_EQ(pedir(api::kExiste, {{"id", "buennombre1"}}).cuerpo["usuario"], 0);
 }
 
-TEST_F(Scripts, ServerTimeIsNow) {
+TEST_F(ServidorScripts, ServerTimeIsNow) {
   auto r = pedir(api::kFecha);
   auto ahora = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
   ASSERT_TRUE(r.cuerpo["0"].is_number_integer());
   EXPECT_NEAR(r.cuerpo["0"].get<double>(), double(ahora.count()), 120);
 }
 
-TEST_F(Scripts, NineHundredFriendIdsInOneQueryAndTheFriendsRanking) {
+TEST_F(ServidorScripts, NineHundredFriendIdsInOneQueryAndTheFriendsRanking) {
   std::string amigos;
   for (int i = 0; i < 900; ++i) amigos += std::to_string(300000000000000LL + i) + ",";
   auto destino = objetivo(api::kInscribirAmigos, {{"jugador", "300000000099999"}, {"amigos", amigos}});
@@ -288,7 +288,7 @@ TEST_F(Scripts, NineHundredFriendIdsInOneQueryAndTheFriendsRanking) {
   EXPECT_EQ(pedir(api::kNivelesInsertar, {{"idfacebook", "0"}}).estado, 400);
 }
 
-TEST_F(Scripts, LinkingAFacebookIdTakesItFromAnyOtherAccount) {
+TEST_F(ServidorScripts, LinkingAFacebookIdTakesItFromAnyOtherAccount) {
   crearCuenta("vinculo001");
   crearCuenta("vinculo002");
   auto vincular = [&](std::string jugador) {
@@ -312,7 +312,7 @@ TEST_F(Scripts, LinkingAFacebookIdTakesItFromAnyOtherAccount) {
   EXPECT_EQ(descargar("vinculo002")["idfacebook"], "4444");
 }
 
-TEST_F(Scripts, UrlsUpTo64KbAreServedAndLongerOnesGet414) {
+TEST_F(ServidorScripts, UrlsUpTo64KbAreServedAndLongerOnesGet414) {
   auto largo = [&](std::size_t total) {
     std::string base = objetivo(api::kExiste, {{"id", "largo00001"}});
     std::string relleno = "&x=";

@@ -11,7 +11,7 @@ namespace {
 
 using pruebas::CuentaApiPrueba;
 
-class Standins : public ::testing::Test {
+class ServidorStandins : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { servidor_ = new pruebas::ProcesoServidor({"--fb-standin-user", "710000000000001"}); }
   static void TearDownTestSuite() {
@@ -47,9 +47,9 @@ class Standins : public ::testing::Test {
   static pruebas::ProcesoServidor* servidor_;
   std::unique_ptr<httplib::Client> cliente_;
 };
-pruebas::ProcesoServidor* Standins::servidor_ = nullptr;
+pruebas::ProcesoServidor* ServidorStandins::servidor_ = nullptr;
 
-TEST_F(Standins, FacebookLinkPlayerAndFriends) {
+TEST_F(ServidorStandins, FacebookLinkPlayerAndFriends) {
   std::string ficha = fichaFacebook();
   auto me = json(cliente_->Get(("/facebook/v2.0/me?fields=id%2Cfirst_name&access_token=" + ficha).c_str()));
   EXPECT_EQ(me["id"], "710000000000001");
@@ -67,7 +67,7 @@ TEST_F(Standins, FacebookLinkPlayerAndFriends) {
   EXPECT_EQ(foto->get_header_value("Content-Type"), "image/png");
 }
 
-TEST_F(Standins, FacebookRefusesWhatTheRealOneWould) {
+TEST_F(ServidorStandins, FacebookRefusesWhatTheRealOneWould) {
   struct Caso {
     std::string destino;
     int codigo;
@@ -88,7 +88,7 @@ TEST_F(Standins, FacebookRefusesWhatTheRealOneWould) {
   }
 }
 
-TEST_F(Standins, FacebookScoresAndFeed) {
+TEST_F(ServidorStandins, FacebookScoresAndFeed) {
   std::string ficha = fichaFacebook();
   EXPECT_EQ(json(cliente_->Post(("/facebook/v2.0/me/scores?score=25000&access_token=" + ficha).c_str()))["success"],
             true);
@@ -104,7 +104,7 @@ TEST_F(Standins, FacebookScoresAndFeed) {
   EXPECT_EQ(post["id"].get<std::string>().rfind("710000000000001_", 0), 0u);
 }
 
-TEST_F(Standins, TwitterSignInAndTheCallsInUse) {
+TEST_F(ServidorStandins, TwitterSignInAndTheCallsInUse) {
   auto cabecera = [](std::string campos) {
     return httplib::Headers{{"Authorization", "OAuth oauth_consumer_key=\"" +
                                                   std::string(CuentaApiPrueba::twitterClave) +
