@@ -25,12 +25,12 @@ void buildScene(App& app) {
   d.newText(d.stage(), t);
 }
 
-// The window back end on SDL's offscreen video driver, with the software renderer it
+// The window back end on SDL's dummy video driver, with the software renderer it
 // falls back to, draws exactly what headless draws.
 TEST(Backends, TheWindowAndHeadlessDrawTheSamePicture) {
   auto dir = std::filesystem::temp_directory_path() / ("tovik-backends-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
-  ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  ::setenv("SDL_VIDEODRIVER", "dummy", 1);
   ::setenv("SDL_RENDER_DRIVER", "software", 1);
   std::unique_ptr<App> window;
   {
@@ -47,7 +47,7 @@ TEST(Backends, TheWindowAndHeadlessDrawTheSamePicture) {
   }
   ::unsetenv("SDL_VIDEODRIVER");
   ::unsetenv("SDL_RENDER_DRIVER");
-  if (!window) GTEST_SKIP() << "no offscreen video driver in this SDL";
+  if (!window) GTEST_SKIP() << "no dummy video driver in this SDL";
   tovik::testing::TestApp headless;
   buildScene(*window);
   buildScene(headless.app());
