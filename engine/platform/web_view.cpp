@@ -1,6 +1,7 @@
 #include "engine/platform/web_view.hpp"
 
 #include "engine/log.hpp"
+#include "engine/ui/button.hpp"
 
 namespace tovik::engine {
 
@@ -48,6 +49,18 @@ void WebView::draw() {
                                        .x = options_.x + options_.width / 2, .y = options_.y + options_.height / 2,
                                        .boxWidth = options_.width - 20, .align = TextAlign::Center,
                                        .color = system_look::text});
+  if (options_.closeButton) {
+    std::weak_ptr<WebView> weak = weak_from_this();
+    Button::create(layer_->app(), *panel_,
+                   {.id = "web-close", .width = 70, .height = 28, .label = "Close", .font = system_look::font,
+                    .fontSize = 12, .fillColor = {0.3f, 0.3f, 0.3f, 1}, .x = options_.x + options_.width - 45,
+                    .y = options_.y + 24, .onRelease = [weak](const ButtonEvent&) {
+                      auto view = weak.lock();
+                      if (!view || !view->open_) return;
+                      view->close();
+                      view->report({WebEventType::Closed, view->url_});
+                    }})->name = "web-close";
+  }
   layer_->raise();
 }
 

@@ -17,7 +17,8 @@
 
 namespace tovik::engine {
 
-enum class WebEventType { Request, Loaded, Error };
+// Closed: the player closed it with its close button (never for close()).
+enum class WebEventType { Request, Loaded, Error, Closed };
 
 struct WebEvent {
   WebEventType type = WebEventType::Request;
@@ -33,7 +34,8 @@ enum class WebKind { View, Popup };
 struct WebViewOptions {
   WebKind kind = WebKind::View;
   double x = 0, y = 0, width = 320, height = 480;  // top-left and size, content units
-  bool drawn = true;  // the panel on the system layer
+  bool drawn = true;          // the panel on the system layer
+  bool closeButton = false;   // a button on the panel that closes it
 };
 
 class WebView : public std::enable_shared_from_this<WebView> {
