@@ -61,6 +61,9 @@ struct EstadoRonda {
   int coins = 0, multiplescombos = 0, UNSOLOCOMBO = 0;
   std::vector<int> minespecial;
   int contadorPistas = 0;  // the idle-hint counter
+  // the round clock
+  int segundosronda = 0;      // seconds left; 0 until play starts
+  int tiempoestafrizado = 0;  // frozen seconds left: a tick spends one of these instead
 };
 
 // What the refill's special-coin draw gave one new coin.
