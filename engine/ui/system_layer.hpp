@@ -1,7 +1,8 @@
 #pragma once
 // The layer the engine draws its own interface on (alerts, the video stand-in, the
-// activity indicator): one group that is put back on top of the stage before every
-// frame's input and drawing, so no scene the game adds later can cover it. One per app.
+// activity indicator): one group that a frame hook puts back on top of the stage in
+// every frame before drawing, so no scene the game adds later can cover it (and what
+// it shows is raised at once). One per app.
 #include <memory>
 
 #include "engine/app/app.hpp"
@@ -29,7 +30,7 @@ class SystemLayer {
 
 // The look of the system's own panels, shared by everything drawn on the layer.
 namespace system_look {
-inline constexpr Color panel{0.96f, 0.96f, 0.96f, 0.97f};
+inline constexpr Color panel{0.96f, 0.96f, 0.96f, 1};
 inline constexpr Color separator{0.78f, 0.78f, 0.8f, 1};
 inline constexpr Color title{0, 0, 0, 1};
 inline constexpr Color text{0.15f, 0.15f, 0.15f, 1};
