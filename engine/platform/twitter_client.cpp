@@ -46,10 +46,18 @@ TwitterConfig TwitterConfig::fromSettings(const Settings& settings) {
           settings.twitterRestBase()};
 }
 
+std::string TwitterConfig::callbackUrl() const {
+  if (callbackHost.find("://") != std::string::npos) return callbackHost;
+  return "http://" + callbackHost + "/tovik-twitter-callback";
+}
+
 TwitterClient::TwitterClient(HttpClient& http, PageFetcher& pages, SystemLayer* layer, TwitterConfig config)
     : http_(http), pages_(pages), layer_(layer), config_(std::move(config)), nonce_(randomNonce),
       seconds_(systemSeconds) {
   if (!config_.restBase.empty() && config_.restBase.back() != '/') config_.restBase += '/';
+  if (config_.consumerKey.empty() || config_.callbackHost.empty()) {
+    log::warn("twitter: consumer key or callback host not set; the sign-in will fail");
+  }
 }
 
 TwitterClient::~TwitterClient() {
@@ -112,7 +120,7 @@ void TwitterClient::signIn() {
   signingIn_ = true;
   oauth1::Credentials consumer{config_.consumerKey, config_.consumerSecret, "", ""};
   send(HttpMethod::Post, config_.restBase + "oauth/request_token", {}, consumer,
-       {{"oauth_callback", config_.callbackHost}}, "", "", [this](const HttpReply& reply) {
+       {{"oauth_callback", config_.callbackUrl()}}, "", "", [this](const HttpReply& reply) {
          auto fields = oauth1::decodeForm(reply.body);
          requestToken_ = valueOf(fields, "oauth_token");
          requestSecret_ = valueOf(fields, "oauth_token_secret");
@@ -127,7 +135,7 @@ void TwitterClient::signIn() {
                                     signInFailed(event.errorMessage, false);
                                   }
                                   if (event.type != WebEventType::Request ||
-                                      event.url.rfind(config_.callbackHost, 0) != 0)
+                                      event.url.rfind(config_.callbackUrl(), 0) != 0)
                                     return true;
                                   // The callback address ends the pop-up; it is never loaded.
                                   auto answer = oauth1::queryOf(event.url);

@@ -24,9 +24,11 @@ namespace tovik::engine {
 
 struct TwitterConfig {
   std::string consumerKey, consumerSecret;
-  std::string callbackHost;  // the sign-in ends at the first address under it
+  std::string callbackHost;  // a host, or a whole address
   std::string restBase;      // "<base>oauth/..." and "<base>1.1/<path>"
   static TwitterConfig fromSettings(const Settings& settings);
+  // Where the sign-in returns: the pop-up ends at the first address under it.
+  std::string callbackUrl() const;
 };
 
 struct TwitterRequest {

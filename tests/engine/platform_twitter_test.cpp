@@ -17,7 +17,8 @@ namespace {
 using tovik::testing::EngineTest;
 using tovik::testing::ScratchFolder;
 
-constexpr const char* kCallback = "http://callback.test/tw";
+constexpr const char* kCallbackHost = "callback.test";
+constexpr const char* kCallback = "http://callback.test/tovik-twitter-callback";
 
 class FakeTwitter {
  public:
@@ -87,7 +88,7 @@ class FakeTwitter {
 class PlatformTwitter : public EngineTest {
  protected:
   PlatformTwitter() { pages.redirect(fake.base() + "oauth/authenticate", std::string(kCallback) + "?oauth_token=RT&oauth_verifier=VER"); }
-  TwitterConfig config() { return {"CK", "CS", kCallback, fake.base()}; }
+  TwitterConfig config() { return {"CK", "CS", kCallbackHost, fake.base()}; }
   template <class Done>
   void waitFor(Done done) {
     for (int i = 0; i < 1000 && !done(); ++i) {
@@ -173,11 +174,13 @@ TEST(PlatformTwitterConfig, ComesFromTheSettings) {
   settings.server = "http://127.0.0.1:8642/";
   settings.twitterConsumerKey = "key";
   settings.twitterConsumerSecret = "secret";
-  settings.twitterCallbackHost = "http://cb/";
+  settings.twitterCallbackHost = "127.0.0.1";
   auto config = TwitterConfig::fromSettings(settings);
   EXPECT_EQ(config.consumerKey, "key");
   EXPECT_EQ(config.consumerSecret, "secret");
-  EXPECT_EQ(config.callbackHost, "http://cb/");
+  EXPECT_EQ(config.callbackUrl(), "http://127.0.0.1/tovik-twitter-callback");
+  config.callbackHost = "https://example.test/back";  // a whole address stays
+  EXPECT_EQ(config.callbackUrl(), "https://example.test/back");
   EXPECT_EQ(config.restBase, "http://127.0.0.1:8642/twitter/");
 }
 
