@@ -45,8 +45,24 @@ ListenerId App::onFrame(FrameHook hook, Owner owner) {
   return nextHookId_++;
 }
 
+ListenerId App::onFrameEnd(FrameHook hook, Owner owner) {
+  endHooks_.push_back({nextHookId_, std::move(hook), std::move(owner)});
+  return nextHookId_++;
+}
+
 void App::removeFrameHook(ListenerId id) {
   std::erase_if(hooks_, [id](const Hook& h) { return h.id == id; });
+  std::erase_if(endHooks_, [id](const Hook& h) { return h.id == id; });
+}
+
+void App::runHooks(std::vector<Hook>& hooks, double now) {
+  // A snapshot: hooks may add or remove hooks; a removed one is not called.
+  auto snapshot = hooks;
+  for (auto& hook : snapshot) {
+    bool stillThere = std::any_of(hooks.begin(), hooks.end(), [&](const Hook& h) { return h.id == hook.id; });
+    if (stillThere && hook.owner.alive()) hook.fn(now);
+  }
+  std::erase_if(hooks, [](const Hook& h) { return !h.owner.alive(); });
 }
 
 void App::injectTouch(TouchPhase phase, double x, double y, int id) {
@@ -94,17 +110,14 @@ void App::step(double targetMs) {
     input_.system({SystemEventType::ApplicationStart});
   }
   events_.drain();
-  auto hooks = hooks_;
-  for (auto& hook : hooks) {
-    if (hook.owner.alive()) hook.fn(now);
-  }
-  std::erase_if(hooks_, [](const Hook& h) { return !h.owner.alive(); });
+  runHooks(hooks_, now);
   auto pending = std::move(pendingInput_);
   pendingInput_.clear();
   for (auto& deliver : pending) deliver();
   engineTimers_.advance();
   gameTweens_.advance();
   display_->advanceSprites(now);
+  runHooks(endHooks_, now);
   if (!backend_->headless()) {
     render();
     backend_->present();

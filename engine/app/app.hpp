@@ -4,8 +4,8 @@
 //
 // A frame: drain the EventQueue (replies posted by other threads), run the frame hooks
 // (services that advance with the loop), deliver the input gathered since the last
-// frame, advance the engine's timers, then the game's manager, then the sprites, then
-// draw (every frame in the window; on demand headless).
+// frame, advance the engine's timers, then the game's manager, then the sprites, run the
+// frame-end hooks, then draw (every frame in the window; on demand headless).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -62,7 +62,12 @@ class App {
   const ContentArea& content() const { return display_->content(); }
   const Options& options() const { return options_; }
 
+  // Runs at the start of every frame, before the input (services, layers kept on top).
   ListenerId onFrame(FrameHook hook, Owner owner = {});
+  // Runs at the end of every frame, after the managers, before the drawing: the safe
+  // point where no handler of the game is running (deferred work such as freeing a scene).
+  ListenerId onFrameEnd(FrameHook hook, Owner owner = {});
+  // Removes a hook of either kind.
   void removeFrameHook(ListenerId id);
 
   // Input for the next frame, in content coordinates (tests, scripts, the window).
@@ -108,7 +113,8 @@ class App {
     FrameHook fn;
     Owner owner;
   };
-  std::vector<Hook> hooks_;
+  static void runHooks(std::vector<Hook>& hooks, double now);
+  std::vector<Hook> hooks_, endHooks_;
   ListenerId nextHookId_ = 1;
   std::vector<std::function<void()>> pendingInput_;
   std::uint64_t frames_ = 0;

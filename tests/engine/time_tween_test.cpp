@@ -210,12 +210,18 @@ TEST_F(EngineTest, OneSecondIsThirtyFramesAndFrameHooksSeeTheClock) {
   EXPECT_EQ(seen.size(), 30u);
 }
 
-TEST_F(EngineTest, WorkPostedToTheEventQueueRunsAtTheStartOfTheNextFrame) {
+TEST_F(EngineTest, AFrameRunsRepliesHooksInputTimersThenEndHooksInThatOrder) {
   std::vector<std::string> order;
+  auto pad = ui.display().newRect(ui.display().stage(), 10, 10, 20, 20);
+  pad->addTouchListener([&](const TouchEvent&) { return order.push_back("input"), true; });
+  ui.app().onFrameEnd([&](double) { order.push_back("end"); });
+  ui.app().onFrame([&](double) { order.push_back("hook"); });
   ui.app().events().post([&] { order.push_back("reply"); });
-  ui.app().tweens().performWithDelay(0, [&] { order.push_back("timer"); });
+  ui.app().tweens().performWithDelay(0, [&] { order.push_back("game timer"); });
+  ui.app().engineTimers().performWithDelay(0, [&] { order.push_back("engine timer"); });
+  ui.press(10, 10);
   ui.frames(1);
-  EXPECT_EQ(order, (std::vector<std::string>{"reply", "timer"}));
+  EXPECT_EQ(order, (std::vector<std::string>{"reply", "hook", "input", "engine timer", "game timer", "end"}));
 }
 
 }  // namespace
