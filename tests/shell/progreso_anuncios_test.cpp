@@ -217,17 +217,20 @@ TEST_F(AnunciosTest, PopUpsShowTheirItemAndCloseOnTheFirstTouch) {
   struct Caso {
     int nivel;
     int idioma;
-    std::string capa, titulo, texto;
+    std::string capa, titulo, texto, imagen;
     bool tapaLaEscena;
   };
   const Caso casos[] = {
       {12, 1, "popup-escenario", "Escenario Desbloqueado!",
-       "Has cambiado de estatus social, por eso nos vamos a buscar dinero a otro lugar...", false},
-      {48, 2, "popup-lata", "Can Unlocked!", "The Milk give you half more Tcoins", false},
+       "Has cambiado de estatus social, por eso nos vamos a buscar dinero a otro lugar...",
+       "fondostamanos/storeFondo4.png", false},
+      {48, 2, "popup-lata", "Can Unlocked!", "The Milk give you half more Tcoins", "lata2.png", false},
       {5, 1, "popup-ventaja", "Ventaja Desbloqueada!",
-       "Debes ser rápido tanto como para llenar la barra amarilla y lanzar el TRat Demoledor.", true},
+       "Debes ser rápido tanto como para llenar la barra amarilla y lanzar el TRat Demoledor.",
+       "especial raton taladro.png", true},
       {18, 2, "popup-ventaja", "Booster Unlocked!",
-       "When you match it, it's destroy a column of Tcoins and the Super Specials starts to get full of color.", true},
+       "When you match it, it's destroy a column of Tcoins and the Super Specials starts to get full of color.",
+       "especial missil.png", true},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nivel);
@@ -241,6 +244,10 @@ TEST_F(AnunciosTest, PopUpsShowTheirItemAndCloseOnTheFirstTouch) {
     ASSERT_EQ(todos(c.capa).size(), 1u);
     EXPECT_TRUE(ui.findText(c.titulo));
     EXPECT_TRUE(ui.findText(c.texto));
+    auto imagenes = ui.display().findAll([&](const engine::DisplayObject& o) {
+      return o.kind() == engine::ObjectKind::Image && static_cast<const engine::Image&>(o).path() == c.imagen;
+    });
+    EXPECT_EQ(imagenes.size(), 1u) << c.imagen;
     EXPECT_TRUE(sonidos().empty()) << "pop-ups are silent";
     // A tap on the dark area, away from the card.
     ui.tap(5, 5);
@@ -298,6 +305,23 @@ TEST_F(AnunciosTest, BoosterDiagramsFollowTheirKind) {
     EXPECT_EQ(flechas, c.flechas);
     tocar(*todos("cerrar-popup").front());
   }
+}
+
+// On a taller screen the banners keep to the design's corner, scaled.
+class AnunciosEnPantallaAltaTest : public ProgresoTest {
+ protected:
+  AnunciosEnPantallaAltaTest() : ProgresoTest({.pixelWidth = 640, .pixelHeight = 1136}) {}
+};
+
+TEST_F(AnunciosEnPantallaAltaTest, BannerRowsStartAtTheScaledCorner) {
+  shell::Anuncios anuncios{entorno};
+  anuncios.calculo(ronda(60000, 400, 7));
+  const double ry = ui.app().content().ratioY();
+  ASSERT_GT(ry, 1);
+  auto primero = ui.findText("50K TBILLETES"), segundo = ui.findText("300 Monedas");
+  ASSERT_TRUE(primero && segundo);
+  EXPECT_DOUBLE_EQ(TestApp::read(*primero).y, 20 * ry + 30);
+  EXPECT_DOUBLE_EQ(TestApp::read(*segundo).y - TestApp::read(*primero).y, 100);
 }
 
 }  // namespace
