@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/app/app.hpp"
+#include "shell/data/game.hpp"
 
 namespace tovik::shell {
 
@@ -65,6 +66,11 @@ engine::SoundHandle Scene::loadStream(std::string_view file) {
   auto sound = context_.audio.loadStream(file);
   sounds_.push_back(sound);
   return sound;
+}
+
+int Scene::playEffect(engine::SoundHandle sound, engine::PlayOptions options) {
+  if (context_.game.efectos != 1) return 0;
+  return context_.audio.play(sound, std::move(options));
 }
 
 void Scene::leaveTo(const std::string& target, SceneArg argument, SceneArg second, SceneArg third) {

@@ -101,6 +101,8 @@ class Scene {
   // Sounds freed when the scene goes.
   engine::SoundHandle loadSound(std::string_view file);
   engine::SoundHandle loadStream(std::string_view file);
+  // An effect, only while effects are switched on; the channel it plays on, or 0.
+  int playEffect(engine::SoundHandle sound, engine::PlayOptions options = {});
 
   // Wraps any other callback (a dialog listener, a queue post) so it does nothing later.
   template <class Fn>

@@ -37,7 +37,7 @@ SceneSwitcher::SceneSwitcher(AppContext& context, Musica& musica, TouchBlocker& 
       blocker_(blocker),
       lata_(lata),
       registry_(registry ? *registry : SceneRegistry::global()) {
-  frameHook_ = context_.app.onFrame([this](double) { applyPending(); }, lifetime_);
+  frameHook_ = context_.app.onFrameEnd([this](double) { applyPending(); }, lifetime_);
 }
 
 SceneSwitcher::~SceneSwitcher() {
@@ -66,6 +66,7 @@ void SceneSwitcher::nuevaEscena(const std::string& name, SceneArg argument, bool
 
   m.actual = name;
   trace::emit("scene", name);
+  hideLoadingText();  // a later switch supersedes an earlier loading delay
 
   // One current scene at a time: a scene that was not left first goes now.
   if (current_) {

@@ -39,7 +39,7 @@ class SceneSwitcher {
   void quitaEscena(const std::string& name, const std::string& effect);
   void normal();
 
-  // The safe point: builds a due scene and frees left ones. Runs as a frame hook.
+  // The safe point: builds a due scene and frees left ones. Runs at the end of every frame.
   void applyPending();
 
   Scene* current() const { return current_.get(); }

@@ -67,7 +67,8 @@ Shell::Shell(engine::App& app, ShellOptions options)
       context_{app, master_, game_, *audio_, http_, files_, settings_, device_, *secrets_, tables_},
       musica_(*audio_, game_),
       splash_(app, game_),
-      descargas_(context_, splash_) {
+      descargas_(context_, splash_),
+      registry_(options.registry) {
   if (!files_.createFolders()) log::error("the game's folders could not be created");
   // HD images live in the documents folder the files service uses.
   app.display().images().setDocumentsDir(files_.paths().documents.string());
@@ -144,7 +145,7 @@ void Shell::arrancar() {
   // 17 comes before 16 here: the switcher drives the can animation.
   lata_ = std::make_unique<AnimacionLata>(app_, *audio_, game_);
   // 16. The scene switcher.
-  switcher_ = std::make_unique<SceneSwitcher>(context_, musica_, *blocker_, lata_.get());
+  switcher_ = std::make_unique<SceneSwitcher>(context_, musica_, *blocker_, lata_.get(), registry_);
   m.switcher = switcher_.get();
   // 18-19. The HD images and the poll that opens the story.
   m.totaladescargar = static_cast<int>(kImagenesHD.size());

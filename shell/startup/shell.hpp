@@ -40,6 +40,7 @@ struct ShellOptions {
   std::unique_ptr<engine::Audio> audio;                  // empty: SDL audio in a window, else a record
   engine::Device::Clock clock;                           // empty: the system clock
   std::string language;                                  // empty: the system's preference
+  const SceneRegistry* registry = nullptr;               // empty: the scenes the program registered
 };
 
 // The options the command line gives (`--data-dir`, `--settings`, `--server` ...).
@@ -88,6 +89,7 @@ class Shell {
   Splash splash_;
   DescargasInicio descargas_;
   RecordLoad recordLoad_;
+  const SceneRegistry* registry_;
   std::shared_ptr<engine::Group> dialogLayer_;
   std::unique_ptr<Dialogo> dialogo_;
   std::unique_ptr<TouchBlocker> blocker_;

@@ -178,6 +178,20 @@ std::vector<std::string> valoresActualizar(const Game& g, std::string_view apiUs
   };
 }
 
+std::vector<std::string> valoresInscribir(const Game& g, std::string_view apiUsuario, std::string_view apiPassword,
+                                          std::string_view email, std::int64_t ahora, std::string_view dispositivo) {
+  // The same fields as the upload, but: `ropa` itself, `negocios` as stored, the time
+  // now, the e-mail and the device in place of the invitation total, vault and video times.
+  auto v = valoresActualizar(g, apiUsuario, apiPassword);
+  v[12] = numeroTexto(g.ropa);
+  v[13] = numeroTexto(g.negocios);
+  v[38] = numeroTexto(ahora);
+  v[39] = std::string(email);
+  v[40] = std::string(dispositivo);
+  v.pop_back();
+  return v;
+}
+
 bool aplicarDescarga(Game& g, const nlohmann::json& r, int nivelLocal, bool forzar) {
   if (!r.is_object()) return false;
   auto nivelIt = r.find("nivel");

@@ -35,6 +35,10 @@ int negociosContados(const Game& game);
 // The 42 values of the record upload in wire order, after the API account.
 std::vector<std::string> valoresActualizar(const Game& game, std::string_view apiUsuario, std::string_view apiPassword);
 
+// The 41 values of the first record upload (account creation) in wire order.
+std::vector<std::string> valoresInscribir(const Game& game, std::string_view apiUsuario, std::string_view apiPassword,
+                                          std::string_view email, std::int64_t ahora, std::string_view dispositivo);
+
 // Bills and coins per round of business i (0-based) as the download derives them.
 std::int64_t billetesPorRonda(std::size_t negocio);
 std::int64_t monedasPorRonda(std::size_t negocio);

@@ -6,6 +6,7 @@
 #include "engine/http/http_client.hpp"
 #include "engine/log.hpp"
 #include "engine/portable/json.hpp"
+#include "engine/device/device.hpp"
 #include "engine/settings/settings.hpp"
 #include "shell/data/api.hpp"
 #include "shell/data/game.hpp"
@@ -46,6 +47,22 @@ bool update(AppContext& context, std::function<void()> callback) {
   });
   game.fecha.reset();
   context.tables.saveGame(game);
+  return true;
+}
+
+bool inscribir(AppContext& context, const std::string& email, std::function<void(bool)> done) {
+  if (!context.master.internet()) return false;
+  const auto& api = context.settings.apiAccount;
+  const Game& game = context.game;
+  std::string dispositivo = game.cliente.empty() ? context.device.platformName() : game.cliente;
+  auto request = pedido(context, api::kInscribir,
+                        valoresInscribir(game, api.usuario, api.password, email, context.device.epochSeconds(), dispositivo));
+  if (!request) return false;
+  context.http.request(std::move(*request), [done = std::move(done)](const engine::HttpReply& reply) {
+    bool ok = !reply.isError && reply.status >= 200 && reply.status < 300;
+    if (!ok) log::warn("first record upload refused: " + std::to_string(reply.status));
+    if (done) done(ok);
+  });
   return true;
 }
 

@@ -15,6 +15,10 @@ namespace tovik::shell::sync {
 // caller that waits for it is never left waiting. False when offline (nothing sent).
 bool update(AppContext& context, std::function<void()> callback = {});
 
+// `update(email)` of account creation: sends the record once to inscribir.php; the reply
+// is not read and nothing is saved here. `done` (optional) hears whether the server took it.
+bool inscribir(AppContext& context, const std::string& email, std::function<void(bool accepted)> done = {});
+
 // `descarga(user, password, force)`: the server's copy replaces the record when its level
 // is higher than the record's level at the call, or always when forced; then saves.
 // `done` (optional) hears whether the copy was applied. False when offline.

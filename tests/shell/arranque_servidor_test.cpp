@@ -1,0 +1,173 @@
+// Start-up against the real local game server, headless, until the first scene opens;
+// and the record's upload and download through the server's scripts.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "app_shell_fixture.hpp"
+#include "shell/data/api.hpp"
+#include "shell/startup/shell.hpp"
+#include "shell/sync/registro_servidor.hpp"
+#include "shell/sync/sincronizacion.hpp"
+
+#ifdef TOVIK_SERVER_BIN
+#include "server/proceso_servidor.hpp"
+#endif
+
+namespace tovik::testing {
+namespace {
+
+#ifdef TOVIK_SERVER_BIN
+
+using pruebas::CuentaApiPrueba;
+using pruebas::ProcesoServidor;
+
+class ArranqueTest : public ::testing::Test {
+ protected:
+  ArranqueTest() {
+    registry.add("historia", [this](shell::AppContext& c) { return std::make_unique<LoggingScene>(c, log); });
+  }
+
+  shell::ShellOptions options() {
+    shell::ShellOptions o;
+    o.dataDir = ui.documentsDir() / "data";
+    o.settingOverrides = {{"server", "http://127.0.0.1:" + std::to_string(server.puerto()) + "/"},
+                          {"api-user", CuentaApiPrueba::usuario},
+                          {"api-password", CuentaApiPrueba::password}};
+    auto secrets = std::make_unique<engine::MemorySecureStore>();
+    secretStore = secrets.get();
+    o.secrets = std::move(secrets);
+    o.registry = &registry;
+    o.language = "es";
+    return o;
+  }
+  // Frames until `done` holds; the worker thread gets a moment of real time per frame.
+  bool runUntil(const std::function<bool()>& done, int maxFrames = 3000) {
+    for (int i = 0; i < maxFrames; ++i) {
+      if (done()) return true;
+      ui.frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+  }
+  // An account on the server holding `game` as its record.
+  void createAccount(const Game& game) {
+    auto values = shell::sync::valoresInscribir(game, CuentaApiPrueba::usuario, CuentaApiPrueba::password,
+                                                "prueba@example.com", 1700000000, "test");
+    auto query = api::consulta(api::kInscribir, values);
+    ASSERT_TRUE(query);
+    auto res = server.cliente()->Post("/" + std::string(api::kInscribir.ruta) + "?" + *query);
+    ASSERT_TRUE(res);
+    ASSERT_EQ(res->status, 200) << res->body;
+  }
+
+  ProcesoServidor server;
+  TestApp ui;
+  shell::SceneRegistry registry;
+  SceneLog log;
+  engine::MemorySecureStore* secretStore = nullptr;
+};
+
+TEST_F(ArranqueTest, FirstRunFetchesTheImagesAndOpensTheStory) {
+  shell::Shell shell(ui.app(), options());
+  shell.arrancar();
+  auto& m = shell.master();
+  EXPECT_EQ(shell.recordLoad().origin, shell::RecordOrigin::Fresh);
+  EXPECT_EQ(shell.game().intentos, 0);
+  EXPECT_TRUE(shell.blocker()->active());
+  EXPECT_TRUE(ui.findByName("splash"));
+  ASSERT_TRUE(runUntil([&] { return !log.built.empty(); })) << "images missing: " << m.totaladescargar;
+  EXPECT_EQ(m.actual, "historia");
+  EXPECT_EQ(log.built, (std::vector<std::string>{"historia:0"}));
+  EXPECT_EQ(m.totaladescargar, 0);
+  for (auto name : shell::kImagenesHD) EXPECT_TRUE(shell.files().exists(std::string(name))) << name;
+  EXPECT_TRUE(shell.files().exists("zidevuda.json"));
+  EXPECT_TRUE(shell.tables().loadTable("zidevuda.json"));
+  // The story's group lies at the back of `pantalla`, under the dialog layer and the blocker.
+  EXPECT_EQ(m.pantalla->child(0), m.escena.lock());
+  EXPECT_TRUE(shell.files().exists("fbpic"));
+}
+
+TEST_F(ArranqueTest, RegisteredPlayersRecordArrivesWhenTheServerIsFurtherOn) {
+  Game remote = recordNuevo(1700000000, "es");
+  remote.usuario = "jugadoraprueba";
+  remote.contrasena = "Clave1234";
+  remote.levelcompleto = 25;
+  remote.coins = 3100;
+  remote.listanegocios[0] = 1;
+  createAccount(remote);
+
+  // The device holds an older copy of the same account.
+  auto o = options();
+  {
+    engine::Files files(engine::FolderPaths::inside(*o.dataDir, TOVIK_ASSET_DIR));
+    files.createFolders();
+    Random rng(3);
+    shell::TableFiles tables(files, *secretStore, rng);
+    Game local = remote;
+    local.levelcompleto = 3;
+    local.coins = 10;
+    local.tutorialbasico = 1;
+    ASSERT_TRUE(tables.saveGame(local));
+  }
+  shell::Shell shell(ui.app(), std::move(o));
+  shell.arrancar();
+  EXPECT_EQ(shell.game().intentos, 0);
+  ASSERT_TRUE(runUntil([&] { return shell.game().levelcompleto == 25; }));
+  EXPECT_EQ(shell.game().coins, 3100);
+  EXPECT_EQ(shell.game().totalnegocios, 1);
+  EXPECT_EQ(shell.game().Rnegocios[0], 9000);
+  // Applied and saved: the next start reads the server's level.
+  auto saved = shell.tables().loadTable("game.json");
+  ASSERT_TRUE(saved);
+  EXPECT_EQ((*saved)["levelcompleto"], 25);
+}
+
+TEST_F(ArranqueTest, UploadThenForcedDownloadBringsTheRecordBack) {
+  Game remote = recordNuevo(1700000000, "es");
+  remote.usuario = "subidaprueba";
+  remote.contrasena = "Clave5678";
+  createAccount(remote);
+
+  shell::Shell shell(ui.app(), options());
+  shell.arrancar();
+  auto& g = shell.game();
+  g.usuario = "subidaprueba";
+  g.contrasena = "Clave5678";
+  g.levelcompleto = 12;
+  g.coins = 4242;
+  g.fecha = 1700000000;
+  bool answered = false;
+  ASSERT_TRUE(shell::sync::update(shell.context(), [&] { answered = true; }));
+  EXPECT_FALSE(g.fecha);  // the upload clears it and saves at once
+  ASSERT_TRUE(runUntil([&] { return answered; }));
+
+  g.levelcompleto = 40;
+  g.coins = 0;
+  std::optional<bool> applied;
+  ASSERT_TRUE(shell::sync::descarga(shell.context(), "subidaprueba", "Clave5678", true,
+                                    [&](bool a) { applied = a; }));
+  ASSERT_TRUE(runUntil([&] { return applied.has_value(); }));
+  EXPECT_TRUE(*applied);
+  EXPECT_EQ(g.levelcompleto, 12);
+  EXPECT_EQ(g.coins, 4242);
+}
+
+TEST_F(ArranqueTest, OfflineUploadAndDownloadDoNothing) {
+  auto o = options();
+  o.settingOverrides["probe-port"] = "1";  // nothing listens there
+  shell::Shell shell(ui.app(), std::move(o));
+  EXPECT_FALSE(shell::sync::update(shell.context(), [] { FAIL() << "no callback offline"; }));
+  EXPECT_FALSE(shell::sync::descarga(shell.context(), "x", "y"));
+  EXPECT_FALSE(shell.files().exists("xlsm32v55.json"));
+}
+
+#else
+
+TEST(ArranqueTest, NeedsTheLocalServer) { GTEST_SKIP() << "tovik-server is not built in this configuration"; }
+
+#endif
+
+}  // namespace
+}  // namespace tovik::testing
