@@ -44,6 +44,7 @@ struct CurlPageFetcher::Shared {
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");  // never a local file
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, 30000L);
     curl_easy_setopt(easy, CURLOPT_USERAGENT, "tovik");
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");

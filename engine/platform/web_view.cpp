@@ -82,6 +82,12 @@ void WebView::request(const std::string& url, int redirects) {
     return;
   }
   if (!open_ || serial != serial_) return;
+  // Only web addresses are fetched: a page cannot point the view at a local file.
+  if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) {
+    log::warn("web view: not a web address: " + loggable(url));
+    report({WebEventType::Error, url, 0, "unsupported address"});
+    return;
+  }
   if (address_) address_->setText(url.substr(0, url.find('?')));
   std::weak_ptr<WebView> weak = self;
   FetchId id = fetcher_.fetch(url, [weak, url, redirects, serial](const PageReply& reply) {

@@ -2,7 +2,8 @@
 // The web view and the web pop-up. Both load an address, tell the listener every
 // address before they load it (the first one and each redirect), let it refuse one,
 // report load errors, and close when asked. A refused address is never fetched; the
-// pop-up closes on a refusal, the view stays where it was.
+// pop-up closes on a refusal, the view stays where it was. Addresses other than http and
+// https are reported (the listener may act on them) but never fetched: an error follows.
 //
 // This desktop view renders no HTML: it fetches pages (following redirects itself,
 // so each address is seen) and shows only a plain panel with the address. Flows that

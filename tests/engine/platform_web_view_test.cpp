@@ -71,15 +71,18 @@ TEST_F(PlatformWebView, RedirectsAreReportedAndFollowedInTurn) {
   EXPECT_EQ(view->url(), "http://b.test/4");
 }
 
-TEST_F(PlatformWebView, ErrorsAndEndlessRedirectsAreReported) {
+TEST_F(PlatformWebView, ErrorsEndlessRedirectsAndLocalAddressesAreReported) {
   Seen seen;
   pages.route("http://down.test/", {0, "", "", true, "Could not connect"});
   pages.redirect("http://loop.test/", "http://loop.test/");
+  pages.redirect("http://evil.test/", "file:///etc/passwd");
   auto view = WebView::open(pages, nullptr, {}, recorder(seen));
   view->load("http://down.test/");
   view->load("http://loop.test/");
-  EXPECT_EQ(seen.errors, (std::vector<std::string>{"Could not connect", "too many redirects"}));
-  EXPECT_EQ(seen.requests.size(), 1u + 1u + WebView::kMaxRedirects);
+  view->load("http://evil.test/");
+  EXPECT_EQ(seen.errors, (std::vector<std::string>{"Could not connect", "too many redirects", "unsupported address"}));
+  EXPECT_EQ(seen.requests.size(), 1u + 1u + WebView::kMaxRedirects + 2u);
+  EXPECT_EQ(pages.fetched().back(), "http://evil.test/");  // the file address was never fetched
 }
 
 // Holds each fetch until the test answers it, as a real network would.
