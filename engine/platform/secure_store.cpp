@@ -147,11 +147,11 @@ class SecretServiceStore : public SecureStore {
 };
 
 // Only asks D-Bus when a session bus is named: without one GLib would try to launch a
-// bus of its own.
+// bus of its own. Opening a session proves a service really answers.
 bool secretServiceAnswers() {
   if (!std::getenv("DBUS_SESSION_BUS_ADDRESS")) return false;
   GError* error = nullptr;
-  SecretService* service = secret_service_get_sync(SECRET_SERVICE_NONE, nullptr, &error);
+  SecretService* service = secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, nullptr, &error);
   if (error) {
     log::info(std::string("secure store: no Secret Service (") + error->message + ")");
     g_error_free(error);

@@ -62,9 +62,15 @@ TEST(PlatformSecureStore, DesktopStoreWithoutASessionBusUsesTheFile) {
   ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
   tovik::testing::LogCapture log;
   auto store = makeDesktopSecureStore(folder / "secrets");
-  ASSERT_TRUE(store->set("contrasena", "x"));
+  ASSERT_TRUE(store->set("contrasena", "x-secret"));
+  ASSERT_TRUE(store->set("access_token", "t-secret"));
+  ASSERT_TRUE(store->remove("access_token"));
   EXPECT_TRUE(std::filesystem::exists(folder / "secrets" / "secrets.json"));
-  EXPECT_FALSE(log.contains("\"x\""));
+  auto restarted = makeDesktopSecureStore(folder / "secrets");
+  EXPECT_EQ(restarted->get("contrasena"), "x-secret");
+  EXPECT_EQ(restarted->get("access_token"), std::nullopt);
+  EXPECT_FALSE(log.contains("x-secret"));  // no value reaches the log
+  EXPECT_FALSE(log.contains("t-secret"));
   if (bus) ::setenv("DBUS_SESSION_BUS_ADDRESS", saved.c_str(), 1);
 }
 
