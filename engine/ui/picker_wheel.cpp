@@ -36,22 +36,22 @@ void PickerWheel::build() {
   auto back = display.newRect(*self, totalWidth_ / 2, h / 2, totalWidth_, h);
   back->fill = {0.93f, 0.93f, 0.95f, 1};
   double left = 0;
-  for (auto& spec : options_.columns) {
+  for (auto& wanted : options_.columns) {
     Column column;
     column.left = left;
-    column.count = spec.labels.size();
+    column.count = wanted.labels.size();
     column.strip = display.newGroup(*self);
-    for (std::size_t i = 0; i < spec.labels.size(); ++i) {
-      double tx = spec.align == TextAlign::Left ? left + 8 : spec.align == TextAlign::Right ? left + spec.width - 8
-                                                                                             : left + spec.width / 2;
-      auto label = display.newText(*column.strip, {.text = spec.labels[i], .font = options_.font,
+    for (std::size_t i = 0; i < wanted.labels.size(); ++i) {
+      double tx = wanted.align == TextAlign::Left ? left + 8 : wanted.align == TextAlign::Right ? left + wanted.width - 8
+                                                                                             : left + wanted.width / 2;
+      auto label = display.newText(*column.strip, {.text = wanted.labels[i], .font = options_.font,
                                                    .fontSize = options_.fontSize, .x = tx, .y = row * double(i),
-                                                   .align = spec.align, .color = {0.1f, 0.1f, 0.1f, 1}});
-      label->anchorX = spec.align == TextAlign::Left ? 0 : spec.align == TextAlign::Right ? 1 : 0.5;
+                                                   .align = wanted.align, .color = {0.1f, 0.1f, 0.1f, 1}});
+      label->anchorX = wanted.align == TextAlign::Left ? 0 : wanted.align == TextAlign::Right ? 1 : 0.5;
     }
     columns_.push_back(column);
-    selectIndex(columns_.size() - 1, spec.startIndex);
-    left += spec.width;
+    selectIndex(columns_.size() - 1, wanted.startIndex);
+    left += wanted.width;
   }
   // The middle band marks the row that counts.
   auto band = display.newRect(*self, totalWidth_ / 2, h / 2, totalWidth_, row);

@@ -52,6 +52,24 @@ TEST_F(UiScrollView, RangeFollowsContentAndInsets) {
   }
 }
 
+TEST_F(UiScrollView, HorizontalViewsScrollAcrossOnly) {
+  struct Case {
+    double right;
+    double min;
+  } cases[] = {{0, -390}, {-140, -250}, {100, -490}};
+  for (auto& c : cases) {
+    auto view = ScrollView::create(ui.app(), ui.display().stage(),
+                                   {.left = 0, .top = 100, .width = 390, .height = 200, .verticalScrollDisabled = true,
+                                    .friction = 0.9, .isBounceEnabled = false, .rightPadding = c.right});
+    ui.display().newRect(view->content(), 390, 100, 780, 200);
+    EXPECT_DOUBLE_EQ(view->rangeX().min, c.min) << c.right;
+    dragBy(-2000, 300);
+    EXPECT_DOUBLE_EQ(view->contentPosition().x, c.min) << c.right;
+    EXPECT_DOUBLE_EQ(view->contentPosition().y, 0) << c.right;
+    view->removeSelf();
+  }
+}
+
 TEST_F(UiScrollView, WithoutBounceADragStopsAtTheEnds) {
   struct Case {
     double dy, y;
