@@ -110,6 +110,8 @@ TEST_F(ArranqueTest, RegisteredPlayersRecordArrivesWhenTheServerIsFurtherOn) {
     local.coins = 10;
     local.tutorialbasico = 1;
     ASSERT_TRUE(tables.saveGame(local));
+    // The HD images are there already: this start fetches none.
+    for (auto name : shell::kImagenesHD) files.write(std::string(name), "png");
   }
   shell::Shell shell(ui.app(), std::move(o));
   shell.arrancar();
@@ -131,7 +133,6 @@ TEST_F(ArranqueTest, UploadThenForcedDownloadBringsTheRecordBack) {
   createAccount(remote);
 
   shell::Shell shell(ui.app(), options());
-  shell.arrancar();
   auto& g = shell.game();
   g.usuario = "subidaprueba";
   g.contrasena = "Clave5678";
