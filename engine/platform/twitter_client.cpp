@@ -252,4 +252,32 @@ void TwitterClient::postWithImage(const std::string& message, const std::filesys
   enqueue(std::move(job));
 }
 
+std::optional<ScriptedTwitter::Pending> ScriptedTwitter::take(const std::string& tag) {
+  for (auto it = pending_.begin(); it != pending_.end(); ++it) {
+    if (it->request.tag != tag) continue;
+    Pending found = std::move(*it);
+    pending_.erase(it);
+    return found;
+  }
+  return std::nullopt;
+}
+
+bool ScriptedTwitter::succeed(const std::string& tag, const nlohmann::json& reply) {
+  auto found = take(tag);
+  if (found && found->delegate.success) found->delegate.success(tag, screenName_, reply);
+  return bool(found);
+}
+
+bool ScriptedTwitter::fail(const std::string& tag, const std::string& message) {
+  auto found = take(tag);
+  if (found && found->delegate.failure) found->delegate.failure(tag, message);
+  return bool(found);
+}
+
+bool ScriptedTwitter::cancel(const std::string& tag) {
+  auto found = take(tag);
+  if (found && found->delegate.cancel) found->delegate.cancel(tag);
+  return bool(found);
+}
+
 }  // namespace tovik::engine

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
@@ -45,18 +46,28 @@ struct TwitterDelegate {
   std::function<void(const std::string& tag)> cancel{};
 };
 
-class TwitterClient {
+class Twitter {
+ public:
+  virtual ~Twitter() = default;
+  virtual void request(TwitterRequest request, TwitterDelegate delegate) = 0;
+  // The tweet with an image; `onPosted` runs once it is out. Failures are only logged.
+  virtual void postWithImage(const std::string& message, const std::filesystem::path& image,
+                             std::function<void()> onPosted) = 0;
+  virtual bool signedIn() const = 0;
+  virtual const std::string& screenName() const = 0;
+};
+
+class TwitterClient : public Twitter {
  public:
   // `layer` draws the sign-in pop-up (null: not drawn).
   TwitterClient(HttpClient& http, PageFetcher& pages, SystemLayer* layer, TwitterConfig config);
-  ~TwitterClient();
+  ~TwitterClient() override;
 
-  void request(TwitterRequest request, TwitterDelegate delegate);
-  // The tweet with an image; `onPosted` runs once it is out. Failures are only logged.
-  void postWithImage(const std::string& message, const std::filesystem::path& image, std::function<void()> onPosted);
-
-  bool signedIn() const { return !credentials_.token.empty(); }
-  const std::string& screenName() const { return screenName_; }
+  void request(TwitterRequest request, TwitterDelegate delegate) override;
+  void postWithImage(const std::string& message, const std::filesystem::path& image,
+                     std::function<void()> onPosted) override;
+  bool signedIn() const override { return !credentials_.token.empty(); }
+  const std::string& screenName() const override { return screenName_; }
 
   // Nonce and time of the signatures; tests fix them.
   void setSigningSource(std::function<std::string()> nonce, std::function<std::int64_t()> seconds);
@@ -92,6 +103,46 @@ class TwitterClient {
   std::function<std::string()> nonce_;
   std::function<std::int64_t()> seconds_;
   Lifetime lifetime_;
+};
+
+// Test double: keeps the requests and tweets; the test answers them, in any order.
+class ScriptedTwitter : public Twitter {
+ public:
+  struct Pending {
+    TwitterRequest request;
+    TwitterDelegate delegate;
+  };
+  struct Tweet {
+    std::string message;
+    std::filesystem::path image;
+    std::function<void()> onPosted;
+  };
+  explicit ScriptedTwitter(std::string screenName = "tovik_fan") : screenName_(std::move(screenName)) {}
+  void request(TwitterRequest request, TwitterDelegate delegate) override {
+    for (auto& [k, v] : request.params) {
+      if (v == "SELF") v = screenName_;
+    }
+    pending_.push_back({std::move(request), std::move(delegate)});
+  }
+  void postWithImage(const std::string& message, const std::filesystem::path& image,
+                     std::function<void()> onPosted) override {
+    tweets_.push_back({message, image, std::move(onPosted)});
+  }
+  bool signedIn() const override { return true; }
+  const std::string& screenName() const override { return screenName_; }
+
+  std::vector<Pending>& pending() { return pending_; }
+  std::vector<Tweet>& tweets() { return tweets_; }
+  // Answers the oldest request with this tag; false when there is none.
+  bool succeed(const std::string& tag, const nlohmann::json& reply);
+  bool fail(const std::string& tag, const std::string& message = "failed");
+  bool cancel(const std::string& tag);
+
+ private:
+  std::optional<Pending> take(const std::string& tag);
+  std::string screenName_;
+  std::vector<Pending> pending_;
+  std::vector<Tweet> tweets_;
 };
 
 }  // namespace tovik::engine

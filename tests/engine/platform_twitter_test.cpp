@@ -169,6 +169,21 @@ TEST_F(PlatformTwitter, RefusedSignInCancelsAndBadKeysFail) {
   }
 }
 
+TEST(PlatformScriptedTwitter, AnswersByTagWithSelfFilledIn) {
+  ScriptedTwitter twitter("ana_tovik");
+  std::vector<std::string> heard;
+  TwitterDelegate delegate{[&](auto& tag, auto& screen, auto& reply) { heard.push_back(tag + ":" + screen + ":" + reply.dump()); },
+                           [&](auto& tag, auto& m) { heard.push_back(tag + " failed " + m); },
+                           [&](auto& tag) { heard.push_back(tag + " cancelled"); }};
+  twitter.request({"users", "users/show.json", HttpMethod::Get, {{"screen_name", "SELF"}}}, delegate);
+  twitter.request({"friends", "friends/list.json", HttpMethod::Get, {{"count", "20"}}}, delegate);
+  EXPECT_EQ(twitter.pending()[0].request.params[0].second, "ana_tovik");
+  EXPECT_TRUE(twitter.fail("friends"));
+  EXPECT_TRUE(twitter.succeed("users", {{"id", 1}}));
+  EXPECT_FALSE(twitter.cancel("users"));
+  EXPECT_EQ(heard, (std::vector<std::string>{"friends failed failed", "users:ana_tovik:{\"id\":1}"}));
+}
+
 TEST(PlatformTwitterConfig, ComesFromTheSettings) {
   Settings settings;
   settings.server = "http://127.0.0.1:8642/";
