@@ -38,6 +38,29 @@ TEST_F(UiButton, GrowsWhilePressedAndActsOnceOnEnded) {
   EXPECT_EQ(button->label(), "Jugar");
 }
 
+TEST_F(UiButton, ShowsThePressedPictureOnlyWhilePressed) {
+  auto button = Button::create(ui.app(), ui.display().stage(),
+                               {.defaultFile = "btnplay.png", .overFile = "btnplay2.png", .width = 40, .height = 40,
+                                .x = 100, .y = 100});
+  auto shown = [&](const char* path) {
+    for (auto& child : button->children()) {
+      auto image = std::dynamic_pointer_cast<Image>(child);
+      if (image && image->path() == path) return image->isVisible;
+    }
+    return false;
+  };
+  EXPECT_TRUE(shown("btnplay.png"));
+  EXPECT_FALSE(shown("btnplay2.png"));
+  ui.press(100, 100);
+  ui.frames(1);
+  EXPECT_FALSE(shown("btnplay.png"));
+  EXPECT_TRUE(shown("btnplay2.png"));
+  ui.release(100, 100);
+  ui.frames(1);
+  EXPECT_TRUE(shown("btnplay.png"));
+  EXPECT_FALSE(shown("btnplay2.png"));
+}
+
 TEST_F(UiButton, ActsOnEndedWhenABlockerSwallowedTheBegan) {
   auto button = make();
   auto blocker = ui.display().newRect(ui.display().stage(), 160, 240, 320, 480);
