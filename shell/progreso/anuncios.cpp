@@ -1,10 +1,33 @@
 #include "shell/progreso/anuncios.hpp"
 
+#include <algorithm>
+
+#include "engine/log.hpp"
 #include "shell/progreso/popups.hpp"
 
 namespace tovik::shell {
 
-Anuncios::Anuncios(progreso::Entorno entorno) : entorno_(entorno) {}
+namespace {
+// Every Anuncios alive, by app, the latest last (the event thread only).
+std::map<const engine::App*, std::vector<Anuncios*>>& vivos() {
+  static std::map<const engine::App*, std::vector<Anuncios*>> porApp;
+  return porApp;
+}
+}  // namespace
+
+Anuncios::Anuncios(progreso::Entorno entorno) : entorno_(entorno) { vivos()[&entorno_.app].push_back(this); }
+
+Anuncios::~Anuncios() {
+  auto it = vivos().find(&entorno_.app);
+  if (it == vivos().end()) return;
+  std::erase(it->second, this);
+  if (it->second.empty()) vivos().erase(it);
+}
+
+Anuncios* Anuncios::de(const engine::App& app) {
+  auto it = vivos().find(&app);
+  return it == vivos().end() ? nullptr : it->second.back();
+}
 
 objetivos::GrupoDeBanners Anuncios::calculo(const objetivos::Llamada& llamada) {
   auto grupo = reglas_.calculo(entorno_.game, llamada);
@@ -53,5 +76,20 @@ void Anuncios::LIMPIA() {
   luces_.clear();
   for (int id : reglas_.LIMPIA()) quitar(id);
 }
+
+namespace calculoobjetivos {
+
+objetivos::GrupoDeBanners calculo(AppContext& context, const objetivos::Llamada& llamada) {
+  if (Anuncios* a = Anuncios::de(context.app)) return a->calculo(llamada);
+  log::error("objectives evaluated before the banners exist: awards go unannounced");
+  objetivos::CalculoObjetivos reglas;
+  return reglas.calculo(context.game, llamada);
+}
+
+void LIMPIA(AppContext& context) {
+  if (Anuncios* a = Anuncios::de(context.app)) a->LIMPIA();
+}
+
+}  // namespace calculoobjetivos
 
 }  // namespace tovik::shell

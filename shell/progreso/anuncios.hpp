@@ -3,7 +3,8 @@
 // its banners stacked downwards, and the unlock pop-ups above them. Everything is a
 // layer of its own on top of the stage, above `pantalla` and the dialog layer, so it
 // outlives the scene that raised it and stays until closed (or, for the latest banners,
-// until LIMPIA). One object for the whole run, built by the start-up and shared.
+// until LIMPIA). One object for the whole run, built by the start-up and shared; the
+// scenes reach it through their AppContext with calculoobjetivos::calculo / LIMPIA.
 #include <map>
 #include <vector>
 
@@ -18,6 +19,7 @@ class Anuncios {
  public:
   explicit Anuncios(progreso::Entorno entorno);
   explicit Anuncios(AppContext& context) : Anuncios(progreso::Entorno::de(context)) {}
+  ~Anuncios();
   Anuncios(const Anuncios&) = delete;
   Anuncios& operator=(const Anuncios&) = delete;
 
@@ -34,6 +36,9 @@ class Anuncios {
   // The banners still on screen, by id.
   std::vector<int> abiertos() const { return reglas_.abiertos(); }
 
+  // The one built for this app (the latest, while one lives), or nothing.
+  static Anuncios* de(const engine::App& app);
+
  private:
   void cerrar(int id);  // by the banner's own button
   void quitar(int id);
@@ -44,5 +49,13 @@ class Anuncios {
   std::vector<engine::TweenId> luces_;  // every light timer started, in order
   engine::Lifetime lifetime_;
 };
+
+// The module's two operations as every caller uses them.
+namespace calculoobjetivos {
+// Runs the rules on the record and shows the awards. Before the start-up has built
+// the shared Anuncios the awards still reach the record (logged), unannounced.
+objetivos::GrupoDeBanners calculo(AppContext& context, const objetivos::Llamada& llamada);
+void LIMPIA(AppContext& context);
+}  // namespace calculoobjetivos
 
 }  // namespace tovik::shell
