@@ -8,5 +8,9 @@ namespace tovik::shell::progreso {
 
 // Built inside `padre` (the tally's group); the tip is drawn with the app's random.
 std::shared_ptr<engine::Group> barraDeConsejo(Entorno& entorno, engine::Group& padre);
+inline std::shared_ptr<engine::Group> barraDeConsejo(AppContext& context, engine::Group& padre) {
+  Entorno entorno = Entorno::de(context);
+  return barraDeConsejo(entorno, padre);
+}
 
 }  // namespace tovik::shell::progreso
