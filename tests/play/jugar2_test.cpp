@@ -1,0 +1,323 @@
+// The play scene driven headless on the virtual clock: the board and the HUD, the
+// pause panel and its exits, the time-up and the hand-over, the arrest.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "engine/app/app.hpp"
+#include "play/jugar2/jugar2.hpp"
+#include "play/jugar2/sonidos.hpp"
+#include "shell/app_shell_fixture.hpp"
+
+namespace tovik::flow {
+// The stand-in tally registers itself from a file nothing else names.
+void enlazaTallyMinimo();
+}  // namespace tovik::flow
+
+namespace tovik::testing {
+namespace {
+
+using play::Jugar2;
+
+// A next scene whose full-screen area counts the touches that end on it.
+class Destino : public shell::Scene {
+ public:
+  Destino(shell::AppContext& c, int& finales) : Scene(c), finales_(finales) {}
+  void build(const shell::SceneParams&) override {
+    auto& d = display();
+    auto area = d.newRect(group(), 160, 240, 320, 480);
+    area->addTouchListener([this](const engine::TouchEvent& e) {
+      if (e.phase == engine::TouchPhase::Ended) ++finales_;
+      return true;
+    });
+  }
+
+ private:
+  int& finales_;
+};
+
+class Jugar2Test : public AppShellTest {
+ protected:
+  Jugar2Test() {
+    registry.add("jugar2", [](shell::AppContext& c) { return shell::SceneRegistry::global().make("jugar2", c); });
+    for (const char* n : {"arrestado", "vendingmachine", "frases2"}) addLogging(n);
+    registry.add("menu", [this](shell::AppContext& c) { return std::make_unique<Destino>(c, finalesEnMenu); });
+    flow::enlazaTallyMinimo();
+    for (std::string f : play::sonidosDeRonda()) archivos.push_back("toviksounds/" + f);
+    for (const char* f : {play::sonido::kSirena, play::sonido::kCinemaPolicia, play::sonido::kAguaTocada,
+                          play::sonido::kMovimientoAgua})
+      archivos.push_back(std::string("toviksounds/") + f);
+    for (const auto& f : archivos) makeSound(f);
+    device.setClock([] { return std::int64_t(1700000500); });
+    game.levelcompleto = 12;
+    game.modo = 1;
+    game.target = 5000;
+    game.vcolores = 7;
+    game.lata = 2;
+  }
+
+  Jugar2& abre() {
+    master.NUEVAESCENA("jugar2", "fade");
+    ui.frames(2);
+    auto* j = dynamic_cast<Jugar2*>(switcher->current());
+    EXPECT_NE(j, nullptr);
+    return *j;
+  }
+  int cuenta(const std::string& nombre) {
+    return int(ui.display()
+                   .findAll([&](const engine::DisplayObject& o) { return o.name == nombre && o.shownInTree(); })
+                   .size());
+  }
+  void toca(const std::string& nombre) {
+    auto o = ui.findByName(nombre);
+    ASSERT_TRUE(o) << nombre;
+    auto s = TestApp::read(*o);
+    ui.tap(s.x, s.y);
+  }
+  // Sounds of the round loaded and not yet freed.
+  int sonidosVivos() const {
+    int n = 0;
+    for (const auto& c : audio.calls())
+      if (std::find(archivos.begin(), archivos.end(), c.file) != archivos.end())
+        n += c.action == "load" ? 1 : c.action == "free" ? -1 : 0;
+    return n;
+  }
+  int veces(const std::string& file) const {
+    int n = 0;
+    for (const auto& p : audio.plays()) n += p.file.find(file) != std::string::npos;
+    return n;
+  }
+  // Start of play (start delay 6 s, plus 700 ms) and a little more.
+  void hastaJuego(Jugar2& j) { ui.advance(j.partida().esperaInicial() + 900); }
+
+  int finalesEnMenu = 0;
+  std::vector<std::string> archivos;  // the round's sound files
+};
+
+std::filesystem::path carpetaDePrueba() {
+  std::error_code ec;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::temp_directory_path() : exe.parent_path();
+}
+
+TEST_F(Jugar2Test, BoardAndHudMidRoundWithAScreenshot) {
+  Jugar2& j = abre();
+  EXPECT_EQ(cuenta("moneda"), 49);
+  EXPECT_EQ(ui.findByName("reloj") ? TestApp::read(*ui.findByName("reloj")).text : "", "60");
+  hastaJuego(j);
+  ui.advance(5000);
+  EXPECT_EQ(cuenta("moneda"), 49);
+  EXPECT_TRUE(ui.findText("NIVEL 12"));
+  EXPECT_TRUE(ui.findText("OBJETIVO "));
+  EXPECT_TRUE(ui.findText("BARAJAR"));
+  const auto reloj = TestApp::read(*ui.findByName("reloj"));
+  EXPECT_TRUE(reloj.shown);
+  EXPECT_EQ(reloj.text, "56");  // five ticks from 61
+  // every coin sits inside the frame, on its cell
+  for (const auto& m : ui.display().findAll([](const engine::DisplayObject& o) { return o.name == "moneda"; })) {
+    const auto s = TestApp::read(*m);
+    EXPECT_GT(s.y, play::GeometriaTablero::kArriba);
+    EXPECT_LT(s.y, play::GeometriaTablero::kAbajo);
+  }
+  const auto png = carpetaDePrueba() / "jugar2_mitad_de_ronda.png";
+  ASSERT_TRUE(ui.screenshot(png));
+  EXPECT_GT(std::filesystem::file_size(png), 0u);
+}
+
+TEST_F(Jugar2Test, ClockTurnsRedAtNineMovingFivePixelsOnce) {
+  Jugar2& j = abre();
+  hastaJuego(j);
+  const double x0 = TestApp::read(*ui.findByName("reloj")).x;
+  ui.advance(52000);  // shows 9
+  EXPECT_EQ(TestApp::read(*ui.findByName("reloj")).text, "9");
+  EXPECT_EQ(veces("FX21 - Reloj.mp3"), 1);
+  const double x9 = TestApp::read(*ui.findByName("reloj")).x;
+  ui.advance(3000);
+  EXPECT_DOUBLE_EQ(x9 - x0, 5);
+  EXPECT_DOUBLE_EQ(TestApp::read(*ui.findByName("reloj")).x, x9);
+}
+
+TEST_F(Jugar2Test, RoundEndsInTheTallyWhichLeadsToTheQuoteScreen) {
+  game.Rnegocios[0] = 5000;  // business income alone passes the level
+  Jugar2& j = abre();
+  EXPECT_GT(sonidosVivos(), 0);
+  hastaJuego(j);
+  ui.advance(62000 + 100);
+  EXPECT_TRUE(j.partida().estado().finronda);
+  EXPECT_FALSE(ui.findByName("grupo4"));
+  ui.advance(3600);
+  ASSERT_TRUE(ui.findByName("grupo4"));
+  EXPECT_EQ(sonidosVivos(), 0);  // released at the hand-over
+  EXPECT_TRUE(j.partida().estado().pasonivel);
+  EXPECT_EQ(game.levelcompleto, 13);  // the tally credited the pass
+  ui.advance(2000);
+  toca("jugar");
+  ui.frames(3);
+  ASSERT_FALSE(log.built.empty());
+  EXPECT_EQ(log.built.back().rfind("frases1", 0), 0u);
+  EXPECT_EQ(log.params.back().second, true);
+  EXPECT_EQ(ui.app().tweens().live(), 0u);
+}
+
+TEST_F(Jugar2Test, PauseStopsTheClockAndPlayResumesOnceEvenWhenTappedTwice) {
+  Jugar2& j = abre();
+  ui.advance(1100);  // past the switcher's touch blocker
+  toca("pausa");  // during the start delay: only the button sound
+  EXPECT_FALSE(j.partida().estado().tablerodetenido && ui.findByName("panelpausa")->isVisible);
+  EXPECT_EQ(veces("Fx1 - Botones.mp3"), 1);
+  hastaJuego(j);
+  auto reloj = ui.findByName("pausa");
+  toca("pausa");
+  ui.advance(600);
+  EXPECT_TRUE(j.partida().estado().tablerodetenido);
+  EXPECT_TRUE(TestApp::read(*ui.findByName("panelpausa")).shown);
+  const int s = j.partida().estado().segundosronda;
+  ui.advance(5000);
+  EXPECT_EQ(j.partida().estado().segundosronda, s);
+  toca("play");
+  toca("play");  // while the panel slides out
+  ui.advance(600);
+  EXPECT_FALSE(j.partida().estado().tablerodetenido);
+  EXPECT_EQ(veces("FX2 - Menu Transiciones.mp3"), 2);  // one pause, one resume
+  ui.advance(2000);
+  EXPECT_LT(j.partida().estado().segundosronda, s);
+  (void)reloj;
+}
+
+TEST_F(Jugar2Test, LanguageToggleRewritesTheLabels) {
+  Jugar2& j = abre();
+  hastaJuego(j);
+  toca("pausa");
+  ui.advance(600);
+  toca("idioma");
+  EXPECT_EQ(game.idioma, 2);
+  EXPECT_TRUE(ui.findText("LEVEL 12"));
+  EXPECT_TRUE(ui.findText("TARGET "));
+  EXPECT_TRUE(ui.findText("SHUFFLE"));
+  EXPECT_TRUE(ui.findText("OPTIONS"));
+  EXPECT_TRUE(ui.findText("Espa\xC3\xB1ol"));
+  toca("menu");
+  EXPECT_EQ(TestApp::read(*ui.findByName("pregunta")).text, "Sure you want to QUIT?");
+}
+
+TEST_F(Jugar2Test, ConfirmedExitsGoWhereTheyShouldAndLeaveNothingRunning) {
+  struct Caso {
+    const char* boton;
+    int sustento;
+    const char* destino;
+  } casos[] = {{"menu", 5, "menu"}, {"restart", 5, "transjugar"}, {"restart", 0, "vendingmachine"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.destino);
+    game.sustento = c.sustento;
+    Jugar2& j = abre();
+    hastaJuego(j);
+    toca("pausa");
+    ui.advance(600);
+    toca(c.boton);
+    EXPECT_EQ(j.HaciaDondeSalir(), std::string(c.boton) == "menu" ? 1 : 2);
+    toca("no");
+    EXPECT_TRUE(j.partida().estado().tablerodetenido);  // still paused
+    toca(c.boton);
+    toca("si");
+    ui.frames(3);
+    EXPECT_EQ(master.actual, c.destino);
+    EXPECT_EQ(sonidosVivos(), 0);
+    EXPECT_EQ(ui.app().tweens().live(), 0u);
+    EXPECT_EQ(audio.reservedChannels(), 0);
+  }
+}
+
+TEST_F(Jugar2Test, TheYesTouchCannotPressTheNextScene) {
+  Jugar2& j = abre();
+  hastaJuego(j);
+  toca("pausa");
+  ui.advance(600);
+  toca("menu");
+  auto si = TestApp::read(*ui.findByName("si"));
+  ui.press(si.x, si.y);
+  ui.frames(3);  // the menu is built under the finger
+  ASSERT_EQ(master.actual, "menu");
+  ui.release(si.x, si.y);
+  ui.frames(1);
+  EXPECT_EQ(finalesEnMenu, 0);
+  ui.tap(160, 240);  // a fresh touch reaches it
+  EXPECT_EQ(finalesEnMenu, 1);
+}
+
+TEST_F(Jugar2Test, ReopeningStartsAFreshRound) {
+  {
+    Jugar2& j = abre();
+    hastaJuego(j);
+    j.partida().estado().dineroronda = 900;
+    toca("pausa");
+    ui.advance(600);
+    toca("menu");
+    toca("si");
+    ui.frames(3);
+  }
+  Jugar2& j = abre();
+  const auto& e = j.partida().estado();
+  EXPECT_EQ(e.dineroronda, 0);
+  EXPECT_TRUE(e.tablerodetenido);
+  EXPECT_FALSE(e.finronda);
+  EXPECT_EQ(e.segundosronda, 0);
+  EXPECT_EQ(j.HaciaDondeSalir(), 0);
+  EXPECT_LT(j.partida().ahora(), 100);
+  EXPECT_EQ(cuenta("moneda"), 49);
+  EXPECT_EQ(TestApp::read(*ui.findByName("reloj")).text, "60");
+}
+
+void cincoPolicias(Game& g) {
+  g.policia = 5;
+  g.limitepolicia = std::vector<int>{2, 1, 2, 3, 4, 2, 4, 5, 3, 7};
+}
+
+TEST_F(Jugar2Test, FivePoliceCoinsArrestAtTheRightTimeAndSave) {
+  cincoPolicias(game);
+  Jugar2& j = abre();
+  hastaJuego(j);
+  while (!j.partida().estado().finronda) ui.advance(100);
+  const double fin = ui.app().nowMs();
+  ui.advance(5400);
+  EXPECT_FALSE(game.arrestado.value_or(false));
+  ui.advance(300);
+  EXPECT_TRUE(game.arrestado.value_or(false));
+  EXPECT_EQ(game.fechaarresto.value_or(0), 1700000500);
+  EXPECT_NEAR(ui.app().nowMs() - fin, 5550, 300);
+  ui.frames(3);
+  EXPECT_EQ(master.actual, "arrestado");
+  const auto guardado = tables.loadGame(1700000600, "es");
+  EXPECT_TRUE(guardado.game.arrestado.value_or(false));
+  EXPECT_EQ(sonidosVivos(), 0);
+}
+
+TEST_F(Jugar2Test, LeavingDuringThePoliceCountStillJails) {
+  cincoPolicias(game);
+  Jugar2& j = abre();
+  hastaJuego(j);
+  while (!j.partida().estado().finronda) ui.advance(100);
+  ui.advance(1000);
+  master.QUITAESCENA("jugar2", "fade");  // the back key's quit-round way out
+  master.NUEVAESCENA("menu", "fade");
+  ui.frames(3);
+  ui.advance(6000);
+  EXPECT_TRUE(game.arrestado.value_or(false));
+  EXPECT_TRUE(tables.loadGame(1700000600, "es").game.arrestado.value_or(false));
+  EXPECT_EQ(master.actual, "menu");  // recorded, not dragged to the arrest screen
+}
+
+TEST_F(Jugar2Test, WaterBlocksTouchesUnderItWithItsSplash) {
+  game.agua = 1;
+  Jugar2& j = abre();
+  hastaJuego(j);
+  ui.advance(40000);  // the water has risen over most of the board
+  ASSERT_TRUE(j.partida().aguaVisible());
+  const double y = play::GeometriaTablero::y(7);
+  ui.tap(play::GeometriaTablero::x(4), y);
+  EXPECT_EQ(veces("aguatocada.mp3"), 1);
+  EXPECT_FALSE(ui.findByName("seleccion") && ui.findByName("seleccion")->isVisible);
+}
+
+}  // namespace
+}  // namespace tovik::testing
