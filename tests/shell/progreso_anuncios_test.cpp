@@ -100,6 +100,49 @@ TEST_F(AnunciosTest, StarsSweepBothEdgesAndBurstAroundThePicture) {
   }
 }
 
+TEST_F(AnunciosTest, LightPictureAndHaloComeInOnTheirSchedule) {
+  anuncios.calculo(ronda(0, 350));
+  auto banner = ui.findText("300 Monedas")->parent();
+  auto imagen = [&](const std::string& path) -> std::shared_ptr<engine::DisplayObject> {
+    for (auto& c : banner->children()) {
+      if (c->kind() == engine::ObjectKind::Image && static_cast<engine::Image&>(*c).path() == path) return c;
+    }
+    return nullptr;
+  };
+  auto luz = imagen("luz circular.png"), halo = imagen("halo.png"), bolsa = imagen("bolsa vagabundofull.png");
+  ASSERT_TRUE(luz && halo && bolsa);
+  struct Momento {
+    double hasta;                      // ms since the call
+    double xLuz, escalaLuz, alphaLuz;  // -1: settling, between 0.7 and 1
+    bool haloVisible;
+    double escalaImagen, alphaImagen;
+  };
+  // The light starts at the screen's right edge (350, i.e. 330 inside the layer).
+  const Momento momentos[] = {
+      {0, 330, 1, 1, false, 0.1, 0},
+      {650, 20, 0.5, 1, false, 0.5, 1},
+      {1100, 20, 1.2, -1, true, 0.5, 1},
+      {1700, 20, 1.2, 0.7, true, 0.5, 1},
+  };
+  double ahora = 0, giro = luz->rotation;
+  for (const auto& m : momentos) {
+    SCOPED_TRACE(m.hasta);
+    ui.advance(m.hasta - ahora);
+    ahora = m.hasta;
+    EXPECT_NEAR(luz->x, m.xLuz, 1e-9);
+    EXPECT_NEAR(luz->xScale, m.escalaLuz, 1e-9);
+    if (m.alphaLuz < 0) {
+      EXPECT_TRUE(luz->alpha > 0.7 && luz->alpha < 1) << luz->alpha;
+    } else {
+      EXPECT_NEAR(luz->alpha, m.alphaLuz, 1e-9);
+    }
+    EXPECT_EQ(halo->isVisible, m.haloVisible);
+    EXPECT_NEAR(bolsa->xScale, m.escalaImagen, 1e-9);
+    EXPECT_NEAR(bolsa->alpha, m.alphaImagen, 1e-9);
+  }
+  EXPECT_LT(luz->rotation, giro) << "the light turns anticlockwise";
+}
+
 TEST_F(AnunciosTest, BannerClosesWhenATouchEndsOnItsButtonAndLetsOtherTouchesThrough) {
   auto grupo = anuncios.calculo(ronda(0, 350));
   ASSERT_EQ(grupo.banners.size(), 1u);
