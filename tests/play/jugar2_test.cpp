@@ -319,5 +319,66 @@ TEST_F(Jugar2Test, WaterBlocksTouchesUnderItWithItsSplash) {
   EXPECT_FALSE(ui.findByName("seleccion") && ui.findByName("seleccion")->isVisible);
 }
 
+
+TEST_F(Jugar2Test, ASwapByTouchClearsPaysAndRefillsTheBoard) {
+  Jugar2& j = abre();
+  hastaJuego(j);
+  const auto pistas = play::buscaPistas(j.partida().ronda().tablero());
+  auto it = std::find_if(pistas.begin(), pistas.end(), [](const play::Pista& p) { return p.codigo >= 1 && p.codigo <= 4; });
+  ASSERT_NE(it, pistas.end());
+  const int dc[] = {0, 0, 1, 0, -1}, dr[] = {0, -1, 0, 1, 0};
+  using G = play::GeometriaTablero;
+  ui.tap(G::x(it->c), G::y(it->r));
+  ui.tap(G::x(it->c + dc[it->codigo]), G::y(it->r + dr[it->codigo]));
+  ui.advance(3000);  // the clear, the collapse, the refill and any cascade
+  EXPECT_GT(j.partida().estado().dineroronda, 0);
+  EXPECT_GT(j.partida().estado().monedasronda, 0);
+  EXPECT_NE(TestApp::read(*ui.findByName("dineroronda")).text, "0");
+  EXPECT_GE(veces("FX Swip.mp3"), 1);
+  EXPECT_GE(veces("FX10 - Monedas Lata"), 1);
+  EXPECT_EQ(cuenta("moneda"), 49);
+  for (const auto& m : ui.display().findAll([](const engine::DisplayObject& o) { return o.name == "moneda"; })) {
+    const auto s = TestApp::read(*m);
+    EXPECT_GT(s.y, G::kArriba);
+    EXPECT_LT(s.y, G::kAbajo);
+  }
+}
+
+TEST_F(Jugar2Test, OverlappingFlashingBackgroundsEndTogetherWithThePowerUp) {
+  Jugar2& j = abre();
+  hastaJuego(j);
+  j.partida().estado().especialactivo = true;
+  j.efectoColores();
+  ui.advance(500);
+  j.efectoColores();
+  ui.advance(1000);
+  auto colores = std::dynamic_pointer_cast<engine::Group>(ui.findByName("GRUPOCOLORES"));
+  ASSERT_TRUE(colores);
+  EXPECT_EQ(colores->numChildren(), 4u);
+  j.partida().estado().especialactivo = false;
+  ui.advance(300);
+  EXPECT_EQ(colores->numChildren(), 0u);
+  ui.advance(2000);
+  EXPECT_DOUBLE_EQ(colores->alpha, 1);  // the layer stays, opaque and empty
+}
+
+TEST_F(Jugar2Test, ThreePoliceCoinsInEnglishCountAndCutTheMoney) {
+  game.idioma = 2;
+  game.policia = 3;
+  game.limitepolicia = std::vector<int>{2, 1, 2, 3, 4, 2};
+  Jugar2& j = abre();
+  hastaJuego(j);
+  j.partida().estado().dineroronda = 10000;
+  while (!j.partida().estado().finronda) ui.advance(100);
+  ui.advance(2800);
+  EXPECT_EQ(TestApp::read(*ui.findByName("contadorpolicia")).text, "x 3 = -30% TBills");
+  ui.advance(1300 + 1000);
+  EXPECT_EQ(j.partida().estado().dineroronda, 7000);
+  EXPECT_EQ(TestApp::read(*ui.findByName("dineroronda")).text, "7,000");
+  ui.advance(4000);
+  EXPECT_TRUE(ui.findByName("grupo4"));
+  EXPECT_FALSE(game.arrestado.value_or(false));
+}
+
 }  // namespace
 }  // namespace tovik::testing
