@@ -139,6 +139,17 @@ RecordLoad TableFiles::loadGame(std::int64_t now, std::string_view systemLanguag
     return true;
   };
 
+  // Never overwrite progress we could not read: the damaged file is kept aside.
+  auto moveAside = [&]() -> bool {
+    std::string aside = stored + ".bad" + std::to_string(now);
+    if (files_.rename(stored, aside, folder)) {
+      log::warn("damaged saved record kept as " + aside);
+      return true;
+    }
+    log::error("damaged saved record could not be moved aside; it is not written over");
+    return false;
+  };
+
   nlohmann::json file;
   auto main = readStored(stored, folder, file);
   if (main == TableRead::Ok && fromJson(file, RecordOrigin::Loaded)) {
@@ -151,19 +162,14 @@ RecordLoad TableFiles::loadGame(std::int64_t now, std::string_view systemLanguag
   nlohmann::json backup;
   if (readStored(backupName(stored), folder, backup) == TableRead::Ok && fromJson(backup, RecordOrigin::FromBackup)) {
     log::warn(mainDamaged ? "saved record damaged: the backup was loaded" : "saved record missing: the backup was loaded");
-    if (mainDamaged) files_.rename(stored, stored + ".bad", folder);
+    if (mainDamaged) moveAside();
     // The next save writes the main file again; until then the backup stays as it is.
     result.saved = saveGame(result.game);
     return result;
   }
 
   if (mainDamaged) {
-    // Never overwrite progress we could not read: keep the file aside for a later look.
-    std::string aside = stored + ".bad" + std::to_string(now);
-    if (files_.rename(stored, aside, folder))
-      log::warn("saved record damaged and no backup: kept as " + aside + ", starting fresh");
-    else
-      log::error("saved record damaged and could not be moved aside: starting fresh in memory only");
+    if (moveAside()) log::warn("saved record damaged and no backup: starting fresh");
     result.origin = RecordOrigin::FreshAfterBadFile;
   } else {
     result.origin = RecordOrigin::Fresh;
