@@ -220,6 +220,8 @@ void App::handleSdlEvent(const SDL_Event& event) {
         injectKey("back", down ? KeyPhase::Down : KeyPhase::Up);
       } else if (key == SDLK_F11 && down) {
         backend_->toggleFullscreen();
+      } else if (SDL_IsTextInputActive()) {
+        // A text field has the keyboard: letters and arrows are typing, not the device.
       } else if (key == SDLK_s && down) {
         injectAccelerometer({0, 0, -1, true});
       } else if (key == SDLK_LEFT || key == SDLK_RIGHT || key == SDLK_UP || key == SDLK_DOWN) {

@@ -11,8 +11,10 @@ bool unreserved(unsigned char c) {
          c == '_' || c == '~';
 }
 
-constexpr std::array<std::string_view, 7> secretKeys = {"password", "clave",  "contrasena", "access_token",
-                                                         "client_secret", "code", "email"};
+// The OAuth 1.0a values travel in the query too (the Twitter client signs there).
+constexpr std::array<std::string_view, 10> secretKeys = {
+    "password", "clave", "contrasena", "access_token", "client_secret", "code", "email",
+    "oauth_token", "oauth_verifier", "oauth_signature"};
 
 }  // namespace
 

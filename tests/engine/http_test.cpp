@@ -141,6 +141,8 @@ TEST(HttpQuery, MasksSecretValues) {
       {"usuario=u&password=p&jugador=j&clave=c", "usuario=u&password=***&jugador=j&clave=***"},
       {"contrasena=x&access_token=t&client_secret=s&code=k&email=a%40b.c",
        "contrasena=***&access_token=***&client_secret=***&code=***&email=***"},
+      {"oauth_token=t&oauth_verifier=v&oauth_signature=s&oauth_nonce=n",
+       "oauth_token=***&oauth_verifier=***&oauth_signature=***&oauth_nonce=n"},
       {"codes=1&mycode=2&nombre=n", "codes=1&mycode=2&nombre=n"},
       {"password", "password"},
       {"", ""},
