@@ -119,6 +119,7 @@ void Perdio::ranking() {
   lista_->y = 265;
   lista_->mask = engine::MaskRect{176, kAltoLista};
   contenido_ = d.newGroup(*lista_);
+  contenido_->name = "ranking rows";
   contenido_->y = -kAltoLista / 2;
   auto mascara = d.newImageRect(g, "mascararanqueo.png", 176, kAltoLista);
   mascara->x = centroPanel_;

@@ -1,0 +1,438 @@
+// The level card scene, headless on the virtual clock: the level it sets up, its panel
+// in both languages, PLAY's latch and hand-over, jail, gifts, the police film, the server
+// time with the free video and the vault, and replies of earlier visits.
+#include <string>
+
+#include "flow/rules/boveda.hpp"
+#include "shell/data/niveles.hpp"
+#include "transjugar_fixture.hpp"
+
+namespace tovik::testing {
+namespace {
+
+class TarjetaTest : public FlujoTest {
+ protected:
+  // A player past the first levels' helps and gifts, unless a test says otherwise.
+  void SetUp() override {
+    game.levelcompleto = 4;
+    game.sustento = 8;
+    yaVioLasAyudas(game);
+  }
+  static void yaVioLasAyudas(Game& g) {
+    for (bool* visto : {&g.menuayudasayuda, &g.storemostradoayuda, &g.latasayudamostrada, &g.bombasayuda,
+                        &g.lujosayudasayuda, &g.motivacionafb1, &g.motivacionafb2, &g.motivacionafb3}) {
+      *visto = true;
+    }
+  }
+  // Closes every advice overlay page by page.
+  void cerrarAyudas() {
+    for (int i = 0; i < 10 && buscar("boton-ayuda"); ++i) {
+      tocar("boton-ayuda");
+      ui.advance(600);
+    }
+  }
+  void pasarRegalo() {
+    if (!buscar("gift power-up")) return;
+    tocar("ok");
+    ui.advance(700);
+  }
+  // The card fully in: panel faded in, title slid down.
+  void abrirTarjeta() {
+    abrir("transjugar");
+    ui.advance(700);
+  }
+  void guardarArchivoNiveles(int filas, int targetUltima) {
+    auto arr = niveles::archivo();
+    arr.erase(arr.begin() + filas, arr.end());
+    arr.back()["1"] = 1;
+    arr.back()["2"] = targetUltima;
+    ASSERT_TRUE(tables.saveTable(arr, "zidevuda.json"));
+  }
+  bool hayTexto(const std::string& t) { return bool(texto(t)); }
+};
+
+TEST_F(TarjetaTest, BuildsTheLevelFromTheDownloadedFileOrTheBuiltInTable) {
+  struct Caso {
+    int filasArchivo;  // 0: no downloaded file
+    int nivel;
+    bool fin;
+    std::int64_t target;  // expected when the level plays
+  };
+  const Caso casos[] = {
+      {0, 6, false, niveles::fila(6)->target},
+      {0, 200, false, niveles::fila(200)->target},
+      {0, 201, true, 0},
+      {50, 50, false, 777777},
+      {50, 51, true, 0},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE("file rows " + std::to_string(c.filasArchivo) + ", level " + std::to_string(c.nivel));
+    files.remove("zidevuda.json");
+    if (c.filasArchivo) guardarArchivoNiveles(c.filasArchivo, 777777);
+    game.levelcompleto = c.nivel;
+    game.target = -1;
+    game.idioma = 2;
+    aperturas.clear();
+    abrirTarjeta();
+    if (c.fin) {
+      EXPECT_EQ(game.target, -1) << "nothing is written past the last level";
+      EXPECT_TRUE(hayTexto(
+          "Wow! your are at the end for this moment, but we are working so hard on the next levels...give us just few "
+          "days please!"));
+      EXPECT_FALSE(buscar("jugar"));
+      ui.advance(9000);
+      EXPECT_EQ(aperturas["menu"], 0);
+      ui.advance(600);
+      EXPECT_EQ(aperturas["menu"], 1);
+      continue;
+    }
+    EXPECT_EQ(game.target, c.target);
+    EXPECT_TRUE(hayTexto("Level " + std::to_string(c.nivel)));
+    EXPECT_TRUE(visible("jugar"));
+    if (c.filasArchivo) {
+      EXPECT_TRUE(hayTexto("TARGET: $ 777,777"));
+    }
+    master.QUITAESCENA("transjugar", "fade");
+    master.NUEVAESCENA("menu", "fade");
+    ui.frames(1);
+  }
+}
+
+TEST_F(TarjetaTest, PanelTextsInBothLanguages) {
+  struct Caso {
+    int idioma;
+    const char* titulo;
+    const char* play;
+    const char* objetivo;
+    const char* hambre;
+  };
+  const Caso casos[] = {
+      {1, "Nivel 4", "JUGAR", "OBJETIVO: $ 84,000", "HAMBRE  92 %"},
+      {2, "Level 4", "PLAY", "TARGET: $ 84,000", "HUNGRY  92 %"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.idioma);
+    game.idioma = c.idioma;
+    auto arr = niveles::archivo();
+    arr[3]["1"] = 1;
+    arr[3]["2"] = 84000;
+    arr[3]["3"] = 0;
+    arr[3]["4"] = 10;
+    arr[3]["5"] = 0;
+    ASSERT_TRUE(tables.saveTable(arr, "zidevuda.json"));
+    abrirTarjeta();
+    EXPECT_TRUE(hayTexto(c.titulo));
+    EXPECT_TRUE(hayTexto(c.play));
+    EXPECT_TRUE(hayTexto(c.objetivo));
+    EXPECT_TRUE(hayTexto(c.hambre));
+    // The multicolour sign is lit; touching a sign opens the info panel with its line.
+    EXPECT_NEAR(TestApp::read(*buscar("senalcolores.png")).alpha, 1.0, 1e-9);
+    EXPECT_NEAR(TestApp::read(*buscar("senal.png")).alpha, 0.3, 1e-9);
+    tocar("senalcolores.png");
+    ui.advance(700);
+    ASSERT_TRUE(visible("difficulty line"));
+    const auto linea = std::static_pointer_cast<engine::Text>(buscar("difficulty line"))->text();
+    EXPECT_EQ(linea, c.idioma == 2 ? "DIFICULTY:  SOME COINS WILL BE CHANGING ITS COLOR! "
+                                   : "DIFICULTAD:  ALGUNAS MONEDAS estarán CAMBIANDO DE COLOR! ");
+    master.QUITAESCENA("transjugar", "fade");
+    master.NUEVAESCENA("menu", "fade");
+    ui.frames(1);
+  }
+}
+
+TEST_F(TarjetaTest, HungerDisplay) {
+  struct Caso {
+    int sustento;
+    const char* texto;  // nullptr: hidden
+  };
+  const Caso casos[] = {{8, "HAMBRE  92 %"}, {99, "HAMBRE  1 %"}, {100, "HAMBRE  0 %"}, {980, "HAMBRE  0 %"},
+                        {981, nullptr}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.sustento);
+    game.sustento = c.sustento;
+    abrirTarjeta();
+    if (c.texto) {
+      EXPECT_TRUE(visible("hunger"));
+      EXPECT_EQ(std::static_pointer_cast<engine::Text>(buscar("hunger"))->text(), c.texto);
+    } else {
+      EXPECT_FALSE(visible("hunger"));
+    }
+    master.QUITAESCENA("transjugar", "fade");
+    master.NUEVAESCENA("menu", "fade");
+    ui.frames(1);
+  }
+}
+
+TEST_F(TarjetaTest, PlayChargesOnceOnADoubleTapAndStartsTheRoundWithTheCan) {
+  game.levelcompleto = 10;
+  game.REGALO[8] = 0;
+  abrirTarjeta();
+  auto menu = TestApp::read(*buscar("menu"));
+  auto buy = TestApp::read(*buscar("buy"));
+  tocarDosVeces("jugar");
+  ui.tap(menu.x, menu.y);
+  ui.tap(buy.x, buy.y);
+  ui.advance(600);
+  EXPECT_EQ(game.sustento, 7);
+  EXPECT_EQ(game.REGALO[8], 1) << "the PLAY counter moves once";
+  EXPECT_EQ(aperturas["jugar2"], 1);
+  EXPECT_EQ(aperturas["menu"], 0);
+  EXPECT_EQ(aperturas["STORE"], 0);
+  EXPECT_EQ(actual(), "jugar2");
+  EXPECT_FALSE(master.anterior.has_value()) << "the can's switch leaves the previous scene as it was";
+  ASSERT_TRUE(lata->sprite());
+  ui.advance(2000);
+  EXPECT_GT(lata->sprite()->alpha, 0.5) << "the can slides in";
+  EXPECT_FALSE(buscar("card panel")) << "the card's objects went half a second after PLAY";
+}
+
+TEST_F(TarjetaTest, BackKeyDuringPlaysHalfSecondChargesNothing) {
+  game.levelcompleto = 10;
+  abrirTarjeta();
+  tocar("jugar");
+  // What the back key does on the card: cancel-all, then the menu.
+  ui.app().tweens().cancelAll();
+  master.QUITAESCENA("transjugar", "fade");
+  master.NUEVAESCENA("menu", "fade");
+  ui.advance(1000);
+  EXPECT_EQ(game.sustento, 8);
+  EXPECT_EQ(game.REGALO[8], 0);
+  EXPECT_EQ(aperturas["jugar2"], 0);
+}
+
+TEST_F(TarjetaTest, JailBeforeAnyCharge) {
+  struct Caso {
+    std::int64_t haceSegundos;
+    const char* destino;
+    int sustento;
+    bool conLata;
+  };
+  const Caso casos[] = {{600, "arrestado", 8, false}, {601, "jugar2", 7, false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.haceSegundos);
+    game = Game{};
+    yaVioLasAyudas(game);
+    game.levelcompleto = 10;
+    game.papas = 3;
+    game.coins = 1000;
+    game.arrestado = true;
+    game.fechaarresto = ahora - c.haceSegundos;
+    master.anterior.reset();
+    aperturas.clear();
+    abrirTarjeta();
+    master.ex7 = true;
+    tocar("jugar");
+    ui.advance(600);
+    EXPECT_EQ(aperturas[c.destino], 1);
+    EXPECT_EQ(master.anterior.has_value(), !c.conLata);
+    if (std::string(c.destino) == "arrestado") {
+      EXPECT_EQ(game.papas, 3) << "no fries for a round he does not play";
+      EXPECT_EQ(game.coins, 1000) << "no extra seconds charged";
+      EXPECT_EQ(game.REGALO[8], 0) << "no gift count";
+      EXPECT_EQ(game.arrestado, std::optional<bool>(true));
+    } else {
+      EXPECT_EQ(game.papas, 2);
+      EXPECT_EQ(game.coins, 650);
+      EXPECT_EQ(game.arrestado, std::optional<bool>(false));
+      EXPECT_EQ(game.fechaarresto, std::optional<std::int64_t>(0));
+    }
+    master.QUITAESCENA(master.actual, "fade");
+  }
+}
+
+TEST_F(TarjetaTest, StarvingPlayerGoesToTheVendingMachine) {
+  game.sustento = 0;
+  abrir("transjugar");
+  ui.frames(2);
+  EXPECT_EQ(aperturas["vendingmachine"], 1);
+  EXPECT_EQ(actual(), "vendingmachine");
+  EXPECT_FALSE(buscar("jugar"));
+  EXPECT_FALSE(buscar("gift power-up"));
+}
+
+TEST_F(TarjetaTest, GiftScreenAtLevelTwoEveryVisitThenThePanel) {
+  game = Game{};
+  game.levelcompleto = 2;
+  game.idioma = 2;
+  for (int visita = 1; visita <= 2; ++visita) {
+    SCOPED_TRACE(visita);
+    abrirTarjeta();
+    EXPECT_TRUE(hayTexto("A GIFT!!!"));
+    EXPECT_TRUE(hayTexto("This T.N.T. it's fully loaded with the maximum power!"));
+    EXPECT_EQ(game.REGALO[1], 5);
+    EXPECT_EQ(game.REGALO[9], 2);
+    EXPECT_FALSE(buscar("jugar")) << "no panel behind the gift";
+    EXPECT_FALSE(buscar("ayuda")) << "the level's help comes with the panel";
+    tocar("ok");
+    ui.advance(700);
+    EXPECT_TRUE(buscar("ayuda"));
+    cerrarAyudas();
+    EXPECT_FALSE(buscar("gift power-up"));
+    EXPECT_TRUE(visible("jugar"));
+    master.QUITAESCENA("transjugar", "fade");
+    master.NUEVAESCENA("menu", "fade");
+    ui.frames(1);
+  }
+  EXPECT_EQ(vecesTraza("ayuda menu"), 1);
+  EXPECT_EQ(vecesTraza("ayuda fb"), 1);
+}
+
+TEST_F(TarjetaTest, PoliceFilmOutlivesTheCardsCancelAllThenTheWalkIn) {
+  auto arr = niveles::archivo();
+  arr[3]["policia"] = 2;
+  arr[3]["limitepolicia"] = {1, 1, 1, 2};
+  ASSERT_TRUE(tables.saveTable(arr, "zidevuda.json"));
+
+  abrirTarjeta();
+  EXPECT_EQ(game.viocinemapolicia, std::optional<int>(1));
+  EXPECT_TRUE(buscar("police film"));
+  // The film keeps every touch from the card; the back key leaves it (cancel-all, menu).
+  ui.app().tweens().cancelAll();
+  master.QUITAESCENA("transjugar", "fade");
+  master.NUEVAESCENA("menu", "fade");
+  ui.advance(6000);
+  EXPECT_EQ(aperturas["menu"], 1);
+  ASSERT_TRUE(buscar("police film"));
+  EXPECT_EQ(vecesTraza("ayuda policia"), 0);
+  ui.advance(6000);
+  EXPECT_FALSE(buscar("police film"));
+  EXPECT_EQ(vecesTraza("ayuda policia"), 1);
+  cerrarAyudas();
+
+  // From the fourth police visit: the walk-in, no film, no help.
+  game.viocinemapolicia = 3;
+  game.levelcompleto = 4;
+  abrirTarjeta();
+  EXPECT_FALSE(buscar("police film"));
+  ASSERT_TRUE(buscar("policeman"));
+  ui.advance(4500);
+  EXPECT_GT(TestApp::read(*buscar("policeman")).alpha, 0.5);
+  EXPECT_EQ(vecesTraza("ayuda policia"), 1);
+}
+
+// The server time's two checks as the card shows them.
+TEST_F(TarjetaTest, FreeVideoBadgeAndVaultFromTheServerTime) {
+  const std::int64_t T = 1'900'000'000;
+  servidor.hora(T);
+  enLinea = true;
+  struct Caso {
+    int nivel;
+    std::optional<std::int64_t> ultimagratis;
+    std::optional<std::int64_t> ultimaboveda;
+    bool insignia;
+    const char* boveda;  // the vault line: nullptr without a button
+    std::optional<std::int64_t> ultimabovedaDespues;
+  };
+  const Caso casos[] = {
+      {3, std::nullopt, std::nullopt, false, nullptr, std::nullopt},
+      {4, std::nullopt, std::nullopt, true, nullptr, std::nullopt},
+      {4, T - 7200, std::nullopt, false, nullptr, std::nullopt},
+      {4, T - 7201, std::nullopt, true, nullptr, std::nullopt},
+      {29, T, T - 3600, false, "Wait 5 hours  0 minutes ", T - 3600},
+      {29, T, T - 21599, false, "Wait 0 hours  1 minutes ", T - 21599},
+      {29, T, T - 21600, false, "               Entrar!", 0},
+      {29, T, std::nullopt, false, "               Entrar!", 0},
+  };
+  game.idioma = 2;
+  for (const auto& c : casos) {
+    SCOPED_TRACE("level " + std::to_string(c.nivel) + " vault " + std::to_string(c.ultimaboveda.value_or(-1)));
+    game.levelcompleto = c.nivel;
+    game.fechaultimagratis = c.ultimagratis;
+    game.ultimaboveda = c.ultimaboveda;
+    const int antes = servidor.pedidos();
+    abrirTarjeta();
+    pasarRegalo();
+    auto* tarjeta = dynamic_cast<flow::Transjugar*>(master.requerido);
+    ASSERT_TRUE(tarjeta);
+    ASSERT_TRUE(esperar([&] { return tarjeta->horaServidor().has_value(); }));
+    EXPECT_EQ(servidor.pedidos(), antes + 1);
+    EXPECT_EQ(bool(buscar("free video")), c.insignia);
+    EXPECT_EQ(bool(buscar("modotbilletes")), c.boveda != nullptr);
+    if (c.boveda) {
+      EXPECT_TRUE(hayTexto(c.boveda));
+    }
+    EXPECT_EQ(game.ultimaboveda, c.ultimabovedaDespues);
+    EXPECT_EQ(bool(buscar("vault notice")), c.boveda && !c.ultimaboveda);
+    master.QUITAESCENA("transjugar", "fade");
+    master.NUEVAESCENA("menu", "fade");
+    ui.frames(1);
+  }
+}
+
+TEST_F(TarjetaTest, VaultButtonEntersOnlyWithTheServerTime) {
+  const std::int64_t T = 1'900'000'000;
+  servidor.hora(T);
+  game.levelcompleto = 30;
+  game.ultimaboveda = T - 30000;
+
+  // Offline card: the button answers with the offline dialog.
+  abrirTarjeta();
+  tocar("modotbilletes");
+  EXPECT_TRUE(hayTexto("Desconectado"));
+  master.aviso();
+  EXPECT_EQ(aperturas["modotbilletes"], 0);
+  master.QUITAESCENA("transjugar", "fade");
+
+  enLinea = true;
+  abrirTarjeta();
+  auto* tarjeta = dynamic_cast<flow::Transjugar*>(master.requerido);
+  ASSERT_TRUE(tarjeta);
+  ASSERT_TRUE(esperar([&] { return tarjeta->horaServidor().has_value(); }));
+  EXPECT_EQ(game.ultimaboveda, std::optional<std::int64_t>(0));
+  tocar("modotbilletes");
+  ui.frames(2);
+  EXPECT_EQ(aperturas["modotbilletes"], 1);
+  EXPECT_EQ(game.ultimaboveda, std::optional<std::int64_t>(T));
+}
+
+TEST_F(TarjetaTest, ReplyForAnEarlierVisitIsIgnored) {
+  const std::int64_t T = 1'900'000'000;
+  enLinea = true;
+  game.levelcompleto = 29;
+  game.ultimaboveda = T - 100;
+  servidor.retener();
+  servidor.horaDelPedido(1, T + 30000);  // the first visit's answer would open the vault
+  servidor.horaDelPedido(2, T);
+
+  abrirTarjeta();
+  ASSERT_TRUE(esperar([&] { return servidor.pedidos() == 1; }));
+  master.QUITAESCENA("transjugar", "fade");
+  master.NUEVAESCENA("menu", "fade");
+  ui.frames(1);
+  abrirTarjeta();
+  ASSERT_TRUE(esperar([&] { return servidor.pedidos() == 2; }));
+  auto* tarjeta = dynamic_cast<flow::Transjugar*>(master.requerido);
+  ASSERT_TRUE(tarjeta);
+
+  servidor.liberarHasta(1);
+  drenar();
+  EXPECT_FALSE(tarjeta->horaServidor().has_value());
+  EXPECT_EQ(game.ultimaboveda, std::optional<std::int64_t>(T - 100));
+
+  servidor.liberarHasta(2);
+  ASSERT_TRUE(esperar([&] { return tarjeta->horaServidor().has_value(); }));
+  EXPECT_EQ(tarjeta->horaServidor(), std::optional<std::int64_t>(T));
+  EXPECT_EQ(game.ultimaboveda, std::optional<std::int64_t>(T - 100));
+  EXPECT_TRUE(buscar("vault wait"));
+}
+
+TEST_F(TarjetaTest, ExtraSecondsConfirmedThenChargedAtPlay) {
+  game.levelcompleto = 35;
+  game.coins = 100;
+  abrirTarjeta();
+  EXPECT_EQ(game.coins, 350) << "the first offer tops the coins up";
+  EXPECT_EQ(vecesTraza("ayuda extratime"), 1);
+  cerrarAyudas();
+  tocar("extra time");
+  ui.advance(500);  // the dialog's pop-in
+  tocar("dialog button 1");
+  EXPECT_EQ(master.ex7, std::optional<bool>(true));
+  EXPECT_TRUE(visible("extra time highlight"));
+  tocar("jugar");
+  ui.advance(600);
+  EXPECT_EQ(game.coins, 0);
+  EXPECT_EQ(aperturas["jugar2"], 1);
+}
+
+}  // namespace
+}  // namespace tovik::testing
