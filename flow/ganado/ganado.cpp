@@ -1,0 +1,351 @@
+#include "flow/ganado/ganado.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/files/files.hpp"
+#include "engine/http/http_client.hpp"
+#include "engine/log.hpp"
+#include "engine/settings/settings.hpp"
+#include "flow/historia/lienzo.hpp"
+#include "shell/data/estatus.hpp"
+#include "shell/data/formato.hpp"
+#include "shell/data/game.hpp"
+#include "shell/data/tablas.hpp"
+#include "shell/scene_registry.hpp"
+#include "shell/table_files.hpp"
+
+namespace tovik::flow {
+namespace {
+
+using lienzo::rgb;
+
+constexpr const char* kFuente = "Aller_BdIt";
+constexpr double kPanelX = 242;  // centre of the panel at the right
+constexpr double kAltoFila = 54;
+constexpr double kArribaLista = 125;  // the list never scrolls above this
+constexpr double kAltoLista = 244;
+constexpr int kLecturasCache = 7;
+constexpr int kBusquedasToken = 21;
+
+// A user or friend id that may become part of a file name or an address.
+bool idSegura(const std::string& id) { return id != "0" && tablas::usuarioValido(id); }
+
+}  // namespace
+
+void Ganado::build(const shell::SceneParams&) {
+  if (pasoConsejos(game(), master().numjugadas)) {
+    // The shop tips overlay is the shop's; it opens above everything.
+    log::info("shop tips requested by the won screen");
+    trace::emit("sugerencia", "002");
+  }
+  group().alpha = 0;
+  transition(groupPtr(), {.time = 2000, .alpha = 1.0});
+  fondo();
+
+  auto& d = display();
+  const double h = contentHeight();
+  frente_ = d.newGroup(group());
+  frente_->name = "won panel";
+  frente_->x = (contentWidth() - 320) / 2;
+  frente_->y = std::max(0.0, (h - 480) / 2);
+  auto cuadro = d.newImageRect(*frente_, "cuadroGO.png", 150, 420);
+  cuadro->x = kPanelX;
+  cuadro->y = 250;
+  estatusJugador();
+  auto titulo = d.newImageRect(*frente_, std::string(kTituloGano(game().idioma)), 170, 50);
+  titulo->name = "won title";
+  titulo->x = kPanelX;
+  titulo->y = 40;
+  titulo->alpha = 0;
+  transition(titulo, {.time = 900, .delay = 500, .alpha = 1.0});
+  botones();
+  ranking();
+  ticker();
+}
+
+void Ganado::fondo() {
+  auto& d = display();
+  const double w = contentWidth(), h = contentHeight();
+  const double rx = game().RATIOX, ry = game().RATIOY;
+  auto f1 = d.newImageRect(group(), "fondo win01.png", 320 * rx, 480 * ry);
+  f1->x = w / 2;
+  f1->y = h / 2;
+  auto f2 = d.newImageRect(group(), "fondo win02.png", 320 * rx, 480 * ry);
+  f2->name = "blink";
+  f2->x = w / 2;
+  f2->y = h / 2;
+  engine::Handle<engine::Image> hf(f2);
+  every(100, [hf] {
+    if (auto f = hf.lock()) f->isVisible = !f->isVisible;
+  });
+  for (int i = 0; i < 6; ++i) {
+    auto pila = d.newImageRect(group(), "pilamonedas.png", 60, 60);
+    pila->xScale = pila->yScale = 0.5;
+    pila->x = 20 + 16 * i;
+    pila->y = h - 20 - 6 * (i % 2);
+  }
+  const int s = estatus::estatus(game().levelcompleto);
+  auto heroe = d.newImageRect(group(), std::string(estatus::imagenDeArte(estatus::nivelDeArte(s), estatus::Pantalla::Gano)),
+                              260, 400);
+  heroe->name = "status art";
+  heroe->xScale = heroe->yScale = 0.58;
+  heroe->x = 80 + (w - 320) / 2;
+  heroe->y = h / 2 + 20;
+}
+
+void Ganado::estatusJugador() {
+  auto& d = display();
+  auto& g = *frente_;
+  const auto barra = barraEstatus(game(), PantallaFinal::Gano);
+  auto relleno = d.newRect(g, kPanelX - 72, 96, barra.inicio, 10);
+  relleno->name = "status bar";
+  relleno->anchorX = 0;
+  relleno->gradient = engine::Gradient{rgb(255, 220, 0), rgb(230, 120, 0)};
+  engine::Handle<engine::Rect> hb(relleno);
+  auto paso = std::make_shared<int>(0);
+  every(
+      100,
+      [hb, barra, paso] {
+        auto r = hb.lock();
+        if (!r) return;
+        ++*paso;
+        r->width = barra.inicio + barra.ancho * *paso / 10.0;
+      },
+      10);
+  auto marco = d.newImageRect(g, "carillastatusrect.png", 150, 40);
+  marco->x = kPanelX;
+  marco->y = 96;
+
+  const auto titulos = titulosEstatus(game());
+  auto titulo = lienzo::texto(d, g, std::string(titulos.front()), {.tamano = 12, .x = kPanelX, .y = 88, .fuente = kFuente});
+  titulo->name = "status title";
+  const int pasos = int(titulos.size()) - 1;
+  if (pasos <= 0) return;
+  engine::Handle<engine::Text> ht(titulo);
+  auto siguiente = std::make_shared<std::size_t>(0);
+  every(
+      180,
+      [ht, titulos, siguiente] {
+        auto t = ht.lock();
+        if (!t || *siguiente + 1 >= titulos.size()) return;
+        t->setText(std::string(titulos[++*siguiente]));
+      },
+      pasos);
+}
+
+void Ganado::ticker() {
+  const auto texto = textoTicker(game());
+  if (!texto) return;
+  auto& d = display();
+  const double w = contentWidth();
+  const double y = 468 * game().RATIOY;
+  auto tira = d.newRect(group(), w / 2, y, std::max(360.0, w), 30);
+  tira->name = "ticker strip";
+  tira->fill = rgb(0, 0, 0, 0.7f);
+  auto t = lienzo::texto(d, group(), *texto,
+                         {.tamano = 14, .x = w, .y = y, .color = rgb(255, 220, 0), .alinear = engine::TextAlign::Left,
+                          .fuente = kFuente});
+  t->name = "ticker";
+  engine::Handle<engine::Text> ht(t);
+  every(10, [ht, w] {
+    auto o = ht.lock();
+    if (!o) return;
+    o->x -= 2;
+    if (o->x <= -(o->width + 100)) o->x = w;
+  });
+}
+
+void Ganado::ranking() {
+  auto& d = display();
+  auto& g = *frente_;
+  auto lista = d.newGroup(g);
+  lista->name = "ranking";
+  lista->x = kPanelX;
+  lista->y = 146 + kAltoLista / 2;
+  lista->mask = engine::MaskRect{140, kAltoLista};
+  contenido_ = d.newGroup(*lista);
+  contenido_->y = -kAltoLista / 2;
+  const int idioma = game().idioma;
+  auto nota = [&](const Par& p) {
+    auto t = lienzo::texto(d, g, std::string(p(idioma)),
+                           {.tamano = 16, .x = kPanelX, .y = 230, .color = rgb(255, 255, 255), .caja = 120,
+                            .fuente = kFuente});
+    t->name = "ranking note";
+    nota_ = t;
+  };
+  // A scroll back to the top after 4.2 s, as the list settles.
+  after(4200, [this] {
+    if (contenido_) contenido_->y = -kAltoLista / 2 - (122 - kArribaLista);
+  });
+  switch (fuenteRanking(game(), master().internet(), PantallaFinal::Gano)) {
+    case FuenteRanking::SinConexion:
+      nota(kSinConexionRanking);
+      return;
+    case FuenteRanking::SinVincular:
+      nota(kSinVincular);
+      sinVincular();
+      return;
+    case FuenteRanking::Cache:
+      nota(kComparando);
+      sondeo_ = every(2000, [this] { leerCache(); }, kLecturasCache);
+      return;
+  }
+}
+
+void Ganado::leerCache() {
+  if (++lecturas_ > kLecturasCache) return;
+  const auto archivo = "leaderboard" + game().usuario + ".json";
+  if (!tablas::usuarioValido(game().usuario)) {
+    log::warn("scores cache: the user name cannot name a file");
+    tweens().cancel(sondeo_);
+    return;
+  }
+  auto cache = context().tables.loadTable(archivo);
+  if (!cache) return;  // the waiting text stays
+  tweens().cancel(sondeo_);
+  if (auto n = nota_.lock()) n->removeSelf();
+  if (cache->is_object() && cache->contains("data")) RANK((*cache)["data"]);
+}
+
+void Ganado::sinVincular() {
+  auto boton = display().newImageRect(*frente_, "fblogo.png", 60, 60);
+  boton->name = "facebook button";
+  boton->xScale = boton->yScale = 0.5;
+  boton->x = kPanelX;
+  boton->y = 300;
+  botonFacebook_ = boton;
+  lienzo::alSoltar(*boton, [this] {
+    if (saliendo_) return;
+    const int idioma = game().idioma;
+    if (game().usuario == "invitado") {
+      master().aviso(std::string(kInvitadoTitulo(idioma)), std::string(kInvitadoTexto(idioma)),
+                     std::string(kInvitadoRegistrarte(idioma)), std::string(kInvitadoLoguear(idioma)),
+                     std::string(kInvitadoCancelar(idioma)), guard([this](const shell::DialogResult& r) {
+                       if (r.index == 1) salirA("usuarioexistente");
+                       if (r.index == 2) salirA("registrarse");
+                     }));
+      return;
+    }
+    // The Facebook link is the accounts screens'; this screen waits for its token.
+    log::info("Facebook link requested by the won screen");
+    trace::emit("fbnew", "002");
+    esperarToken();
+  });
+}
+
+void Ganado::esperarToken() {
+  tweens().cancel(sondeo_);
+  busquedas_ = 0;
+  sondeo_ = every(
+      2000,
+      [this] {
+        ++busquedas_;
+        if (!game().access_token) return;
+        tweens().cancel(sondeo_);
+        if (auto b = botonFacebook_.lock()) b->removeSelf();
+        if (auto n = nota_.lock()) n->setText(std::string(kComparando(game().idioma)));
+        pedirPuntajes();
+      },
+      kBusquedasToken);
+}
+
+void Ganado::pedirPuntajes() {
+  const auto& ajustes = context().settings;
+  engine::HttpRequest pedido;
+  pedido.url = ajustes.facebookGraphBase() + "v2.0/" + ajustes.facebookAppId + "/scores";
+  pedido.query.add("access_token", game().access_token.value_or(""));
+  pedidoPuntajes_ = request(std::move(pedido), [this](const engine::HttpReply& r) {
+    if (r.isError) return;  // the waiting text stays
+    const auto cuerpo = nlohmann::json::parse(r.body, nullptr, false);
+    if (auto n = nota_.lock()) n->removeSelf();
+    if (cuerpo.is_object() && cuerpo.contains("data")) RANK(cuerpo["data"]);
+  });
+}
+
+void Ganado::RANK(const nlohmann::json& lista) {
+  if (!contenido_ || lista.is_null()) return;
+  const auto r = flow::ranking(lista, game(), PantallaFinal::Gano);
+  for (std::size_t i = 0; i < r.filas.size(); ++i) {
+    fila(r.filas[i], int(i), r.resaltada == int(i), i == 9 && r.posicion >= 10);
+  }
+  if (r.desplazamiento) {
+    transition(contenido_, {.time = 2000, .delay = 1000, .y = -kAltoLista / 2 - (*r.desplazamiento - kArribaLista)});
+  }
+}
+
+void Ganado::fila(const FilaRanking& f, int indice, bool resaltada, bool filaPropiaAparte) {
+  auto& d = display();
+  auto& c = *contenido_;
+  const double y = kAltoFila * (indice + 1) - 50 + kAltoLista / 2 - 60;
+  auto banda = d.newRect(c, 0, y, 134, 52);
+  banda->name = resaltada || filaPropiaAparte ? "ranking highlight" : "ranking row";
+  banda->gradient = resaltada || filaPropiaAparte ? engine::Gradient{rgb(255, 170, 40), rgb(230, 110, 0)}
+                                                  : engine::Gradient{rgb(255, 230, 190), rgb(250, 200, 140)};
+  lienzo::texto(d, c, std::to_string(f.puesto) + ".-",
+                {.tamano = filaPropiaAparte ? 18.0 : 16.0, .x = -64, .y = y - 8, .color = rgb(40, 40, 40),
+                 .alinear = engine::TextAlign::Left, .fuente = kFuente});
+  lienzo::texto(d, c, f.nombre,
+                {.tamano = filaPropiaAparte ? 14.0 : 12.0, .x = f.propia ? 10.0 : 20.0, .y = y - 10,
+                 .color = rgb(40, 40, 40), .fuente = kFuente})
+      ->name = "ranking name";
+  lienzo::texto(d, c, "$" + formato(f.score),
+                {.tamano = 12, .x = -40, .y = y + 16, .color = rgb(0, 130, 0), .fuente = kFuente});
+
+  const std::string archivo = "fbpic/" + f.id + ".png";
+  const bool enCache = idSegura(f.id) && context().files.exists(archivo);
+  auto foto = enCache ? d.newImageRect(c, archivo, 48, 48, engine::ImageFolder::Documents)
+                      : d.newImageRect(c, "usuario.png", 48, 48);
+  foto->xScale = foto->yScale = f.propia ? 0.7 : 0.8;
+  foto->x = -28;
+  foto->y = y;
+  auto marco = d.newImageRect(c, "carillafotos.png", 48, 48);
+  marco->xScale = marco->yScale = 0.8;
+  marco->x = -28;
+  marco->y = y;
+  marco->tint = rgb(0, 200, 0);
+  // The player's own row past the tenth place keeps the placeholder without a download.
+  if (enCache || !idSegura(f.id) || filaPropiaAparte) return;
+  auto destino = context().files.pathFor(archivo);
+  if (!destino) return;
+  engine::HttpRequest pedido;
+  pedido.url = context().settings.facebookGraphBase() + f.id + "/picture";
+  // Picture downloads finish after the screen is left: the next visit shows them.
+  context().http.download(std::move(pedido), *destino, [id = f.id](const engine::HttpReply& r) {
+    if (r.isError) log::warn("friend picture not stored: " + id);
+  });
+}
+
+void Ganado::botones() {
+  auto& d = display();
+  struct Boton {
+    const char* imagen;
+    double x;
+    const char* nombre;
+  };
+  for (const Boton b : {Boton{"btnmenu.png", kPanelX - 50, "menu button"}, Boton{"btnbuy.png", kPanelX, "shop button"},
+                        Boton{"btnplay.png", kPanelX + 50, "play button"}}) {
+    auto img = d.newImageRect(*frente_, b.imagen, 44, 44);
+    img->name = b.nombre;
+    img->x = b.x;
+    img->y = 440;
+    const std::string nombre = b.nombre;
+    lienzo::boton(*img, 0.95, [this, nombre] {
+      if (nombre == "menu button") salirA("menu");
+      if (nombre == "shop button") salirA("STORE");
+      if (nombre == "play button") salirA(std::string(destinoJugar(game())));
+    });
+  }
+}
+
+void Ganado::salirA(const std::string& escena) {
+  if (saliendo_ || left()) return;
+  saliendo_ = true;
+  tweens().cancelAll();
+  if (pedidoPuntajes_) context().http.cancel(pedidoPuntajes_);
+  leaveTo(escena);
+}
+
+TOVIK_SCENE("002", Ganado)
+
+}  // namespace tovik::flow

@@ -1,0 +1,171 @@
+// The won screen driven headless: tips pacing, the status bar, the ticker, the ranking
+// sources and the buttons.
+#include "flow/ganado/ganado.hpp"
+
+#include "historia_fixture.hpp"
+
+namespace tovik::testing {
+namespace {
+
+class GanadoTest : public EscenasTest {
+ protected:
+  GanadoTest() {
+    real<flow::Ganado>("002");
+    game.usuario = "ana";
+    game.levelcompleto = 20;
+  }
+  void vincular() {
+    game.idfacebook = "1001";
+    game.access_token = "EAAstandin123";
+  }
+  nlohmann::json lista(int n, int propio) {
+    nlohmann::json data = nlohmann::json::array();
+    for (int i = 1; i <= n; ++i) {
+      data.push_back({{"user", {{"id", i == propio ? "1001" : std::to_string(5000 + i)}, {"name", "Amigo " + std::to_string(i)}}},
+                      {"score", 100000 - i}});
+    }
+    return {{"data", data}};
+  }
+  int todos(const std::string& nombre) {
+    return int(ui.display().findAll([&](const engine::DisplayObject& o) { return o.name == nombre && !o.removed(); }).size());
+  }
+};
+
+TEST_F(GanadoTest, EveryFourthRoundEndBelowFiftyOpensTheShopTips) {
+  struct Caso {
+    int nivel;
+    std::optional<bool> nuncamas;
+    int antes, despues;
+  };
+  for (const Caso c : {Caso{20, std::nullopt, 0, 1}, Caso{20, false, 2, 3}, Caso{20, false, 3, 0}, Caso{50, false, 3, 3},
+                       Caso{20, true, 3, 3}}) {
+    SCOPED_TRACE(c.antes);
+    game.levelcompleto = c.nivel;
+    game.nuncamas = c.nuncamas;
+    master.numjugadas = c.antes;
+    abrir("002");
+    EXPECT_EQ(master.numjugadas, c.despues);
+    if (!c.nuncamas) {
+      EXPECT_EQ(game.nuncamas, false) << "an absent flag becomes false";
+    }
+    ui.advance(1100);
+    tocar("menu button");
+    ui.frames(2);
+  }
+}
+
+TEST_F(GanadoTest, StatusBarGrowsToItsBandInOneSecond) {
+  struct Caso {
+    int nivel;
+    double ancho;
+  };
+  for (const Caso c : {Caso{12, 0}, Caso{20, 70}, Caso{11, 128.333}, Caso{360, 144}}) {
+    SCOPED_TRACE(c.nivel);
+    game.levelcompleto = c.nivel;
+    abrir("002");
+    ui.advance(1100);
+    EXPECT_NEAR(buscar("status bar")->width, c.ancho, 0.01);
+    tocar("menu button");
+    ui.frames(2);
+  }
+}
+
+TEST_F(GanadoTest, TickerOnlyWithRowsAndAValue) {
+  struct Caso {
+    const char* caso;
+    std::optional<std::int64_t> valor;
+    nlohmann::json res;
+    bool ticker;
+  };
+  const nlohmann::json dos = nlohmann::json::array({{{"nombre", "Eva"}, {"score", 10}, {"idfacebook", "7"}},
+                                                    {{"nombre", "Leo"}, {"score", "20"}, {"idfacebook", "8"}}});
+  for (const Caso& c : std::vector<Caso>{{"two rows beaten", 500, dos, true},
+                                         {"no value (a mode 3 pass under its target)", std::nullopt, dos, false},
+                                         {"no rows", 500, nlohmann::json::array(), false}}) {
+    SCOPED_TRACE(c.caso);
+    game.ValorASubir = c.valor;
+    game.res = c.res;
+    game.modo = 1;
+    abrir("002");
+    EXPECT_EQ(bool(buscar("ticker")), c.ticker);
+    if (c.ticker) {
+      auto t = std::dynamic_pointer_cast<engine::Text>(buscar("ticker"));
+      EXPECT_EQ(t->text(), flow::textoTicker(game).value_or("<none>"));
+      EXPECT_NE(t->text().find("Eva, Leo, "), std::string::npos);
+      const double x0 = t->x;
+      ui.advance(100);
+      EXPECT_LT(t->x, x0) << "it scrolls";
+    }
+    ui.advance(1100);
+    tocar("play button");
+    ui.frames(2);
+    EXPECT_EQ(actual(), "transjugar") << "the screen works either way";
+  }
+}
+
+TEST_F(GanadoTest, RankingSources) {
+  // Offline: the note; a guest: the Facebook button and the guest prompt.
+  enLinea = false;
+  abrir("002");
+  EXPECT_TRUE(texto("Desconectado!! Necesitas internet para obtener el ranqueo de tus amigos!!!"));
+  ui.advance(1100);
+  tocar("menu button");
+  ui.frames(2);
+
+  enLinea = true;
+  game.usuario = "invitado";
+  abrir("002");
+  EXPECT_TRUE(texto("Compara tu fortuna con tus amigos de Facebook!"));
+  ui.advance(1100);
+  tocar("facebook button");
+  ASSERT_TRUE(texto("USUARIO INVITADO!"));
+  ui.advance(300);  // the dialog's pop-in
+  tocar("dialog button 2");
+  ui.frames(2);
+  EXPECT_EQ(actual(), "registrarse");
+}
+
+TEST_F(GanadoTest, RankingFromTheCacheLooksThePlayerUpInLongLists) {
+  struct Caso {
+    int n, propio;
+    int filas, resaltadas;
+    bool tuVisible;
+  };
+  enLinea = true;
+  vincular();
+  for (const Caso c : {Caso{6, 3, 6, 0, true}, Caso{30, 15, 10, 1, true}, Caso{30, 0, 10, 0, false},
+                       Caso{12, 4, 10, 1, true}}) {
+    SCOPED_TRACE(std::to_string(c.n) + " entries, own " + std::to_string(c.propio));
+    ASSERT_TRUE(tables.saveTable(lista(c.n, c.propio), "leaderboardana.json"));
+    abrir("002");
+    EXPECT_TRUE(texto("Comparando tu fortuna con los amigos de Facebook..."));
+    ui.advance(2100);
+    EXPECT_FALSE(texto("Comparando tu fortuna con los amigos de Facebook...")) << "the first read found the cache";
+    EXPECT_EQ(todos("ranking row") + todos("ranking highlight"), c.filas);
+    EXPECT_EQ(todos("ranking highlight"), c.resaltadas);
+    EXPECT_EQ(bool(texto("Tu")), c.tuVisible);
+    tocar("menu button");
+    ui.frames(2);
+  }
+}
+
+TEST_F(GanadoTest, ButtonsLeadOn) {
+  struct Caso {
+    const char* boton;
+    int sustento;
+    const char* destino;
+  };
+  for (const Caso c : {Caso{"play button", 3, "transjugar"}, Caso{"play button", 0, "vendingmachine"},
+                       Caso{"menu button", 3, "menu"}, Caso{"shop button", 3, "STORE"}}) {
+    SCOPED_TRACE(std::string(c.boton) + " " + std::to_string(c.sustento));
+    game.sustento = c.sustento;
+    abrir("002");
+    ui.advance(1100);
+    tocar(c.boton);
+    ui.frames(2);
+    EXPECT_EQ(actual(), c.destino);
+  }
+}
+
+}  // namespace
+}  // namespace tovik::testing
