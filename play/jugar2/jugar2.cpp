@@ -81,6 +81,17 @@ void Jugar2::build(const shell::SceneParams& params) {
   creaCapas();
   creaPartida(params);
   app().onFrame([this](double now) { cuadro(now); }, lifetime());
+  // The round stands while the app is suspended, as the game's timers do.
+  app().input().addSystemListener(
+      [this](const engine::SystemEvent& e) {
+        if (e.type == engine::SystemEventType::ApplicationSuspend && !suspendidoDesde_) {
+          suspendidoDesde_ = app().nowMs();
+        } else if (e.type == engine::SystemEventType::ApplicationResume && suspendidoDesde_) {
+          inicioMs_ += app().nowMs() - *suspendidoDesde_;
+          suspendidoDesde_.reset();
+        }
+      },
+      lifetime());
 }
 
 Jugar2::Grp Jugar2::capa(const std::string& nombre, bool centrada) {
@@ -224,7 +235,7 @@ void Jugar2::creaPartida(const shell::SceneParams& params) {
 }
 
 void Jugar2::cuadro(double nowMs) {
-  if (!partida_ || decidido_ || saliendo_) return;
+  if (!partida_ || decidido_ || saliendo_ || suspendidoDesde_) return;
   const auto objetivo = std::int64_t(nowMs - inicioMs_);
   if (objetivo > partida_->ahora()) partida_->advance(objetivo - partida_->ahora());
   dibujaEventos(partida_->ronda().tomaEventos());

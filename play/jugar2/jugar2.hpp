@@ -121,6 +121,7 @@ class Jugar2 : public shell::Scene {
   std::unique_ptr<Partida> partida_;
   Sonidos sonidos_;
   double inicioMs_ = 0;
+  std::optional<double> suspendidoDesde_;
   int primeravez_ = 0;
 
   // layers, back to front

@@ -380,5 +380,29 @@ TEST_F(Jugar2Test, ThreePoliceCoinsInEnglishCountAndCutTheMoney) {
   EXPECT_FALSE(game.arrestado.value_or(false));
 }
 
+
+TEST_F(Jugar2Test, TheRoundStandsWhileTheAppIsSuspended) {
+  Jugar2& j = abre();
+  hastaJuego(j);
+  ui.advance(3000);
+  const int s = j.partida().estado().segundosronda;
+  ui.app().injectSystem(engine::SystemEventType::ApplicationSuspend);
+  ui.advance(10000);
+  ui.app().injectSystem(engine::SystemEventType::ApplicationResume);
+  ui.frames(1);
+  EXPECT_EQ(j.partida().estado().segundosronda, s);
+  ui.advance(1000);
+  EXPECT_EQ(j.partida().estado().segundosronda, s - 1);
+}
+
+TEST_F(Jugar2Test, RainStopsAtEveryCallOfTheTimeUp) {
+  int paradas = 0;
+  master.DEJADELLOVER = [&paradas] { ++paradas; };
+  Jugar2& j = abre();
+  hastaJuego(j);
+  ui.advance(62000 + 3700);
+  EXPECT_EQ(paradas, 5);
+}
+
 }  // namespace
 }  // namespace tovik::testing
