@@ -7,7 +7,7 @@
 
 #include "transjugar_fixture.hpp"
 
-namespace tovik::testing {
+namespace tovik::testing::flujo {
 namespace {
 
 class PerdioTest : public FlujoTest {
@@ -247,4 +247,4 @@ TEST_F(PerdioTest, UnsafeUserNameReadsNoCache) {
 }
 
 }  // namespace
-}  // namespace tovik::testing
+}  // namespace tovik::testing::flujo

@@ -7,7 +7,7 @@
 #include "shell/data/niveles.hpp"
 #include "transjugar_fixture.hpp"
 
-namespace tovik::testing {
+namespace tovik::testing::flujo {
 namespace {
 
 class TarjetaTest : public FlujoTest {
@@ -435,4 +435,4 @@ TEST_F(TarjetaTest, ExtraSecondsConfirmedThenChargedAtPlay) {
 }
 
 }  // namespace
-}  // namespace tovik::testing
+}  // namespace tovik::testing::flujo

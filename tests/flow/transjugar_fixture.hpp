@@ -38,7 +38,7 @@
 #include "shell/touch_blocker.hpp"
 #include "support/test_app.hpp"
 
-namespace tovik::testing {
+namespace tovik::testing::flujo {
 
 // A scene that only counts its openings.
 class EscenaContada : public shell::Scene {
@@ -237,4 +237,4 @@ class FlujoTest : public ::testing::Test {
   std::vector<std::string> trazas;
 };
 
-}  // namespace tovik::testing
+}  // namespace tovik::testing::flujo
