@@ -71,7 +71,7 @@ Jugar2::Jugar2(shell::AppContext& context) : Scene(context), rng_(context.app.ra
 
 Jugar2::~Jugar2() { sonidos_.libera(); }
 
-int Jugar2::idioma() const { return const_cast<Jugar2*>(this)->game().idioma == 2 ? 2 : 1; }
+int Jugar2::idioma() { return game().idioma == 2 ? 2 : 1; }
 
 void Jugar2::build(const shell::SceneParams& params) {
   primeravez_ = params.primeravez;

@@ -113,7 +113,7 @@ class Jugar2 : public shell::Scene {
   void escombros(double x, double y, int n);
   engine::TweenId temblor_ = 0;
 
-  int idioma() const;
+  int idioma();
   double W() { return contentWidth(); }
   double H() { return contentHeight(); }
 

@@ -287,6 +287,7 @@ TEST_F(Jugar2Test, FivePoliceCoinsArrestAtTheRightTimeAndSave) {
   EXPECT_NEAR(ui.app().nowMs() - fin, 5550, 300);
   ui.frames(3);
   EXPECT_EQ(master.actual, "arrestado");
+  EXPECT_EQ(ui.app().tweens().live(), 0u);
   const auto guardado = tables.loadGame(1700000600, "es");
   EXPECT_TRUE(guardado.game.arrestado.value_or(false));
   EXPECT_EQ(sonidosVivos(), 0);
@@ -402,6 +403,28 @@ TEST_F(Jugar2Test, RainStopsAtEveryCallOfTheTimeUp) {
   hastaJuego(j);
   ui.advance(62000 + 3700);
   EXPECT_EQ(paradas, 5);
+}
+
+
+TEST_F(Jugar2Test, StartTimeFollowsTheRecordsCanAndTheCardsBoughtSeconds) {
+  struct Caso {
+    int lata;
+    std::optional<bool> ex7;
+    const char* primerTick;
+  } casos[] = {{4, true, "77"}, {4, std::nullopt, "70"}, {4, false, "70"}, {2, true, "67"}, {3, std::nullopt, "60"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(::testing::Message() << c.lata << " " << c.ex7.value_or(false));
+    game.lata = c.lata;
+    master.ex7 = c.ex7;
+    Jugar2& j = abre();
+    hastaJuego(j);
+    EXPECT_EQ(TestApp::read(*ui.findByName("reloj")).text, "60");
+    EXPECT_EQ(cuenta("masdiez"), c.lata == 4 ? 2 : 0);
+    ui.advance(900);
+    EXPECT_EQ(TestApp::read(*ui.findByName("reloj")).text, c.primerTick);
+    master.QUITAESCENA("jugar2", "fade");
+    ui.frames(2);
+  }
 }
 
 }  // namespace
