@@ -1,8 +1,10 @@
 #include "engine/app/app.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/log.hpp"
 #include "engine/render/fonts.hpp"
@@ -93,6 +95,24 @@ void App::injectSystem(SystemEventType type) {
   });
 }
 
+void App::settleOutsideWork() {
+  // Bounded in real time: a reply that never comes must not hang the run.
+  constexpr auto kLimit = std::chrono::seconds(20);
+  auto start = std::chrono::steady_clock::now();
+  auto busy = [this] {
+    for (auto& check : busyChecks_)
+      if (check()) return true;
+    return false;
+  };
+  while (events_.empty() && busy()) {
+    if (std::chrono::steady_clock::now() - start > kLimit) {
+      log::warn("headless run: outside work still pending after 20 s; going on without it");
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
 void App::frame() { step(double(frames_ + 1) * kFrameMs); }
 
 void App::advance(double ms) {
@@ -109,6 +129,7 @@ void App::step(double targetMs) {
     started_ = true;
     input_.system({SystemEventType::ApplicationStart});
   }
+  if (backend_->headless()) settleOutsideWork();
   events_.drain();
   runHooks(hooks_, now);
   auto pending = std::move(pendingInput_);

@@ -63,6 +63,11 @@ class App {
   const Options& options() const { return options_; }
 
   // Runs at the start of every frame, before the input (services, layers kept on top).
+  // Headless runs keep virtual time still while `busy` says outside work (network
+  // replies) is under way and nothing has arrived yet, so a run with the same seed and
+  // script sees its replies at the same virtual moment however slow the network is.
+  void waitWhileBusy(std::function<bool()> busy) { busyChecks_.push_back(std::move(busy)); }
+
   ListenerId onFrame(FrameHook hook, Owner owner = {});
   // Runs at the end of every frame, after the managers, before the drawing: the safe
   // point where no handler of the game is running (deferred work such as freeing a scene).
@@ -115,6 +120,8 @@ class App {
   };
   static void runHooks(std::vector<Hook>& hooks, double now);
   std::vector<Hook> hooks_, endHooks_;
+  std::vector<std::function<bool()>> busyChecks_;
+  void settleOutsideWork();
   ListenerId nextHookId_ = 1;
   std::vector<std::function<void()>> pendingInput_;
   std::uint64_t frames_ = 0;

@@ -375,4 +375,9 @@ bool HttpClient::pending(RequestId id) const {
   return shared_->live.count(id) > 0;
 }
 
+std::size_t HttpClient::pendingCount() const {
+  std::lock_guard lock(shared_->mutex);
+  return shared_->live.size();
+}
+
 }  // namespace tovik::engine

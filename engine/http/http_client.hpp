@@ -70,6 +70,8 @@ class HttpClient {
   void cancel(RequestId id);
   // True from the call until its reply has been delivered or it is cancelled.
   bool pending(RequestId id) const;
+  // Requests whose replies have not been delivered yet.
+  std::size_t pendingCount() const;
 
  public:
   struct Transfer;  // one request's worker-side state

@@ -76,6 +76,8 @@ Shell::Shell(engine::App& app, ShellOptions options)
   // Services that advance with the frame loop.
   engine::Audio* audio = audio_.get();
   app.onFrame([audio](double nowMs) { audio->update(static_cast<std::int64_t>(nowMs)); }, lifetime_);
+  // Headless runs hold virtual time while the game's requests are in flight.
+  app.waitWhileBusy([alive = lifetime_.token(), http = &http_] { return !alive.expired() && http->pendingCount() > 0; });
 }
 
 Shell::~Shell() {
