@@ -1,0 +1,62 @@
+#include "shell/servicios/fotos_amigos.hpp"
+
+#include <utility>
+
+#include "engine/files/files.hpp"
+#include "engine/log.hpp"
+#include "engine/settings/settings.hpp"
+#include "shell/servicios/amigos_facebook.hpp"
+
+namespace tovik::shell::servicios {
+namespace {
+
+Foto placeholder() { return {kPlaceholder, engine::ImageFolder::Resource, false}; }
+
+}  // namespace
+
+std::optional<std::string> archivoFoto(Red red, std::string_view id) {
+  if (!idValido(id)) return std::nullopt;
+  return std::string(red == Red::Facebook ? "fbpic/" : "twpic/") + std::string(id) + ".png";
+}
+
+bool FotosAmigos::descargando(Red red, std::string_view id) const {
+  auto archivo = archivoFoto(red, id);
+  return archivo && descargas_.enCurso(*archivo);
+}
+
+Foto FotosAmigos::facebook(std::string_view id, bool normal, std::function<void(const Foto&)> alLlegar) {
+  engine::HttpRequest request;
+  request.url = context_.settings.facebookGraphBase() + "v2.0/" + std::string(id) + "/picture";
+  if (normal) request.query.add("type", "normal");
+  return pedir(Red::Facebook, id, std::move(request), std::move(alLlegar));
+}
+
+Foto FotosAmigos::twitter(std::string_view id, const std::string& direccion, std::function<void(const Foto&)> alLlegar) {
+  engine::HttpRequest request;
+  request.url = direccion;
+  return pedir(Red::Twitter, id, std::move(request), std::move(alLlegar));
+}
+
+Foto FotosAmigos::pedir(Red red, std::string_view id, engine::HttpRequest request,
+                        std::function<void(const Foto&)> alLlegar) {
+  auto archivo = archivoFoto(red, id);
+  if (!archivo) {
+    // Id 0 is "no picture"; anything else that is not digits is refused outright.
+    if (!id.empty() && id != "0") log::warn("picture refused: the id is not a number");
+    return placeholder();
+  }
+  if (context_.files.exists(*archivo)) return {*archivo, engine::ImageFolder::Documents, true};
+  context_.files.createFolder(red == Red::Facebook ? "fbpic" : "twpic");
+  const std::string guardado = *archivo;
+  descargas_.pedir(std::move(request), guardado, imagenValida,
+                   [guardado, alLlegar = std::move(alLlegar)](const ResultadoDescarga& r) {
+                     if (!r.ok) {
+                       log::warn("picture " + guardado + " not fetched (" + r.motivo + ")");
+                       return;
+                     }
+                     if (alLlegar) alLlegar({guardado, engine::ImageFolder::Documents, true});
+                   });
+  return placeholder();
+}
+
+}  // namespace tovik::shell::servicios
