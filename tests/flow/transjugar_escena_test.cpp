@@ -434,5 +434,88 @@ TEST_F(TarjetaTest, ExtraSecondsConfirmedThenChargedAtPlay) {
   EXPECT_EQ(aperturas["jugar2"], 1);
 }
 
+
+TEST_F(TarjetaTest, FreeVideoOutcomeSetsWhenTheBadgeComesBack) {
+  const std::int64_t T = 1'900'000'000;
+  servidor.hora(T);
+  enLinea = true;
+  struct Caso {
+    const char* resultado;
+    std::optional<std::int64_t> despues;
+  };
+  const Caso casos[] = {{"", T}, {"error", 0}, {"incompleto", T - 3600}, {"nitido", std::nullopt}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.resultado);
+    game.fechaultimagratis.reset();
+    int videos = 0;
+    master.VIDEOGRATIS = [&](shell::VideoListener escucha) {
+      ++videos;
+      shell::VideoResult r;
+      r.phase = c.resultado;
+      escucha(r);
+    };
+    abrirTarjeta();
+    auto* tarjeta = dynamic_cast<flow::Transjugar*>(master.requerido);
+    ASSERT_TRUE(tarjeta);
+    ASSERT_TRUE(esperar([&] { return tarjeta->horaServidor().has_value(); }));
+    tocar("free video");
+    EXPECT_EQ(videos, 1);
+    EXPECT_FALSE(buscar("free video"));
+    EXPECT_EQ(game.fechaultimagratis, c.despues);
+    master.QUITAESCENA("transjugar", "fade");
+    master.NUEVAESCENA("menu", "fade");
+    ui.frames(1);
+  }
+}
+
+TEST_F(TarjetaTest, RainOnWaterLevelsWithItsHelpOnce) {
+  auto arr = niveles::archivo();
+  arr[3]["agua"] = 3;
+  ASSERT_TRUE(tables.saveTable(arr, "zidevuda.json"));
+  int empieza = 0, para = 0;
+  master.animaciondelluvia = [&] { ++empieza; };
+  master.DEJADELLOVER = [&] { ++para; };
+  for (int visita = 1; visita <= 2; ++visita) {
+    SCOPED_TRACE(visita);
+    abrirTarjeta();
+    EXPECT_EQ(empieza, visita);
+    EXPECT_EQ(game.agua, std::optional<int>(3));
+    cerrarAyudas();
+    tocar("menu");
+    ui.frames(2);
+    EXPECT_EQ(para, visita) << "leaving the card stops the rain";
+  }
+  EXPECT_EQ(vecesTraza("ayuda lluvia"), 1);
+  EXPECT_TRUE(game.infodelluvia);
+}
+
+TEST_F(TarjetaTest, FriendsBandOfflineNoteOrTheConnectPlace) {
+  for (bool online : {false, true}) {
+    SCOPED_TRACE(online);
+    enLinea = online;
+    abrirTarjeta();
+    EXPECT_EQ(bool(texto("Desconectado")), !online);
+    EXPECT_EQ(bool(buscar("friends area")), online);
+    EXPECT_TRUE(buscar("friends band"));
+    master.QUITAESCENA("transjugar", "fade");
+    master.NUEVAESCENA("menu", "fade");
+    ui.frames(1);
+  }
+}
+
+TEST_F(TarjetaTest, PlayShowsTheGoalBannerAndTheFriesGoing) {
+  game.levelcompleto = 10;
+  game.papas = 2;
+  abrirTarjeta();
+  EXPECT_FALSE(visible("goal banner title"));
+  tocar("jugar");
+  EXPECT_TRUE(visible("goal banner title"));
+  ASSERT_TRUE(buscar("fries spent"));
+  EXPECT_EQ(std::static_pointer_cast<engine::Text>(buscar("fries spent"))->text(), "-1");
+  ui.advance(600);
+  EXPECT_EQ(game.papas, 1);
+  EXPECT_EQ(game.sustento, 8) << "the fries paid, not the rations";
+}
+
 }  // namespace
 }  // namespace tovik::testing::flujo
