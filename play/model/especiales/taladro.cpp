@@ -80,8 +80,8 @@ bool Taladro::arranca() {
   n_.emite({.kind = Efecto::TaladroBaja, .ms = duracion_});
   n_.sonido(4, "FX19 - THammer.mp3");
   for (int i = 0; i < 4; ++i) n_.limpiaAlAzar();
-  tiembla(corrida, duracion_ / 65);
   escuchando_ = taladrando_ = true;
+  tiembla(corrida, duracion_ / 65);
   sacudidaLibre_ = n_.ahora();
   ratonX_ = 160;
   n_.emite({.kind = Efecto::Sacude, .a = 20, .ms = duracion_ / 20});
