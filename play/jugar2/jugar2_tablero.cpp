@@ -106,9 +106,13 @@ void Jugar2::dibujaEventos(const std::vector<Event>& eventos) {
         break;
       case EventKind::LookChanged:
         if (Obj& o = en(e.c, e.r)) {
+          // a new picture where the old one is, going on to the cell as the old one was
           const Moneda& m = partida_->ronda().tablero().at(e.c, e.r);
+          const double x = o->x, y = o->y;
           o->removeSelf();
-          o = creaMoneda(e.c, e.r, m.tipo, e.a, G::y(e.r));
+          o = creaMoneda(e.c, e.r, m.tipo, e.a, y);
+          o->x = x;
+          if (x != G::x(e.c) || y != G::y(e.r)) mueve(o, e.c, e.r, 70);
         }
         break;
       case EventKind::PoliceDimmed:

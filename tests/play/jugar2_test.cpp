@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/app/app.hpp"
+#include "play/jugar2/cierre_ronda.hpp"
 #include "play/jugar2/jugar2.hpp"
 #include "play/jugar2/sonidos.hpp"
 #include "shell/app_shell_fixture.hpp"
@@ -138,26 +139,41 @@ TEST_F(Jugar2Test, ClockTurnsRedAtNineMovingFivePixelsOnce) {
   EXPECT_DOUBLE_EQ(TestApp::read(*ui.findByName("reloj")).x, x9);
 }
 
-TEST_F(Jugar2Test, RoundEndsInTheTallyWhichLeadsToTheQuoteScreen) {
+TEST_F(Jugar2Test, RoundEndsInTheHandOverWithTheRoundsResult) {
+  // a recording tally in place of whichever one the program has
+  const play::Efectoscierre previo = play::efectoscierre();
+  std::vector<play::ResultadoRonda> entregas;
+  play::registraCierre([&entregas](shell::AppContext&, const play::ResultadoRonda& r) {
+    entregas.push_back(r);
+    auto g = std::make_shared<engine::Group>();
+    g->name = "grupo4";
+    return g;
+  });
   game.Rnegocios[0] = 5000;  // business income alone passes the level
   Jugar2& j = abre();
   EXPECT_GT(sonidosVivos(), 0);
   hastaJuego(j);
-  ui.advance(62000 + 100);
+  j.partida().estado().monedasronda = 12;
+  ui.advance(61900);  // 100 ms past the end tick
   EXPECT_TRUE(j.partida().estado().finronda);
-  EXPECT_FALSE(ui.findByName("grupo4"));
-  ui.advance(3600);
-  ASSERT_TRUE(ui.findByName("grupo4"));
+  ui.advance(3400);
+  EXPECT_TRUE(entregas.empty());
+  ui.advance(200);  // 3600 ms after the end tick
+  ASSERT_EQ(entregas.size(), 1u);
+  const auto& r = entregas[0];
+  EXPECT_EQ(r.dineroronda, 0);
+  EXPECT_EQ(r.monedasronda, 12);
+  EXPECT_EQ(r.modo, 1);
+  EXPECT_EQ(r.target, 5000);
+  EXPECT_TRUE(r.pasonivel);
+  EXPECT_EQ(r.textoObjetivo, TestApp::read(*ui.findByName("objetivo")).text);
+  auto grupo4 = ui.findByName("grupo4");
+  ASSERT_TRUE(grupo4);
+  EXPECT_EQ(grupo4->parent(), &j.group());
   EXPECT_EQ(sonidosVivos(), 0);  // released at the hand-over
-  EXPECT_TRUE(j.partida().estado().pasonivel);
-  EXPECT_EQ(game.levelcompleto, 13);  // the tally credited the pass
-  ui.advance(2000);
-  toca("jugar");
-  ui.frames(3);
-  ASSERT_FALSE(log.built.empty());
-  EXPECT_EQ(log.built.back().rfind("frases1", 0), 0u);
-  EXPECT_EQ(log.params.back().second, true);
-  EXPECT_EQ(ui.app().tweens().live(), 0u);
+  ui.advance(5000);
+  EXPECT_EQ(entregas.size(), 1u);
+  play::registraCierre(previo);
 }
 
 TEST_F(Jugar2Test, PauseStopsTheClockAndPlayResumesOnceEvenWhenTappedTwice) {
@@ -306,6 +322,7 @@ TEST_F(Jugar2Test, LeavingDuringThePoliceCountStillJails) {
   EXPECT_TRUE(game.arrestado.value_or(false));
   EXPECT_TRUE(tables.loadGame(1700000600, "es").game.arrestado.value_or(false));
   EXPECT_EQ(master.actual, "menu");  // recorded, not dragged to the arrest screen
+  EXPECT_EQ(sonidosVivos(), 0);
 }
 
 TEST_F(Jugar2Test, WaterBlocksTouchesUnderItWithItsSplash) {
@@ -424,6 +441,40 @@ TEST_F(Jugar2Test, StartTimeFollowsTheRecordsCanAndTheCardsBoughtSeconds) {
     EXPECT_EQ(TestApp::read(*ui.findByName("reloj")).text, c.primerTick);
     master.QUITAESCENA("jugar2", "fade");
     ui.frames(2);
+  }
+}
+
+
+TEST_F(Jugar2Test, AFailedSwapPutsBothCoinsBack) {
+  Jugar2& j = abre();
+  hastaJuego(j);
+  auto& t = j.partida().ronda().tablero();
+  // two neighbours whose exchange makes no line
+  int c = 0, r = 0;
+  for (int cc = 1; cc <= 6 && !c; ++cc)
+    for (int rr = 1; rr <= 7 && !c; ++rr) {
+      std::swap(t.at(cc, rr).tipo, t.at(cc + 1, rr).tipo);
+      bool linea = false;
+      play::recorreLineas(t, [&](int, int, bool) { linea = true; });
+      std::swap(t.at(cc, rr).tipo, t.at(cc + 1, rr).tipo);
+      if (!linea && t.at(cc, rr).tipo != t.at(cc + 1, rr).tipo) c = cc, r = rr;
+    }
+  ASSERT_NE(c, 0);
+  const int a = t.at(c, r).tipo, b = t.at(c + 1, r).tipo;
+  using G = play::GeometriaTablero;
+  ui.tap(G::x(c), G::y(r));
+  ui.tap(G::x(c + 1), G::y(r));
+  ui.advance(1000);
+  EXPECT_EQ(t.at(c, r).tipo, a);
+  EXPECT_EQ(t.at(c + 1, r).tipo, b);
+  EXPECT_EQ(j.partida().estado().dineroronda, 0);
+  EXPECT_EQ(cuenta("moneda"), 49);
+  for (const auto& m : ui.display().findAll([](const engine::DisplayObject& o) { return o.name == "moneda"; })) {
+    const auto s = TestApp::read(*m);
+    const auto celda = G::celda(s.x, s.y);
+    ASSERT_TRUE(celda);
+    EXPECT_DOUBLE_EQ(s.x, G::x(celda->c));
+    EXPECT_DOUBLE_EQ(s.y, G::y(celda->r));
   }
 }
 
