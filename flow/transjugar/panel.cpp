@@ -220,8 +220,11 @@ void Transjugar::bandaAmigos() {
     texto(d, g, linea, {.tamano = 11, .x = 160, .y = 125, .color = rgb(250, 250, 0), .caja = 300});
     return;
   }
-  // Online: the place of the Facebook connect button and the friends' scores.
+  // Online: the place of the Facebook connect button, or a linked player's friends.
   d.newGroup(g)->name = "friends area";
+  const auto& p = game();
+  const bool vinculado = !p.idfacebook.empty() && p.idfacebook != "0" && p.access_token;
+  if (vinculado) pedirRankingNivel();
 }
 
 void Transjugar::entrada() {

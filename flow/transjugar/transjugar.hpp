@@ -7,6 +7,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/audio/audio.hpp"
 #include "flow/rules/apertura.hpp"
@@ -15,6 +18,9 @@
 #include "shell/scene.hpp"
 
 namespace tovik::flow {
+
+// A level score as the friends band shows it in the level's mode, with its colour.
+std::pair<std::string, engine::Color> textoPuntaje(int modo, const nlohmann::json& score, int idioma);
 
 // Which visit of the card is the current one: kept for the whole run, since each visit
 // builds a fresh scene.
@@ -54,6 +60,9 @@ class Transjugar : public shell::Scene {
 
   // Replies and touches.
   void conHoraServidor(const engine::HttpReply& reply, int visita);
+  void pedirRankingNivel();
+  void conRankingNivel(const engine::HttpReply& reply, int visita);
+  void dibujarRankingNivel(const nlohmann::json& filas);
   void mostrarVideoGratis(std::int64_t ahora);
   void aplicarBoveda(const EstadoBoveda& estado);
   void avisoPrimeraBoveda();

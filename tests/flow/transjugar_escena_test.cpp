@@ -517,5 +517,50 @@ TEST_F(TarjetaTest, PlayShowsTheGoalBannerAndTheFriesGoing) {
   EXPECT_EQ(game.sustento, 8) << "the fries paid, not the rations";
 }
 
+TEST_F(TarjetaTest, LinkedPlayersFriendsOnThisLevelKeptForTheWonScreen) {
+  struct Caso {
+    int idioma;
+    int modo;
+    std::string respuesta;
+    std::size_t nombres;         // rows drawn
+    std::size_t filasGuardadas;  // rows kept in `res`
+    const char* texto;           // shown somewhere in the band
+  };
+  auto filas = [](int n) {
+    nlohmann::json arr = nlohmann::json::array();
+    for (int i = 1; i <= n; ++i) arr.push_back({{"nombre", "Amigo" + std::to_string(i)}, {"score", "1250"}, {"idfacebook", "0"}});
+    return arr.dump();
+  };
+  const Caso casos[] = {
+      {1, 1, filas(6), 4, 6, "$ 1,250"},
+      {2, 2, filas(3), 3, 3, "1250 TCoins."},
+      {1, 2, filas(1), 1, 1, "1,250 TMonedas."},
+      {2, 1, "[]", 0, 0,
+       "Wow! It's look like you let your Facebook's friends behind, THERE'S NOT ANY FRIEND AT THIS LEVEL! "},
+  };
+  enLinea = true;
+  game.idfacebook = "900";
+  game.access_token = "token";
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.respuesta);
+    auto arr = niveles::archivo();
+    arr[3]["1"] = c.modo;
+    ASSERT_TRUE(tables.saveTable(arr, "zidevuda.json"));
+    game.idioma = c.idioma;
+    game.res.reset();
+    servidor.ranking(c.respuesta);
+    abrirTarjeta();
+    ASSERT_TRUE(esperar([&] { return game.res.has_value(); }));
+    EXPECT_EQ(game.res->size(), c.filasGuardadas);
+    const auto nombres = ui.display().findAll([](const engine::DisplayObject& o) { return o.name == "level ranking name"; });
+    EXPECT_EQ(nombres.size(), c.nombres);
+    EXPECT_TRUE(texto(c.texto));
+    EXPECT_NE(servidor.consultaRanking().find("nivel=4&idfacebook=900"), std::string::npos);
+    master.QUITAESCENA("transjugar", "fade");
+    master.NUEVAESCENA("menu", "fade");
+    ui.frames(1);
+  }
+}
+
 }  // namespace
 }  // namespace tovik::testing::flujo

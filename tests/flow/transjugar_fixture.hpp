@@ -50,12 +50,12 @@ class EscenaContada : public shell::Scene {
   int& aperturas_;
 };
 
-// The server time script on a loopback port. Each request takes a ticket and, while the
+// The game server's time and level ranking scripts on a loopback port. Each request takes a ticket and, while the
 // test holds replies back, waits until its ticket is let through; the body it answers is
 // the one given for its ticket, else the common one.
-class ServidorHora {
+class ServidorJuego {
  public:
-  ServidorHora() {
+  ServidorJuego() {
     servidor_.Get("/tovik/fecha.php", [this](const httplib::Request&, httplib::Response& res) {
       std::unique_lock lock(mutex_);
       const int ticket = ++pedidos_;
@@ -63,12 +63,17 @@ class ServidorHora {
       auto it = porTicket_.find(ticket);
       res.set_content(it != porTicket_.end() ? it->second : cuerpo_, "application/json");
     });
+    servidor_.Get("/tovik/nivelesranking.php", [this](const httplib::Request& req, httplib::Response& res) {
+      std::lock_guard lock(mutex_);
+      consultaRanking_ = req.target;
+      res.set_content(ranking_, "application/json");
+    });
     puerto_ = servidor_.bind_to_any_port("127.0.0.1");
     hilo_ = std::thread([this] { servidor_.listen_after_bind(); });
     // stop() only reaches a server whose loop runs already.
     while (!servidor_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
-  ~ServidorHora() {
+  ~ServidorJuego() {
     {
       std::lock_guard lock(mutex_);
       parar_ = true;
@@ -99,6 +104,14 @@ class ServidorHora {
     }
     puerta_.notify_all();
   }
+  void ranking(std::string cuerpo) {
+    std::lock_guard lock(mutex_);
+    ranking_ = std::move(cuerpo);
+  }
+  std::string consultaRanking() {
+    std::lock_guard lock(mutex_);
+    return consultaRanking_;
+  }
   int pedidos() {
     std::lock_guard lock(mutex_);
     return pedidos_;
@@ -112,6 +125,8 @@ class ServidorHora {
   std::condition_variable puerta_;
   std::string cuerpo_ = cuerpoHora(1'800'000'000);
   std::map<int, std::string> porTicket_;
+  std::string ranking_ = "[]";
+  std::string consultaRanking_;
   int pedidos_ = 0;
   int liberados_ = 0;
   bool retener_ = false;
@@ -211,7 +226,7 @@ class FlujoTest : public ::testing::Test {
   std::string actual() const { return master.actual; }
 
   TestApp ui;
-  ServidorHora servidor;
+  ServidorJuego servidor;
   shell::Master master;
   Game game;
   engine::HeadlessAudio audio{ui.documentsDir() / "sounds", ui.app().events(), 1000};

@@ -1,0 +1,135 @@
+// The friends band of a linked player: how far up to four Facebook friends got on this
+// level, as the game server reports it. The rows are kept in `res` for the won screen.
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/files/files.hpp"
+#include "engine/log.hpp"
+#include "engine/settings/settings.hpp"
+#include "flow/transjugar/dibujo.hpp"
+#include "flow/transjugar/transjugar.hpp"
+#include "shell/data/api.hpp"
+#include "shell/data/formato.hpp"
+#include "shell/data/game.hpp"
+#include "shell/data/tablas.hpp"
+
+namespace tovik::flow {
+
+namespace {
+
+constexpr Par kSinAmigos{
+    "Wow! Tal parece que vas en un nivel sin competencia, NINGUNO DE TUS AMIGOS HA LLEGADO HASTA AQUI!",
+    "Wow! It's look like you let your Facebook's friends behind, THERE'S NOT ANY FRIEND AT THIS LEVEL! "};
+constexpr int kFilasMostradas = 4;
+// The band's middle in the title group, which sits 84 above the panel.
+constexpr double kCentroBanda = 115 + 84;
+
+std::string comoTexto(const nlohmann::json& valor) {
+  if (valor.is_string()) return valor.get<std::string>();
+  if (valor.is_number_integer()) return std::to_string(valor.get<std::int64_t>());
+  if (valor.is_number()) return std::to_string(std::int64_t(valor.get<double>()));
+  return "0";
+}
+
+}  // namespace
+
+// The score of a row in the unit of the level's mode, and its colour.
+std::pair<std::string, engine::Color> textoPuntaje(int modo, const nlohmann::json& score, int idioma) {
+  const std::string crudo = comoTexto(score);
+  const std::string agrupado = formato(crudo);
+  switch (modo) {
+    case 2:
+      return {idioma == 2 ? crudo + " TCoins." : agrupado + " TMonedas.", rgb(250, 220, 6)};
+    case 3:
+      return {agrupado + " COMBOS", rgb(18, 230, 250)};
+    case 4:
+      return {std::string(Par{"Racha de ", "Streak of "}(idioma)) + agrupado, rgb(181, 191, 255)};
+    default:
+      return {"$ " + agrupado, rgb(6, 250, 6)};
+  }
+}
+
+void Transjugar::pedirRankingNivel() {
+  const auto& cuenta = context().settings.apiAccount;
+  const std::vector<std::string> valores{cuenta.usuario, cuenta.password, std::to_string(game().levelcompleto),
+                                         game().idfacebook};
+  const auto consulta = api::consulta(api::kNivelesRanking, valores);
+  if (!consulta) return;
+  engine::HttpRequest pedido;
+  pedido.url = context().settings.server + std::string(api::kNivelesRanking.ruta) + "?" + *consulta;
+  const int visita = visita_;
+  request(std::move(pedido), [this, visita](const engine::HttpReply& r) { conRankingNivel(r, visita); });
+}
+
+void Transjugar::conRankingNivel(const engine::HttpReply& r, int visita) {
+  if (!turnoTarjeta().esActual(visita) || master().actual != "transjugar") {
+    log::info("level ranking: cuando llegue se habia ido");
+    return;
+  }
+  if (r.isError || r.body.empty()) return;
+  auto filas = nlohmann::json::parse(r.body, nullptr, false);
+  if (filas.is_discarded()) {
+    log::warn("nivelesranking.php: the reply is not JSON");
+    game().res.reset();
+    return;
+  }
+  game().res = filas;
+  dibujarRankingNivel(filas.is_array() ? filas : nlohmann::json::array());
+}
+
+void Transjugar::dibujarRankingNivel(const nlohmann::json& filas) {
+  auto& d = display();
+  auto grupo = d.newGroup(*titulo_);
+  grupo->name = "level ranking";
+  const int idioma = game().idioma;
+  if (filas.empty()) {
+    grupo->y = -100;
+    transition(grupo, {.time = 600, .y = 0});
+    const std::string nota(kSinAmigos(idioma));
+    texto(d, *grupo, nota, {.tamano = 12, .x = 161, .y = kCentroBanda + 1, .color = rgb(90, 90, 90), .caja = 300});
+    texto(d, *grupo, nota, {.tamano = 12, .x = 160, .y = kCentroBanda, .color = rgb(240, 240, 240), .caja = 300});
+    return;
+  }
+  const int n = std::min<int>(int(filas.size()), kFilasMostradas);
+  for (int i = 0; i < n; ++i) {
+    const auto& fila = filas[std::size_t(i)];
+    if (!fila.is_object()) continue;
+    const double x = 20 + (i / 2) * 150 * game().RATIOX;
+    const double y = kCentroBanda - 20 + (i % 2) * 40;
+    texto(d, *grupo, std::to_string(i + 1) + ". ", {.tamano = 12, .x = x, .y = y});
+
+    const std::string id = fila.contains("idfacebook") ? comoTexto(fila["idfacebook"]) : "0";
+    const bool idUsable = id != "0" && tablas::usuarioValido(id);
+    const std::string archivo = "fbpic/" + id + ".png";
+    const bool enCache = idUsable && context().files.exists(archivo);
+    auto foto = enCache ? d.newImageRect(*grupo, archivo, 30, 30, engine::ImageFolder::Documents)
+                        : d.newImageRect(*grupo, "usuario.png", 30, 30);
+    foto->x = x + 26;
+    foto->y = y;
+    auto marco = d.newImageRect(*grupo, "carillafotos.png", 34, 34);
+    marco->x = x + 26;
+    marco->y = y;
+    if (idUsable && !enCache) {
+      // Into the cache for a later visit, whether or not the card is still there.
+      if (auto destino = context().files.pathFor(archivo)) {
+        engine::HttpRequest pedido;
+        pedido.url = context().settings.facebookGraphBase() + id + "/picture";
+        context().http.download(std::move(pedido), *destino, [](const engine::HttpReply&) {});
+      }
+    }
+
+    const std::string nombre = fila.contains("nombre") ? comoTexto(fila["nombre"]) : "";
+    texto(d, *grupo, nombre, {.tamano = 11, .x = x + 46, .y = y - 7, .color = rgb(80, 80, 80),
+                              .alinear = engine::TextAlign::Left});
+    texto(d, *grupo, nombre, {.tamano = 11, .x = x + 45, .y = y - 8, .color = rgb(240, 240, 240),
+                              .alinear = engine::TextAlign::Left})
+        ->name = "level ranking name";
+    const auto [puntaje, color] = textoPuntaje(game().modo, fila.contains("score") ? fila["score"] : nlohmann::json(0), idioma);
+    texto(d, *grupo, puntaje, {.tamano = 11, .x = x + 45, .y = y + 8, .color = color,
+                               .alinear = engine::TextAlign::Left});
+  }
+}
+
+}  // namespace tovik::flow
