@@ -23,6 +23,7 @@
 #include "shell/dialogo.hpp"
 #include "shell/master.hpp"
 #include "shell/musica.hpp"
+#include "shell/progreso/anuncios.hpp"
 #include "shell/scene_switcher.hpp"
 #include "shell/startup/descargas_inicio.hpp"
 #include "shell/startup/splash.hpp"
@@ -85,6 +86,8 @@ class Shell {
   Game game_;
   Master master_;
   AppContext context_;
+  // Objective banners and pop-ups: one for the run, above every scene.
+  Anuncios anuncios_{context_};
   Musica musica_;
   Splash splash_;
   DescargasInicio descargas_;
