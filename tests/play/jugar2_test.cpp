@@ -133,8 +133,11 @@ TEST_F(Jugar2Test, ClockTurnsRedAtNineMovingFivePixelsOnce) {
   ui.advance(52000);  // shows 9
   EXPECT_EQ(TestApp::read(*ui.findByName("reloj")).text, "9");
   EXPECT_EQ(veces("FX21 - Reloj.mp3"), 1);
+  EXPECT_EQ(cuenta("apurate"), 1);
+  ui.advance(1200);
+  EXPECT_EQ(cuenta("apurate"), 0);  // flown back to the clock and gone
   const double x9 = TestApp::read(*ui.findByName("reloj")).x;
-  ui.advance(3000);
+  ui.advance(1800);
   EXPECT_DOUBLE_EQ(x9 - x0, 5);
   EXPECT_DOUBLE_EQ(TestApp::read(*ui.findByName("reloj")).x, x9);
 }
@@ -476,6 +479,43 @@ TEST_F(Jugar2Test, AFailedSwapPutsBothCoinsBack) {
     EXPECT_DOUBLE_EQ(s.x, G::x(celda->c));
     EXPECT_DOUBLE_EQ(s.y, G::y(celda->r));
   }
+}
+
+
+TEST_F(Jugar2Test, SparkleSweepsTheBoardAtFiftySeconds) {
+  Jugar2& j = abre();
+  hastaJuego(j);
+  ui.advance(9800);  // shows 51
+  EXPECT_EQ(cuenta("brillo"), 0);
+  int mas = 0;
+  for (int k = 0; k < 45; ++k) {
+    ui.frames(1);
+    mas = std::max(mas, cuenta("brillo"));
+  }
+  EXPECT_GT(mas, 0);
+  ui.advance(600);
+  EXPECT_EQ(cuenta("brillo"), 0);  // each goes when it has played
+  EXPECT_EQ(j.partida().estado().segundosronda, 49);
+}
+
+TEST_F(Jugar2Test, ShakeAndDripsComeBackToRest) {
+  Jugar2& j = abre();
+  hastaJuego(j);
+  auto tablero = ui.findByName("tablero");
+  const double hx = tablero->x, hy = tablero->y;
+  j.tiemblaTablero(5);
+  ui.advance(100);
+  EXPECT_NE(tablero->x, hx);
+  EXPECT_LE(std::abs(tablero->x - hx), 2);
+  j.tiemblaTablero(0, true);
+  EXPECT_EQ(tablero->x, hx);
+  EXPECT_EQ(tablero->y, hy);
+  j.chorreoPintura(1.5, {1, 0, 0, 1});
+  auto chorreo = std::dynamic_pointer_cast<engine::Group>(ui.findByName("chorreo"));
+  ASSERT_TRUE(chorreo);
+  EXPECT_EQ(chorreo->numChildren(), 8u);
+  ui.advance(1300);
+  EXPECT_EQ(chorreo->numChildren(), 0u);
 }
 
 }  // namespace
