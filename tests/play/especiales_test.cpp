@@ -88,6 +88,24 @@ TEST(Medidores, FillByBoosterLevelWithTheDefaultAmounts) {
   }
 }
 
+TEST(Medidores, ARatCoinPaysItsBonusByLevel) {
+  const std::pair<int, long long> casos[] = {{1, 1500}, {2, 3000}, {3, 5000}, {4, 75000}, {5, 12000}};
+  for (auto [nivel, bono] : casos) {
+    Banco b(Banco::con({{1, nivel}}));
+    b.juega(kArcoiris);
+    b.at(3, 3).especial = 1;
+    const long long antes = b.estado().dineroronda;
+    b.ronda().recogeMoneda(3, 3);
+    // The coin's own value (raised by the rat's level) comes on top of the bonus.
+    long long pagado = 0;
+    for (const Event& e : b.ronda().eventos())
+      if (e.kind == EventKind::CoinCleared) pagado += e.b;
+    EXPECT_EQ(b.estado().dineroronda - antes - pagado, bono) << "level " << nivel;
+    ASSERT_FALSE(b.de(Efecto::Dinero).empty());
+    EXPECT_EQ(b.de(Efecto::Dinero).back().a, b.estado().dineroronda);
+  }
+}
+
 TEST(Medidores, PausePanelTextsOfTheFreezeAndTheAutoPlay) {
   Banco b(Banco::con({{4, 3}}));
   b.juega(kFondo, 0);  // clock at 0: the meter only fills
