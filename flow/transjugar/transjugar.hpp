@@ -31,10 +31,8 @@ class Transjugar : public shell::Scene {
   using Scene::Scene;
   void build(const shell::SceneParams& params) override;
 
-  // For tests and the trace: the card state of this visit.
-  bool enLinea() const { return enLinea_; }
+  // The server time of this visit, once its reply has come.
   std::optional<std::int64_t> horaServidor() const { return hora_; }
-  bool saliendo() const { return saliendo_; }
 
  private:
   // Opening.

@@ -250,6 +250,23 @@ TEST_F(TarjetaTest, StarvingPlayerGoesToTheVendingMachine) {
   EXPECT_FALSE(buscar("gift power-up"));
 }
 
+TEST_F(TarjetaTest, PoliceFilmPlaysOnOverTheVendingMachine) {
+  auto arr = niveles::archivo();
+  arr[3]["policia"] = 2;
+  arr[3]["limitepolicia"] = {1, 1, 1, 2};
+  ASSERT_TRUE(tables.saveTable(arr, "zidevuda.json"));
+  game.sustento = 0;
+  abrir("transjugar");
+  ui.frames(2);
+  EXPECT_EQ(actual(), "vendingmachine");
+  EXPECT_EQ(game.viocinemapolicia, std::optional<int>(1));
+  EXPECT_EQ(game.policia, std::optional<int>(2));
+  EXPECT_TRUE(buscar("police film"));
+  ui.advance(12000);
+  EXPECT_FALSE(buscar("police film"));
+  EXPECT_EQ(vecesTraza("ayuda policia"), 1);
+}
+
 TEST_F(TarjetaTest, GiftScreenAtLevelTwoEveryVisitThenThePanel) {
   game = Game{};
   game.levelcompleto = 2;
