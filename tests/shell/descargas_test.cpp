@@ -216,8 +216,13 @@ TEST_F(DescargasServidorTest, OnlyAValidLevelFileReplacesTheKeptOne) {
 }
 
 #ifdef TOVIK_SERVER_BIN
-TEST_F(DescargasTest, TheLocalServerGivesEveryImageAtTheDevicePrefixAndTheLevelFile) {
+TEST_F(ServiciosTest, TheLocalServerGivesEveryImageAtTheDevicePrefixAndTheLevelFile) {
   pruebas::ProcesoServidor server;
+  // Our client goes before the server stops, so no open connection holds its shutdown.
+  engine::HttpClient cliente{ui.app().events()};
+  shell::AppContext context{ui.app(), master, game, audio, cliente, files, settings, device, secrets, tables};
+  shell::Splash splash{ui.app(), game};
+  DescargasIniciales descargas{context, splash};
   settings.server = "http://127.0.0.1:" + std::to_string(server.puerto()) + "/";
   game.SUF = "@2x";
   descargas.archivoDeNiveles();
