@@ -518,5 +518,34 @@ TEST_F(Jugar2Test, ShakeAndDripsComeBackToRest) {
   EXPECT_EQ(chorreo->numChildren(), 0u);
 }
 
+
+TEST_F(Jugar2Test, VolumeSlidersSetTheirChannelsAndTheRecord) {
+  game.maxefectos = 1.7;  // brought into 0..1 when the panel is built
+  game.maxmusica = -2.0;
+  Jugar2& j = abre();
+  EXPECT_EQ(game.maxefectos, 1.0);
+  EXPECT_EQ(game.maxmusica, 0.0);
+  hastaJuego(j);
+  toca("pausa");
+  ui.advance(600);
+  struct Caso {
+    bool efectos;
+    double hastaY, volumen;
+  } casos[] = {{false, 100, 1.0}, {true, 100, 1.0}, {false, 300, 0.0}, {true, 300, 0.0}};
+  // slider 1 (effects) stands at x 60 and slider 2 (music) at x 150, 100 at the top;
+  // a drag past either end stops at that end
+  for (const Caso& c : casos) {
+    const double x = c.efectos ? 60 : 150;
+    ui.drag(x, 210, x, c.hastaY, 200);
+    if (c.efectos) {
+      EXPECT_EQ(game.maxefectos, c.volumen);
+      for (int canal : {1, 14, 15, 29}) EXPECT_FLOAT_EQ(audio.volume(canal), float(c.volumen)) << canal;
+    } else {
+      EXPECT_EQ(game.maxmusica, c.volumen);
+      for (int canal : {30, 31}) EXPECT_FLOAT_EQ(audio.volume(canal), float(c.volumen)) << canal;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tovik::testing
