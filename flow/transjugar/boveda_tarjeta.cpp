@@ -110,6 +110,7 @@ void Transjugar::avisoPrimeraBoveda() {
   fondo->x -= overlay_->x;
   fondo->y -= overlay_->y;
   auto caja = d.newImageRect(*capa, "cuadroregalo.png", 330, 480);
+  caja->name = "vault notice box";
   caja->tint = rgb(220, 240, 240);
   caja->x = 160;
   caja->y = 240;

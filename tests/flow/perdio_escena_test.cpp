@@ -246,5 +246,24 @@ TEST_F(PerdioTest, UnsafeUserNameReadsNoCache) {
   EXPECT_TRUE(texto("Comparando tu fortuna con los amigos de Facebook..."));
 }
 
+TEST_F(PerdioTest, UnlinkedPlayerGetsTheRankingOnceTheTokenArrives) {
+  enLinea = true;
+  game.idfacebook = "0";
+  servidor.puntajes(puntajes(3, 2).dump());
+  abrir("perdio");
+  ui.advance(2000);
+  tocar("facebook");
+  EXPECT_EQ(vecesTraza("fbnew perdio"), 1);
+  ui.advance(4100);
+  EXPECT_TRUE(buscar("facebook")) << "no token yet: the button stays";
+  game.idfacebook = "900";  // what the link brings
+  game.access_token = "token-1";
+  ui.advance(2100);
+  EXPECT_FALSE(buscar("facebook"));
+  ASSERT_TRUE(esperar([&] { return !nombresDeFilas().empty(); }));
+  EXPECT_EQ(servidor.tokenPuntajes(), "token-1");
+  EXPECT_EQ(nombresDeFilas(), (std::vector<std::string>{"Amigo1", "Tu", "Amigo3"}));
+}
+
 }  // namespace
 }  // namespace tovik::testing::flujo

@@ -579,5 +579,26 @@ TEST_F(TarjetaTest, LinkedPlayersFriendsOnThisLevelKeptForTheWonScreen) {
   }
 }
 
+TEST_F(TarjetaTest, FirstVaultNoticeOverAnOpenVault) {
+  enLinea = true;
+  game.levelcompleto = 29;
+  game.idioma = 2;
+  abrirTarjeta();
+  auto* tarjeta = dynamic_cast<flow::Transjugar*>(master.requerido);
+  ASSERT_TRUE(tarjeta);
+  ASSERT_TRUE(esperar([&] { return tarjeta->horaServidor().has_value(); }));
+  EXPECT_TRUE(texto("Pay attention! every 6 hours you could get into Quorvito´s vault to collect as TBills as you "
+                    "can in 20 seconds!"));
+  EXPECT_TRUE(buscar("vault keeper")) << "the vault is open behind the notice";
+  EXPECT_EQ(game.ultimaboveda, std::optional<std::int64_t>(0));
+  tocar("vault notice ok");
+  ui.advance(600);
+  EXPECT_FALSE(buscar("vault notice ok"));
+  EXPECT_FALSE(visible("vault notice box"));
+  tocar("modotbilletes");
+  ui.frames(2);
+  EXPECT_EQ(aperturas["modotbilletes"], 1);
+}
+
 }  // namespace
 }  // namespace tovik::testing::flujo

@@ -68,6 +68,11 @@ class ServidorJuego {
       consultaRanking_ = req.target;
       res.set_content(ranking_, "application/json");
     });
+    servidor_.Get("/facebook/app1/scores", [this](const httplib::Request& req, httplib::Response& res) {
+      std::lock_guard lock(mutex_);
+      tokenPuntajes_ = req.get_param_value("access_token");
+      res.set_content(puntajes_, "application/json");
+    });
     puerto_ = servidor_.bind_to_any_port("127.0.0.1");
     hilo_ = std::thread([this] { servidor_.listen_after_bind(); });
     // stop() only reaches a server whose loop runs already.
@@ -112,6 +117,14 @@ class ServidorJuego {
     std::lock_guard lock(mutex_);
     return consultaRanking_;
   }
+  void puntajes(std::string cuerpo) {
+    std::lock_guard lock(mutex_);
+    puntajes_ = std::move(cuerpo);
+  }
+  std::string tokenPuntajes() {
+    std::lock_guard lock(mutex_);
+    return tokenPuntajes_;
+  }
   int pedidos() {
     std::lock_guard lock(mutex_);
     return pedidos_;
@@ -127,6 +140,8 @@ class ServidorJuego {
   std::map<int, std::string> porTicket_;
   std::string ranking_ = "[]";
   std::string consultaRanking_;
+  std::string puntajes_ = "{}";
+  std::string tokenPuntajes_;
   int pedidos_ = 0;
   int liberados_ = 0;
   bool retener_ = false;
@@ -144,6 +159,7 @@ class FlujoTest : public ::testing::Test {
     files.createFolders();
     files.createFolder("fbpic");
     settings.server = servidor.direccion();
+    settings.facebookAppId = "app1";
     ui.app().onFrame([this](double now) { audio.update(std::int64_t(now)); });
     auto& d = ui.display();
     master.pantalla = d.newGroup();
