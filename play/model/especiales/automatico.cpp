@@ -13,7 +13,7 @@ bool Automatico::arranca(int jugadas) {
   n_.sonido(20, "FX15 - Entrada Raton.mp3");
   n_.ocultaBarras(70);
   n_.emite({.kind = Efecto::RatonEntra, .a = kRatonAutomatico, .x = 90, .y = 400, .delay = 100, .ms = 600});
-  n_.reloj().after(700, [this] { n_.sonido(2, "FX22 - Ratón Computadora.mp3"); });
+  n_.reloj().after(700, [this] { n_.sonido(2, "FX22 - Rato\xCC\x81n Computadora.mp3"); });
   n_.reloj().after(700, [this] { tick(); });
   return true;
 }
@@ -29,7 +29,7 @@ bool Automatico::quieta(Celda x) const {
 
 void Automatico::tick() {
   if (!corriendo_) return;
-  if (++ticks_ % 6 == 0) n_.sonido(25, "FX22 - Ratón Computadora.mp3");
+  if (++ticks_ % 6 == 0) n_.sonido(25, "FX22 - Rato\xCC\x81n Computadora.mp3");
   Ronda& r = n_.ronda();
   if (r.estado().ready == 49) {
     n_.emite({.kind = Efecto::RatonAuto});
@@ -71,7 +71,7 @@ void Automatico::para() {
   n_.estado().AUTOMATICO = false;
   n_.termina(8500);
   n_.ocultaBarras(80);
-  n_.sonido(21, "FX15 - Salida Ratón.mp3");
+  n_.sonido(21, "FX15 - Salida Rato\xCC\x81n.mp3");
   n_.emite({.kind = Efecto::RatonSale, .a = kRatonAutomatico, .delay = 100, .ms = 600});
   n_.reloj().after(700, [this] { alSalir_(); });
   n_.reloj().after(900, [this] { pistas_(); });

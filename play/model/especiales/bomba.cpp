@@ -35,7 +35,7 @@ void Bomba::lanza(int nivel) {
       n_.emite({.kind = Efecto::Chispas, .x = x_ + 20, .y = y_ - 70, .ms = 870});
     });
   n_.reloj().after(1200, [this] {
-    n_.sonido(18, "FX15 - Salida Ratón.mp3");
+    n_.sonido(18, "FX15 - Salida Rato\xCC\x81n.mp3");
     n_.emite({.kind = Efecto::RatonSale, .a = kRatonBomba, .ms = 200});
   });
   n_.reloj().after(3200, [this] {

@@ -30,7 +30,7 @@ void Cohetes::lanza(int nivel) {
     n_.reloj().after(1200 * k, [this] { n_.emite({.kind = Efecto::CuentaCohete, .a = --cuenta_}); });
   n_.reloj().after(4800, [this] {
     n_.emite({.kind = Efecto::RatonSale, .a = kRatonMisil, .ms = 370});
-    n_.reloj().after(370, [this] { n_.sonido(25, "FX15 - Salida Ratón.mp3"); });
+    n_.reloj().after(370, [this] { n_.sonido(25, "FX15 - Salida Rato\xCC\x81n.mp3"); });
   });
   n_.reloj().after(5000, [this] { vuelan(); });
 }

@@ -145,13 +145,18 @@ bool Especiales::tocaEspecial(int icono) {
 }
 
 bool Especiales::usaBombaPagada() {
-  EstadoRonda& e = n_.estado();
-  if (n_.config().bombas <= 0 || n_.sinEspeciales() || e.especialactivo || e.finronda) return false;
+  if (n_.config().bombas <= 0 || n_.sinEspeciales() || n_.estado().especialactivo || n_.estado().finronda) return false;
   --n_.config().bombas;
+  n_.ronda().reanuda();
+  return lanzaBombaDeReserva();
+}
+
+bool Especiales::lanzaBombaDeReserva() {
+  EstadoRonda& e = n_.estado();
+  if (n_.sinEspeciales() || e.especialactivo || e.finronda) return false;
   // A pending bomb gift is used up by the paid bomb too.
   const int regalo = n_.config().regalo[2];
   n_.config().regalo[2] = 0;
-  n_.ronda().reanuda();
   n_.empieza();
   e.PUEDEPISTA = false;
   bomba_.lanza(regalo >= 1 ? acota(regalo) : 5);

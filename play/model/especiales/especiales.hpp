@@ -38,7 +38,9 @@ class Especiales {
 
   // inputs
   bool tocaEspecial(int icono);   // TOCAESPECIAL: a touch beginning on an icon
-  bool usaBombaPagada();          // TNT2: the bomb of the extra-help panel
+  bool usaBombaPagada();          // TNT2: the bomb of the extra-help panel, from config().bombas
+  // The same bomb for a panel that keeps the stock itself and has ended the pause.
+  bool lanzaBombaDeReserva();
   void arrastraBomba(int x, int y) { bomba_.arrastra(x, y); }
   void arrastraCohete(int i, int y) { cohetes_.arrastra(i, y); }
   void tocaPaleta(int x) { rodillo_.tocaPaleta(x); }

@@ -57,7 +57,7 @@ void Pistolero::lanza(int nivel) {
   n_.reloj().after(1300, [this] {
     n_.emite({.kind = Efecto::RatonEntra, .a = kRatonPistolero, .x = 202, .y = 386, .ms = 370});
     n_.sonido(20, "FX15 - Entrada Raton.mp3");
-    n_.sonido(21, "FX15 - Salida Ratón.mp3");
+    n_.sonido(21, "FX15 - Salida Rato\xCC\x81n.mp3");
     n_.emite({.kind = Efecto::RatonSale, .a = kCaraPistolero});
     n_.emite({.kind = Efecto::Escenario, .a = 20});
   });
@@ -65,7 +65,7 @@ void Pistolero::lanza(int nivel) {
   n_.reloj().after(2100, [this, disparos] { rafaga(disparos); });
   n_.reloj().after(4300, [this] { cae(); });
   n_.reloj().after(5000, [this] {
-    n_.sonido(21, "FX15 - Salida Ratón.mp3");
+    n_.sonido(21, "FX15 - Salida Rato\xCC\x81n.mp3");
     n_.emite({.kind = Efecto::RatonSale, .a = kRatonPistolero, .ms = 370});
     n_.reloj().after(370, [this] { n_.termina(8500); });
   });

@@ -108,7 +108,7 @@ void Taladro::termina(std::uint64_t corrida) {
   n_.emite({.kind = Efecto::SacudeFin});
   escuchando_ = taladrando_ = false;
   n_.emite({.kind = Efecto::SonidoPara, .a = 4});  // the hammer's own channel
-  n_.sonido(21, "FX15 - Salida Ratón.mp3");
+  n_.sonido(21, "FX15 - Salida Rato\xCC\x81n.mp3");
   temblorX_ = temblorY_ = 0;
   n_.emite({.kind = Efecto::Temblor});
   n_.emite({.kind = Efecto::TaladroSube, .ms = 370});
