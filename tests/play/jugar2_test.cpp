@@ -547,5 +547,35 @@ TEST_F(Jugar2Test, VolumeSlidersSetTheirChannelsAndTheRecord) {
   }
 }
 
+
+TEST_F(Jugar2Test, BombFromStock) {
+  struct Caso {
+    const char* nombre;
+    int bombas, sinPoderes;
+    bool lanza;
+  } casos[] = {{"thrown", 3, 0, true}, {"none in stock", 0, 0, false}, {"level without power-ups", 3, 1, false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    game.bombas = c.bombas;
+    game.dificultad.valores[0] = c.sinPoderes;
+    Jugar2& j = abre();
+    std::vector<int> lanzadas;
+    j.lanzaBomba = [&lanzadas](int nivel) { lanzadas.push_back(nivel); };
+    hastaJuego(j);
+    toca("pausa");
+    ui.advance(600);
+    const int pausas = veces("FX2 - Menu Transiciones.mp3");
+    EXPECT_DOUBLE_EQ(ui.findByName("TNT2")->alpha, c.sinPoderes ? 0.4 : 1.0);
+    toca("TNT2");
+    ui.advance(600);
+    EXPECT_EQ(lanzadas, c.lanza ? std::vector<int>{5} : std::vector<int>{});
+    EXPECT_EQ(game.bombas, c.lanza ? c.bombas - 1 : c.bombas);
+    EXPECT_EQ(j.partida().estado().tablerodetenido, !c.lanza);  // the throw ends the pause
+    EXPECT_EQ(veces("FX2 - Menu Transiciones.mp3"), pausas);   // silently
+    master.QUITAESCENA("jugar2", "fade");
+    ui.frames(2);
+  }
+}
+
 }  // namespace
 }  // namespace tovik::testing
