@@ -1,0 +1,26 @@
+#pragma once
+// Every picture the generator writes: its path under assets/, the size the game draws
+// it at, the scale of the written file and how to paint it.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tools/genart/lienzo.hpp"
+
+namespace tovik::genart {
+
+struct Pieza {
+  std::string nombre;  // path under assets/
+  double ancho, alto;  // design size
+  double escala;       // written pixels per design unit
+  std::function<void(Lienzo&)> pinta;
+};
+
+// In the order they matter: see-through frames first, then the board, the widgets,
+// and the scene backdrops last.
+std::vector<Pieza> marcos();
+std::vector<Pieza> monedas();
+std::vector<Pieza> interfaz();
+std::vector<Pieza> fondos();
+
+}  // namespace tovik::genart

@@ -1,0 +1,62 @@
+// tovik-genart: draws the game's own art into an assets folder.
+//   tovik-genart [--out DIR] [--font TTF] [--only PREFIX] [--sheet CONTACTS.png]
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "tools/genart/catalogo.hpp"
+#include "tools/genart/hoja.hpp"
+
+int main(int argc, char** argv) {
+  using namespace tovik::genart;
+  std::string salida = "assets", fuente = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", solo, hoja;
+  std::vector<std::string> escritos;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string a = argv[i];
+    if (a == "--out") salida = argv[i + 1];
+    else if (a == "--font") fuente = argv[i + 1];
+    else if (a == "--only") solo = argv[i + 1];
+    else if (a == "--sheet") hoja = argv[i + 1];
+    else {
+      std::fprintf(stderr, "usage: %s [--out DIR] [--font TTF] [--only PREFIX] [--sheet CONTACTS.png]\n", argv[0]);
+      return 2;
+    }
+  }
+  if (SDL_Init(0) != 0 || TTF_Init() != 0 || (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
+    std::fprintf(stderr, "SDL start failed: %s\n", SDL_GetError());
+    return 1;
+  }
+  Lienzo::fuente(fuente);
+  int escritas = 0, fallos = 0;
+  for (auto lista : {marcos, monedas, interfaz, fondos})
+    for (const Pieza& p : lista()) {
+      if (!solo.empty() && p.nombre.rfind(solo, 0) != 0) continue;
+      const std::filesystem::path destino = std::filesystem::path(salida) / p.nombre;
+      std::filesystem::create_directories(destino.parent_path());
+      try {
+        Lienzo l(p.ancho, p.alto, p.escala);
+        p.pinta(l);
+        SDL_Surface* s = l.superficie();
+        const bool ok = IMG_SavePNG(s, destino.string().c_str()) == 0;
+        SDL_FreeSurface(s);
+        if (!ok) throw std::runtime_error(IMG_GetError());
+        ++escritas;
+        escritos.push_back(destino.string());
+      } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s: %s\n", p.nombre.c_str(), e.what());
+        ++fallos;
+      }
+    }
+  if (!hoja.empty() && !hojaDeContactos(escritos, hoja)) ++fallos;
+  std::printf("%d images written to %s, %d failed\n", escritas, salida.c_str(), fallos);
+  IMG_Quit();
+  TTF_Quit();
+  SDL_Quit();
+  return fallos == 0 ? 0 : 1;
+}
