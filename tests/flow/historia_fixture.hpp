@@ -38,9 +38,9 @@
 namespace tovik::testing {
 
 // A scene that only counts its openings and keeps the arguments of the last one.
-class EscenaContada : public shell::Scene {
+class EscenaDestino : public shell::Scene {
  public:
-  EscenaContada(shell::AppContext& context, int& aperturas, shell::SceneParams& ultima)
+  EscenaDestino(shell::AppContext& context, int& aperturas, shell::SceneParams& ultima)
       : Scene(context), aperturas_(aperturas), ultima_(ultima) {}
   void build(const shell::SceneParams& p) override {
     ++aperturas_;
@@ -52,7 +52,7 @@ class EscenaContada : public shell::Scene {
   shell::SceneParams& ultima_;
 };
 
-struct Pedido {
+struct PedidoGrabado {
   std::string metodo;
   std::string ruta;
   std::multimap<std::string, std::string> query;
@@ -68,7 +68,7 @@ class ServidorGrabador {
   ServidorGrabador() {
     auto manejar = [this](const httplib::Request& req, httplib::Response& res) {
       std::lock_guard lock(mutex_);
-      Pedido p{req.method, req.path, {}};
+      PedidoGrabado p{req.method, req.path, {}};
       for (const auto& [k, v] : req.params) p.query.emplace(k, v);
       pedidos_.push_back(p);
       auto it = respuestas_.find(req.path);
@@ -91,7 +91,7 @@ class ServidorGrabador {
     std::lock_guard lock(mutex_);
     respuestas_[ruta] = {status, std::move(cuerpo)};
   }
-  std::vector<Pedido> pedidos() {
+  std::vector<PedidoGrabado> pedidos() {
     std::lock_guard lock(mutex_);
     return pedidos_;
   }
@@ -107,7 +107,7 @@ class ServidorGrabador {
   std::thread hilo_;
   int puerto_ = 0;
   std::mutex mutex_;
-  std::vector<Pedido> pedidos_;
+  std::vector<PedidoGrabado> pedidos_;
   std::map<std::string, std::pair<int, std::string>> respuestas_;
 };
 
@@ -133,7 +133,7 @@ class EscenasTest : public ::testing::Test {
     for (const char* otra : {"jugar2", "menu", "STORE", "vendingmachine", "transjugar", "jugartutorial", "perdio",
                              "002", "CINEMA", "frases1", "frases2", "usuarioexistente", "registrarse"}) {
       registry.add(otra, [this, otra](shell::AppContext& c) {
-        return std::make_unique<EscenaContada>(c, aperturas[otra], argumentos[otra]);
+        return std::make_unique<EscenaDestino>(c, aperturas[otra], argumentos[otra]);
       });
     }
     switcher = std::make_unique<shell::SceneSwitcher>(context, musica, *blocker, nullptr, &registry);
