@@ -2,7 +2,10 @@
 // every power-up shares.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "especiales_fixture.hpp"
+#include "play/model/especiales/tablas.hpp"
 #include "play/model/partida.hpp"
 
 namespace tovik::play {
@@ -196,6 +199,34 @@ TEST(Regalos, ArmingFiresTheFirstOfFreezeAutoPlayAndDrill) {
     if (k.automatico) {
       EXPECT_EQ(b.esp->automatico().jugadas() + b.esp->automatico().hechas(), 18) << k.nombre;
     }
+  }
+}
+
+TEST(Regalos, At8500MsTheIconsOfUnlockedOrGiftedKindsShowTheirMeters) {
+  ConfigEspeciales cfg = configQuieta();
+  cfg.regalo[7] = 5;
+  cfg.regalo[8] = 5;
+  Banco b(Banco::con({{2, 3}, {8, 2}}), cfg);
+  b.avanza(8499);  // from when the scene joined the rules to the round
+  EXPECT_TRUE(b.de(Efecto::IconoImagen).empty());
+  b.avanza(1);
+  std::map<int, int> imagen;
+  for (const auto& e : b.de(Efecto::IconoImagen)) imagen[e.a] = e.b;
+  EXPECT_EQ(imagen, (std::map<int, int>{{especiales::TNT, 3}, {especiales::ROLO, 10}}));
+  EXPECT_EQ(b.esp->taladro().barra(), especiales::kBarraLlena);  // a drill gift waits
+}
+
+TEST(Regalos, BarsStayHiddenOnALevelWithoutPowerUps) {
+  for (int noep : {0, 1}) {
+    AjustesNivel a = Banco::con({{8, 1}});
+    a.noep = noep;
+    Banco b(a);
+    b.juega();
+    ASSERT_TRUE(b.esp->taladro().arranca());
+    const auto barras = b.de(Efecto::OcultaBarras);
+    ASSERT_EQ(barras.size(), 1u);
+    EXPECT_EQ(barras[0].ms, 6500 + 1200);
+    EXPECT_EQ(barras[0].b, noep);
   }
 }
 
