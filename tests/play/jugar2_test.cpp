@@ -186,8 +186,14 @@ TEST_F(Jugar2Test, PauseStopsTheClockAndPlayResumesOnceEvenWhenTappedTwice) {
   EXPECT_FALSE(j.partida().estado().tablerodetenido && ui.findByName("panelpausa")->isVisible);
   EXPECT_EQ(veces("Fx1 - Botones.mp3"), 1);
   hastaJuego(j);
-  auto reloj = ui.findByName("pausa");
-  toca("pausa");
+  // this time the clock, the other object named `pausa`, which keeps its size
+  const auto pausas = ui.display().findAll([](const engine::DisplayObject& o) { return o.name == "pausa"; });
+  ASSERT_EQ(pausas.size(), 2u);
+  const auto reloj = TestApp::read(*pausas[1]);
+  ui.press(reloj.x, reloj.y);
+  ui.frames(1);
+  EXPECT_EQ(pausas[1]->xScale, 1);
+  ui.release(reloj.x, reloj.y);
   ui.advance(600);
   EXPECT_TRUE(j.partida().estado().tablerodetenido);
   EXPECT_TRUE(TestApp::read(*ui.findByName("panelpausa")).shown);
@@ -201,7 +207,6 @@ TEST_F(Jugar2Test, PauseStopsTheClockAndPlayResumesOnceEvenWhenTappedTwice) {
   EXPECT_EQ(veces("FX2 - Menu Transiciones.mp3"), 2);  // one pause, one resume
   ui.advance(2000);
   EXPECT_LT(j.partida().estado().segundosronda, s);
-  (void)reloj;
 }
 
 TEST_F(Jugar2Test, LanguageToggleRewritesTheLabels) {

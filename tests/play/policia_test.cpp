@@ -36,11 +36,7 @@ TEST(CuentaPolicias, NoCountWhenEveryPoliceCoinWasCaughtOrNoneIsFound) {
   EXPECT_EQ(cazado.cuando(Suceso::Final), fin);
 
   // the count says one is left but the board holds none: the normal time-up
-  Juego perdido(testing::ajustesPlanos());
-  perdido.hastaArranque();
-  perdido.e().totalpolicias = 0;
-  AjustesNivel a = conPolicias(1);
-  Juego vacio(a);
+  Juego vacio(conPolicias(1));
   vacio.hastaArranque();
   Moneda& m = vacio->ronda().tablero().at(1, 2);
   m.dificultad.clear();
