@@ -65,7 +65,7 @@ void Jugar2::dibujaSucesos(const std::vector<SucesoPartida>& sucesos) {
         if (!luz) {
           luz = display().newImageRect(*tablero_, "centellaroja.png", 31, 7.5);
           luz->name = "sirena";
-          luz->y = G::kAbajo + 20;
+          luz->y = G::y(7) + 20;
         }
         luz->x = -200;
         transition(luz, {.time = 500, .x = 320 * game().RATIOX});
