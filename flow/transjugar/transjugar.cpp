@@ -33,7 +33,9 @@ void Transjugar::build(const shell::SceneParams&) {
 
   const auto archivo = context().tables.loadTable(kArchivoNiveles);
   const auto apertura = abrirTarjeta(game(), archivo, app().random());
-  if (apertura.filaMala) log::warn("level " + std::to_string(game().levelcompleto) + ": downloaded row unusable, built-in row used");
+  if (apertura.filaMala) {
+    log::warn("level " + std::to_string(game().levelcompleto) + ": downloaded row unusable, built-in row used");
+  }
   if (apertura.finDeNiveles) {
     finDeNiveles();
     return;
@@ -48,7 +50,6 @@ void Transjugar::build(const shell::SceneParams&) {
   if (apertura.policia == Policia::Pelicula) {
     peliculaPolicia(context(), [&contexto = context()] { pedirAyuda(contexto, "policia"); });
   } else if (apertura.policia == Policia::Caminata) {
-    caminata_ = true;
     caminataPolicia();
   }
 

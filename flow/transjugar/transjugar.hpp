@@ -72,7 +72,6 @@ class Transjugar : public shell::Scene {
   void clic();
 
   bool enLinea_ = false;
-  bool caminata_ = false;
   bool saliendo_ = false;  // PLAY, menu, buy or the vault has been pressed: the card's buttons are dead
   int visita_ = 0;
   std::optional<std::int64_t> hora_;
