@@ -1,9 +1,233 @@
-// Dialog boxes, buttons, panels, the HUD and the can sheets.
+// Dialog boxes, buttons, panels, the HUD, the cast and the can sheets.
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
 #include "tools/genart/catalogo.hpp"
 #include "tools/genart/dibujos.hpp"
+#include "tools/genart/personajes.hpp"
 
 namespace tovik::genart {
 
-std::vector<Pieza> interfaz() { return {}; }
+using namespace paleta;
+
+namespace {
+
+const Color kNaranja = rgb(240, 140, 40), kPapel = rgb(250, 240, 215), kCarton = rgb(200, 160, 110);
+
+// The player's cans by number: each its own colour.
+Color colorLata(int n) {
+  static const Color c[8] = {rgb(200, 200, 200), rgb(200, 60, 50),  rgb(60, 140, 220), rgb(70, 170, 80),
+                             rgb(240, 170, 30),  rgb(140, 70, 180), rgb(230, 90, 150), rgb(40, 40, 50)};
+  return c[std::clamp(n, 0, 7)];
+}
+
+Pieza btn(std::string nombre, double w, double h, Color c, std::string etiqueta, double escala = 2) {
+  return {std::move(nombre), w, h, escala, [c, etiqueta](Lienzo& l) { boton(l, c, etiqueta); }};
+}
+
+Pieza redondo(std::string nombre, double lado, Color c, std::string simbolo, double escala = 2) {
+  return {std::move(nombre), lado, lado, escala, [c, simbolo](Lienzo& l) { icono(l, c, simbolo); }};
+}
+
+// Shaded text on a transparent ground: the titles "you win", "time's up" and the like.
+Pieza rotulo(std::string nombre, double w, double h, std::string texto, Color c) {
+  return {std::move(nombre), w, h, 2, [w, h, texto, c](Lienzo& l) {
+            l.texto(texto, w / 2 + 1.5, h / 2 + 2, h * 0.5, Color{0, 0, 0, 0.35f}, {}, w * 0.92);
+            l.texto(texto, w / 2, h / 2, h * 0.5, c, kTinta, w * 0.92);
+          }};
+}
+
+// The difficulty signs: a road sign, lit or dimmed.
+Pieza senal(std::string nombre, const std::string& simbolo, bool activa) {
+  return {std::move(nombre), 80, 80, 2, [simbolo, activa](Lienzo& l) {
+            const Color c = activa ? rgb(250, 200, 40) : rgb(150, 150, 150);
+            l.poligono({{40, 3}, {77, 40}, {40, 77}, {3, 40}}, oscurece(c, 0.5f));
+            l.poligono({{40, 9}, {71, 40}, {40, 71}, {9, 40}}, c);
+            l.texto(simbolo, 40, 40, 28, activa ? kTinta : rgb(90, 90, 90));
+            if (!activa) l.linea(18, 62, 62, 18, 5, Color{0.4f, 0.4f, 0.4f, 0.8f});
+          }};
+}
+
+// One frame of a paw shaking a can, tilted by `giro`.
+void pataConLata(Lienzo& l, double x0, double giro, Color c) {
+  const double cx = x0 + 278, cy = 380;
+  const double s = std::sin(giro), co = std::cos(giro);
+  auto rot = [&](double dx, double dy) { return SDL_FPoint{float(cx + dx * co - dy * s), float(cy + dx * s + dy * co)}; };
+  // the can as a rotated quad with lid and label
+  auto quad = [&](double ax, double ay, double bx, double by, Color col) {
+    l.poligono({rot(ax, ay), rot(bx, ay), rot(bx, by), rot(ax, by)}, col);
+  };
+  quad(-110, -250, 110, 150, c);
+  quad(-110, -250, -60, 150, aclara(c, 0.25f));
+  quad(60, -250, 110, 150, oscurece(c, 0.25f));
+  quad(-100, -275, 100, -245, rgb(200, 200, 210));
+  quad(-110, -90, 110, 0, Color{1, 1, 1, 0.9f});
+  const SDL_FPoint t = rot(0, -45);
+  l.texto("TOVIK", t.x, t.y, 46, oscurece(c, 0.3f));
+  // paw around the can's middle, arm running off the bottom
+  pata(l, cx + 60 * co, cy + 60 * s + 120, 95, giro);
+}
+
+}  // namespace
+
+std::vector<Pieza> interfaz() {
+  std::vector<Pieza> v = {
+      {"cuadropregunta.png", 334, 302.5, 2, [](Lienzo& l) { cuadro(l, kPapel, kMarron, 56, kNaranja); }},
+      {"cuadroconfirmacion.png", 260, 150, 2, [](Lienzo& l) { cuadro(l, kPapel, kMarron, 36, kNaranja); }},
+      {"cuadroGO.png", 190, 440, 2, [](Lienzo& l) { cuadro(l, kPapel, kMarron, 60, kRojo); }},
+      {"cuadroregalo.png", 330, 480, 1.5, [](Lienzo& l) { cuadro(l, kPapel, kMarron, 70, kVerde); }},
+      {"carillastatusrect.png", 170, 44, 2, [](Lienzo& l) { cuadro(l, rgb(255, 250, 235), kMarron); }},
+      {"barraobjetivo.png", 302, 28, 2, [](Lienzo& l) {
+         l.rect(1, 1, 300, 26, 13, rgb(60, 40, 25));
+         l.rect(3, 3, 296, 22, 11, vertical(rgb(120, 85, 50), rgb(80, 55, 35), 0, 28));
+       }},
+      {"titulo.png", 365, 39, 2, [](Lienzo& l) {
+         l.poligono({{0, 6}, {30, 6}, {30, 36}, {0, 36}, {12, 21}}, oscurece(kRojo, 0.35f));
+         l.poligono({{365, 6}, {335, 6}, {335, 36}, {365, 36}, {353, 21}}, oscurece(kRojo, 0.35f));
+         l.rect(20, 2, 325, 32, 4, vertical(aclara(kRojo, 0.2f), kRojo, 0, 34));
+         l.rect(24, 5, 317, 6, 3, Color{1, 1, 1, 0.25f});
+       }},
+      {"pausacarton.png", 226, 479.5, 1.5, [](Lienzo& l) {
+         l.rect(0, 0, 226, 479.5, 10, kCarton);
+         l.rect(8, 8, 210, 463.5, 8, vertical(aclara(kCarton, 0.2f), kCarton, 0, 480));
+         for (double y = 20; y < 470; y += 14) l.linea(12, y, 214, y, 0.8, Color{0.5f, 0.35f, 0.2f, 0.15f});
+         l.marcoRect(0, 0, 226, 479.5, 10, 3, oscurece(kCarton, 0.4f));
+       }},
+      {"pantalladerecha.png", 190, 480, 1.5, [](Lienzo& l) {
+         l.rect(0, 0, 190, 480, 0, vertical(rgb(60, 45, 35), rgb(35, 25, 20), 0, 480));
+         l.rect(0, 0, 6, 480, 0, rgb(150, 100, 55));
+       }},
+      {"cuadroinicial.png", 1000, 1000, 0.5, [](Lienzo& l) { l.fondo(radial(kBlanco, kCrema, 500, 500, 700)); }},
+      {"kessa.png", 300, 247, 2, [](Lienzo& l) {
+         l.circulo(150, 105, 80, radial(aclara(kNaranja, 0.3f), kNaranja, 120, 80, 110));
+         l.texto("T", 150, 105, 100, kBlanco, oscurece(kNaranja, 0.5f));
+         l.texto("TOVIK GAMES", 150, 215, 30, kTinta);
+       }},
+      {"carillafotos.png", 48, 48, 3, [](Lienzo& l) {  // a photo frame: the picture shows through
+         l.rect(0, 0, 48, 48, 6, kOro);
+         l.perfora({0, 0, 48, 48}, [](double x, double y) { return enRectRed(x, y, 5, 5, 38, 38, 3); });
+         l.marcoRect(4, 4, 40, 40, 4, 1, kOroOscuro);
+       }},
+      {"usuario.png", 48, 48, 2, [](Lienzo& l) {
+         l.rect(0, 0, 48, 48, 4, rgb(180, 190, 205));
+         l.circulo(24, 18, 9, rgb(110, 120, 140));
+         l.elipse(24, 44, 17, 14, rgb(110, 120, 140));
+       }},
+      btn("btndialogos.png", 133, 49, kNaranja, ""),
+      btn("btngenerico.png", 240, 60, kVerde, ""),
+      btn("btngenerico2.png", 240, 60, kNaranja, ""),
+      btn("botonidioma.png", 90, 30, rgb(70, 130, 200), "ES / EN"),
+      btn("unlockstore9.png", 158, 61, rgb(250, 180, 40), "↻"),
+      redondo("btnmenu.png", 90, rgb(200, 120, 50), "☰"),
+      redondo("btnrestart.png", 90, rgb(70, 150, 220), "↻"),
+      redondo("btnplay.png", 90, kVerde, "▶"),
+      redondo("btnbuy.png", 44, rgb(250, 180, 40), "$"),
+      redondo("bntcerrar.png", 30, kRojo, "✕", 3),
+      redondo("si.png", 30, kVerde, "✓", 3),
+      redondo("no.png", 30, kRojo, "✕", 3),
+      redondo("i.png", 30, rgb(70, 130, 200), "i", 3),
+      redondo("fblogo.png", 60, rgb(60, 90, 160), "f"),
+      redondo("twlogo.png", 60, rgb(60, 170, 230), "t"),
+      redondo("musica.png", 24, rgb(150, 90, 170), "♪", 4),
+      redondo("conefectos.png", 24, rgb(220, 130, 50), "✦", 4),
+      {"controlvolumen.png", 20, 86, 4, [](Lienzo& l) {
+         l.rect(7, 2, 6, 82, 3, rgb(60, 40, 25));
+         for (int i = 0; i < 6; ++i) l.rect(3, 8 + i * 14, 14, 3, 1.5, rgb(120, 90, 60));
+       }},
+      {"timer.png", 52, 52, 3, [](Lienzo& l) {
+         l.circulo(26, 26, 25, rgb(240, 240, 240));
+         reloj(l, 26, 26, 30);
+       }},
+      {"flechatutorial.png", 48.5, 39.5, 3, [](Lienzo& l) {
+         l.poligono({{2, 12}, {28, 12}, {28, 2}, {47, 20}, {28, 38}, {28, 28}, {2, 28}}, oscurece(kOro, 0.4f));
+         l.poligono({{5, 15}, {31, 15}, {31, 8}, {43, 20}, {31, 32}, {31, 25}, {5, 25}}, kOro);
+       }},
+      {"bombilla.png", 285, 296.5, 1.5, [](Lienzo& l) {
+         l.circulo(142, 120, 95, radial(rgb(255, 255, 200), rgb(255, 220, 80), 120, 100, 120));
+         l.rect(105, 200, 75, 60, 10, rgb(170, 170, 180));
+         for (int i = 0; i < 3; ++i) l.rect(100, 212 + i * 16, 85, 6, 3, rgb(120, 120, 130));
+         l.linea(142, 190, 142, 120, 6, rgb(240, 150, 40));
+       }},
+  };
+  for (const auto& [activa, pasiva, simbolo] : {std::tuple{"senal.png", "senalb.png", "★"},
+                                                std::tuple{"senalcolores.png", "senalcoloresb.png", "◐"},
+                                                std::tuple{"senalpiedra.png", "senalpiedrab.png", "▦"}}) {
+    v.push_back(senal(activa, simbolo, true));
+    v.push_back(senal(pasiva, simbolo, false));
+  }
+  for (const auto& [n, w, h, t, c] :
+       {std::tuple{"you win.png", 170.0, 50.0, "YOU WIN!", kOro}, std::tuple{"ganaste 02.png", 170.0, 50.0, "¡GANASTE!", kOro},
+        std::tuple{"you lose.png", 170.0, 50.0, "YOU LOSE", kRojo}, std::tuple{"perdiste 02.png", 170.0, 50.0, "PERDISTE", kRojo},
+        std::tuple{"time s up.png", 160.0, 55.5, "TIME'S UP!", kNaranja},
+        std::tuple{"se acabo el tiempo 01.png", 160.0, 91.0, "¡SE ACABÓ!", kNaranja},
+        std::tuple{"nuevorecord.png", 52.5, 20.0, "RÉCORD", kOro}, std::tuple{"newrecord.png", 52.5, 20.0, "RECORD", kOro},
+        std::tuple{"gratis.png", 116.0, 60.5, "GRATIS", kVerde}, std::tuple{"free.png", 116.0, 60.5, "FREE", kVerde}})
+    v.push_back(rotulo(n, w, h, t, c));
+  // the cast
+  auto figura = [&v](std::string n, double w, double h, Animo a, Atuendo at) {
+    v.push_back({std::move(n), w, h, 2, [a, at](Lienzo& l) { ratonPersonaje(l, a, at); }});
+  };
+  figura("raton_shop.png", 160, 206, Animo::Contento, {.ropa = rgb(60, 140, 80)});
+  figura("raton cover con brillo.png", 160, 173.5, Animo::Contento, {.ropa = rgb(60, 60, 70), .antifaz = true});
+  figura("magnatewin.png", 260, 400, Animo::Contento, {.ropa = rgb(40, 40, 45), .sombrero = true});
+  figura("magnateloss.png", 150, 230, Animo::Triste, {.ropa = rgb(40, 40, 45), .sombrero = true});
+  figura("ricowin.png", 260, 400, Animo::Contento, {.ropa = rgb(120, 40, 60)});
+  figura("ricoloss.png", 150, 230, Animo::Triste, {.ropa = rgb(120, 40, 60)});
+  figura("mediowin.png", 260, 400, Animo::Contento, {.ropa = rgb(60, 100, 170)});
+  figura("mediolose.png", 150, 230, Animo::Triste, {.ropa = rgb(60, 100, 170)});
+  figura("objetocara.png", 109, 177, Animo::Contento, {.ropa = rgb(230, 120, 40)});
+  v.push_back({"raton bomba sola.png", 160, 201, 2, [](Lienzo& l) {
+                 ratonPersonaje(l, Animo::Enfadado, {.ropa = rgb(60, 60, 70), .antifaz = true});
+                 bomba(l, 120, 150, 40);
+               }});
+  v.push_back({"elpolicia.png", 137, 300, 2, policia});
+  v.push_back({"quorvito_boveda.png", 100, 154, 2, [](Lienzo& l) { cuervo(l, rgb(50, 50, 70)); }});
+  v.push_back({"quorvito_consejos.png", 100, 133, 2, [](Lienzo& l) { cuervo(l, rgb(50, 50, 70)); }});
+  v.push_back({"consejotiy.png", 240, 278, 1.5, [](Lienzo& l) { cuervo(l, rgb(70, 60, 90)); }});
+  v.push_back({"angrybomba.png", 107.5, 205.5, 2, [](Lienzo& l) {
+                 l.linea(40, 150, 35, 200, 8, kTinta);
+                 l.linea(68, 150, 73, 200, 8, kTinta);
+                 bomba(l, 54, 100, 75);
+                 l.linea(28, 95, 48, 105, 5, kRojo);
+                 l.linea(80, 95, 60, 105, 5, kRojo);
+               }});
+  // money and vault objects
+  v.push_back({"cajaregistradora.png", 162, 198, 2, [](Lienzo& l) {
+                 l.rect(10, 90, 142, 100, 10, rgb(190, 60, 50));
+                 l.rect(30, 40, 102, 55, 8, rgb(170, 50, 45));
+                 l.rect(40, 50, 82, 28, 4, rgb(40, 60, 50));
+                 l.texto("$", 81, 64, 20, rgb(120, 255, 150));
+                 for (int i = 0; i < 3; ++i)
+                   for (int j = 0; j < 4; ++j) l.rect(28 + j * 28, 105 + i * 20, 20, 14, 3, kCrema);
+                 l.rect(10, 170, 142, 20, 6, oscurece(rgb(190, 60, 50), 0.3f));
+               }});
+  v.push_back({"bolsadinero.png", 100, 126, 2, [](Lienzo& l) { bolsa(l, 50, 63, 55, rgb(200, 160, 100)); }});
+  v.push_back({"bolsa vagabundofull.png", 100, 107, 2, [](Lienzo& l) { bolsa(l, 50, 53, 46, rgb(170, 130, 90)); }});
+  v.push_back({"candado3.png", 100, 126, 2, [](Lienzo& l) { candado(l, 50, 68, 60); }});
+  v.push_back({"fortuna.png", 100, 84.5, 2, [](Lienzo& l) {
+                 for (int i = 0; i < 4; ++i) {
+                   l.elipse(25 + i * 17, 70 - (i % 2) * 6, 18, 6, kOroOscuro);
+                   l.elipse(25 + i * 17, 67 - (i % 2) * 6, 18, 6, kOro);
+                 }
+                 l.circulo(50, 35, 25, kOro);
+                 l.texto("$", 50, 35, 28, kOroOscuro);
+               }});
+  // the cans: a picture each, the paw sheets (three frames of 556 by 797) and the small can in hand
+  for (int n = 1; n <= 6; ++n)
+    v.push_back({"lata" + std::to_string(n) + ".png", 109, 177, 2,
+                 [n](Lienzo& l) { lata(l, 54.5, 88.5, 90, 165, colorLata(n)); }});
+  for (int n = 1; n <= 6; ++n)
+    v.push_back({"mano2lata0" + std::to_string(n) + ".png", 120, 160, 2, [n](Lienzo& l) {
+                   lata(l, 60, 60, 60, 100, colorLata(n));
+                   pata(l, 70, 80, 22, 0);
+                 }});
+  for (int n = 2; n <= 7; ++n)
+    v.push_back({"mano" + std::to_string(n) + ".png", 1673, 797, 1, [n](Lienzo& l) {
+                   const double giros[3] = {-0.12, 0.0, 0.14};
+                   for (int f = 0; f < 3; ++f) pataConLata(l, f * 556, giros[f], colorLata(n - 1));
+                 }});
+  return v;
+}
 
 }  // namespace tovik::genart
