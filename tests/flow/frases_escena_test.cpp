@@ -144,5 +144,21 @@ TEST_F(FrasesTest, TheOnlineStepSendsWhatTheRoundEarned) {
   }
 }
 
+TEST_F(FrasesTest, LeftBeforeItsOnlineStepTheScreenStillUploadsButBuildsNothing) {
+  enLinea = true;
+  vincular();
+  game.levelcompleto = 9;
+  abrir("frases1", {}, true, 400);
+  ui.advance(200);
+  master.QUITAESCENA("frases1");  // the back key's way out
+  master.NUEVAESCENA("menu");
+  ui.frames(2);
+  ui.advance(600);
+  EXPECT_TRUE(esperar([&] { return servidor.cuantos("/tovik/nivelesinsertar.php") == 1; }))
+      << "the round's results still reach the servers";
+  EXPECT_FALSE(buscar("play button")) << "nothing is built into the left screen";
+  EXPECT_EQ(actual(), "menu");
+}
+
 }  // namespace
 }  // namespace tovik::testing

@@ -2,6 +2,7 @@
 // screen, the won screen, the cut-scenes and the lost screen; and its share bar.
 #include "flow/tally/efectoscierre.hpp"
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/platform/twitter_client.hpp"
@@ -179,6 +180,28 @@ TEST_F(TallyTest, LeavingBetweenCreditAndBarKeepsTheWholeCredit) {
   EXPECT_EQ(game.levelcompleto, 8);
   EXPECT_EQ(game.totalfortuna, 26000) << "a raised level never goes without the round's money";
   EXPECT_EQ(game.coins, 1300);
+}
+
+TEST_F(TallyTest, SoundsOnlyWithEffectsOn) {
+  for (const char* f : {"FX14 - Recuento Final (Disparos 2).mp3", "FX4 - Compra Propiedad.mp3",
+                        "FX14 - Recuento Finale Conteo Billetes.mp3"}) {
+    sonido(std::string("toviksounds/") + f);
+  }
+  for (int efectos : {1, 0}) {
+    SCOPED_TRACE(efectos);
+    audio.clearCalls();
+    game.efectos = efectos;
+    finDeRonda(ronda(6000, 300, 1, 5000, true));
+    ui.advance(flow::tally::kBarraFinal + 100);
+    const auto s = sonidos();
+    auto tocado = [&](const std::string& linea) { return std::find(s.begin(), s.end(), linea) != s.end(); };
+    EXPECT_EQ(tocado("28 toviksounds/FX14 - Recuento Final (Disparos 2).mp3"), efectos == 1);
+    EXPECT_EQ(tocado("4 toviksounds/FX4 - Compra Propiedad.mp3"), efectos == 1);
+    bool cargo = false;
+    for (const auto& c : audio.calls()) cargo |= c.action == "load" && c.file.find("FX14") != std::string::npos;
+    EXPECT_EQ(cargo, efectos == 1) << "nothing is loaded with effects off";
+    jugar();
+  }
 }
 
 class TallyCompartirTest : public TallyTest {
