@@ -99,7 +99,11 @@ Tally::~Tally() {
 }
 
 engine::TweenId Tally::timer(double ms, std::function<void()> fn, int veces) {
-  auto id = c_.app.tweens().performWithDelay(ms, vida_.guard(std::move(fn)), veces, vida_);
+  // A tally whose play scene has gone (the back key's give-up) plays and credits no more.
+  auto siSigue = [this, fn = std::move(fn)] {
+    if (grupo4_ && !grupo4_->removed()) fn();
+  };
+  auto id = c_.app.tweens().performWithDelay(ms, vida_.guard(std::move(siSigue)), veces, vida_);
   TIMERS.push_back(id);
   return id;
 }

@@ -93,15 +93,24 @@ TEST_F(CinemaTest, StillFilmsCarryTheirCaption) {
 }
 
 TEST_F(CinemaTest, TheBackKeyDuringAFilmGoesToTheMenu) {
-  game.levelcompleto = 50;
-  abrir("CINEMA");
-  ui.advance(9000);
-  ASSERT_TRUE(cinema());
-  cinema()->salirAlMenu();
-  ui.frames(2);
-  EXPECT_EQ(actual(), "menu");
-  ui.advance(20000);
-  EXPECT_EQ(abierta("002"), 0) << "the won screen of that round is not shown";
+  for (bool propia : {true, false}) {
+    SCOPED_TRACE(propia ? "the scene's own exit" : "left by the switcher");
+    aperturas.clear();
+    game.levelcompleto = 50;
+    abrir("CINEMA");
+    ui.advance(9000);
+    ASSERT_TRUE(cinema());
+    if (propia) {
+      cinema()->salirAlMenu();
+    } else {
+      master.QUITAESCENA("CINEMA");
+      master.NUEVAESCENA("menu");
+    }
+    ui.frames(2);
+    EXPECT_EQ(actual(), "menu");
+    ui.advance(20000);
+    EXPECT_EQ(abierta("002"), 0) << "the won screen of that round is not shown";
+  }
 }
 
 TEST_F(CinemaTest, EndingMenuButtonAnswersFromTheStart) {

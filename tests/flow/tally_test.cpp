@@ -182,6 +182,19 @@ TEST_F(TallyTest, LeavingBetweenCreditAndBarKeepsTheWholeCredit) {
   EXPECT_EQ(game.coins, 1300);
 }
 
+TEST_F(TallyTest, APlaySceneLeftBeforeTheCreditTimeCreditsNothing) {
+  finDeRonda(ronda(6000, 300, 1, 5000, true));
+  ui.advance(2000);
+  master.QUITAESCENA("jugar2");  // the give-up of the back key, its timers left running
+  master.NUEVAESCENA("menu");
+  ui.frames(2);
+  ui.advance(6000);
+  EXPECT_EQ(game.levelcompleto, 7);
+  EXPECT_EQ(game.coins, 1000);
+  EXPECT_EQ(game.totalfortuna, 20000);
+  EXPECT_EQ(abierta("frases1"), 0);
+}
+
 TEST_F(TallyTest, SoundsOnlyWithEffectsOn) {
   for (const char* f : {"FX14 - Recuento Final (Disparos 2).mp3", "FX4 - Compra Propiedad.mp3",
                         "FX14 - Recuento Finale Conteo Billetes.mp3"}) {
