@@ -1,0 +1,81 @@
+// The main road, played by the real `tovik` binary: headless, a fixed seed and a script
+// of taps, against the real local server. Its `--trace` must match the expected file
+// kept beside this test. After an intended change to the road, regenerate it with
+//   TOVIK_UPDATE_ROAD=1 ./build/tovik_tests --gtest_filter='Road.*'
+// and read the diff before committing it.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#if defined(TOVIK_GAME_BIN) && defined(TOVIK_SERVER_BIN)
+#include "server/proceso_servidor.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kHere = fs::path(TOVIK_SOURCE_DIR) / "tests" / "app";
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) out.push_back(line);
+  return out;
+}
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Runs the game to the end of its script and returns what it traced.
+std::string playRoad(int port, const fs::path& dataDir) {
+  using tovik::pruebas::CuentaApiPrueba;
+  std::string command = "LC_ALL=es_ES.UTF-8 LANG=es_ES.UTF-8 '" + std::string(TOVIK_GAME_BIN) +
+                        "' --headless --seed 7 --trace --script '" + (kHere / "road.script").string() +
+                        "' --data-dir '" + dataDir.string() + "' --server http://127.0.0.1:" +
+                        std::to_string(port) + "/ --api-user " + CuentaApiPrueba::usuario + " --api-password " +
+                        CuentaApiPrueba::password + " 2>'" + (dataDir / "stderr.txt").string() + "'";
+  std::string out;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+    int status = pclose(pipe);
+    EXPECT_EQ(status, 0) << "tovik exited badly; its log is in " << (dataDir / "stderr.txt");
+  }
+  return out;
+}
+
+TEST(Road, StartStoryCardRoundTallyQuoteLostAndTheNextCardTraceAsExpected) {
+  tovik::pruebas::ProcesoServidor server;
+  fs::path dataDir = fs::temp_directory_path() / ("tovik-road-" + std::to_string(server.puerto()));
+  fs::remove_all(dataDir);
+  fs::create_directories(dataDir);
+
+  const std::string actual = playRoad(server.puerto(), dataDir);
+  const fs::path expectedFile = kHere / "road.trace";
+  if (std::getenv("TOVIK_UPDATE_ROAD")) {
+    std::ofstream(expectedFile, std::ios::binary) << actual;
+    GTEST_SKIP() << "wrote " << expectedFile;
+  }
+  const auto got = lines(actual);
+  const auto want = lines(readFile(expectedFile));
+  ASSERT_FALSE(want.empty()) << "no expected trace at " << expectedFile;
+  for (std::size_t i = 0; i < std::max(got.size(), want.size()); ++i) {
+    const std::string g = i < got.size() ? got[i] : "<end>";
+    const std::string w = i < want.size() ? want[i] : "<end>";
+    ASSERT_EQ(g, w) << "trace line " << i + 1 << " differs; the game's log is in " << (dataDir / "stderr.txt");
+  }
+  fs::remove_all(dataDir);
+}
+
+}  // namespace
+#endif
