@@ -117,8 +117,8 @@ std::vector<Pieza> interfaz() {
       btn("btndialogos.png", 133, 49, kNaranja, ""),
       btn("btngenerico.png", 240, 60, kVerde, ""),
       btn("btngenerico2.png", 240, 60, kNaranja, ""),
-      btn("botonidioma.png", 90, 30, rgb(70, 130, 200), "ES / EN"),
-      btn("unlockstore9.png", 158, 61, rgb(250, 180, 40), "↻"),
+      btn("botonidioma.png", 90, 30, rgb(70, 130, 200), ""),
+      btn("unlockstore9.png", 158, 61, rgb(250, 180, 40), ""),
       redondo("btnmenu.png", 90, rgb(200, 120, 50), "☰"),
       redondo("btnrestart.png", 90, rgb(70, 150, 220), "↻"),
       redondo("btnplay.png", 90, kVerde, "▶"),
@@ -135,19 +135,25 @@ std::vector<Pieza> interfaz() {
          l.rect(7, 2, 6, 82, 3, rgb(60, 40, 25));
          for (int i = 0; i < 6; ++i) l.rect(3, 8 + i * 14, 14, 3, 1.5, rgb(120, 90, 60));
        }},
-      {"timer.png", 52, 52, 3, [](Lienzo& l) {
-         l.circulo(26, 26, 25, rgb(240, 240, 240));
-         reloj(l, 26, 26, 30);
+      {"timer.png", 52, 52, 3, [](Lienzo& l) {  // a face without hands: the seconds are written over it
+         l.circulo(26, 26, 25, rgb(60, 60, 70));
+         l.circulo(26, 26, 21, radial(kBlanco, kCrema, 20, 20, 26));
+         for (int i = 0; i < 12; ++i) {
+           const double a = i * M_PI / 6;
+           l.linea(26 + std::cos(a) * 17, 26 + std::sin(a) * 17, 26 + std::cos(a) * 20, 26 + std::sin(a) * 20, 1.6, kTinta);
+         }
+         l.rect(22, 0, 8, 5, 2, rgb(60, 60, 70));
        }},
       {"flechatutorial.png", 48.5, 39.5, 3, [](Lienzo& l) {
          l.poligono({{2, 12}, {28, 12}, {28, 2}, {47, 20}, {28, 38}, {28, 28}, {2, 28}}, oscurece(kOro, 0.4f));
          l.poligono({{5, 15}, {31, 15}, {31, 8}, {43, 20}, {31, 32}, {31, 25}, {5, 25}}, kOro);
        }},
-      {"bombilla.png", 285, 296.5, 1.5, [](Lienzo& l) {
-         l.circulo(142, 120, 95, radial(rgb(255, 255, 200), rgb(255, 220, 80), 120, 100, 120));
-         l.rect(105, 200, 75, 60, 10, rgb(170, 170, 180));
-         for (int i = 0; i < 3; ++i) l.rect(100, 212 + i * 16, 85, 6, 3, rgb(120, 120, 130));
-         l.linea(142, 190, 142, 120, 6, rgb(240, 150, 40));
+      {"bombilla.png", 285, 296.5, 1.5, [](Lienzo& l) {  // soft, since the tip's text lies over it
+         l.circulo(142, 120, 140, radial(Color{1, 1, 0.8f, 0.5f}, Color{1, 1, 0.8f, 0}, 142, 120, 140));
+         l.circulo(142, 120, 95, radial(Color{1, 1, 0.85f, 0.45f}, Color{1, 0.85f, 0.3f, 0.35f}, 120, 100, 120));
+         l.rect(105, 200, 75, 60, 10, Color{0.67f, 0.67f, 0.7f, 0.45f});
+         for (int i = 0; i < 3; ++i) l.rect(100, 212 + i * 16, 85, 6, 3, Color{0.47f, 0.47f, 0.5f, 0.45f});
+         l.linea(142, 190, 142, 120, 6, Color{0.94f, 0.6f, 0.15f, 0.4f});
        }},
   };
   for (const auto& [activa, pasiva, simbolo] : {std::tuple{"senal.png", "senalb.png", "★"},
