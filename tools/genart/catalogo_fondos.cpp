@@ -3,6 +3,7 @@
 
 #include "tools/genart/catalogo.hpp"
 #include "tools/genart/dibujos.hpp"
+#include "tools/genart/personajes.hpp"
 
 namespace tovik::genart {
 
@@ -18,10 +19,27 @@ const Tiempo kTiempos[6] = {{rgb(110, 170, 230), rgb(120, 110, 100)}, {rgb(240, 
                             {rgb(40, 50, 100), rgb(50, 50, 60)},      {rgb(140, 150, 160), rgb(90, 95, 100)},
                             {rgb(150, 200, 170), rgb(100, 130, 90)},  {rgb(200, 120, 160), rgb(90, 70, 90)}};
 
-Pieza cuadroEscena(std::string nombre, double w, double h, double escala, int n, std::string titulo) {
+// The hero in a different mood and outfit from panel to panel.
+struct Papel {
+  Animo animo;
+  Atuendo atuendo;
+};
+const Papel kPapeles[5] = {{Animo::Contento, {.ropa = rgb(40, 40, 45), .sombrero = true}},
+                           {Animo::Triste, {.ropa = rgb(120, 110, 100)}},
+                           {Animo::Enfadado, {.ropa = rgb(60, 60, 70), .antifaz = true}},
+                           {Animo::Contento, {.ropa = rgb(60, 140, 80)}},
+                           {Animo::Triste, {.ropa = rgb(60, 100, 170)}}};
+
+Pieza cuadroEscena(std::string nombre, double w, double h, double escala, int n, std::string titulo,
+                   bool conFigura) {
   const Tiempo t = kTiempos[n % 6];
-  return {std::move(nombre), w, h, escala, [t, n, titulo](Lienzo& l) {
+  return {std::move(nombre), w, h, escala, [t, n, titulo, conFigura](Lienzo& l) {
             escena(l, t.cielo, t.suelo, titulo, unsigned(n));
+            if (conFigura) {
+              const Papel& p = kPapeles[n % 5];
+              const double x = l.ancho() * (n % 2 ? 0.22 : 0.38);
+              ratonPersonaje(l, p.animo, p.atuendo, {x, l.alto() * 0.36, x + l.ancho() * 0.4, l.alto() * 0.74});
+            }
             l.marcoRect(0, 0, l.ancho(), l.alto(), 0, std::max(2.0, l.ancho() * 0.015), Color{0.1f, 0.08f, 0.06f, 0.9f});
           }};
 }
@@ -105,14 +123,14 @@ std::vector<Pieza> fondos() {
   std::vector<Pieza> v;
   for (int n = 1; n <= 15; ++n)
     v.push_back(cuadroEscena("historia/Tovik Story " + std::to_string(n) + ".png", 250, 375, 1.5, n,
-                             "Tovik " + std::to_string(n)));
+                             "Tovik " + std::to_string(n), true));
   for (int n = 12; n <= 15; ++n)
     v.push_back(cuadroEscena("historia/mini " + std::to_string(n) + ".png", 250, 375, 1.5, n + 3,
-                             "Tovik " + std::to_string(n)));
+                             "Tovik " + std::to_string(n), true));
   for (int n = 1; n <= 9; ++n)
-    v.push_back(cuadroEscena("cinemas/Cinema " + std::to_string(n) + ".png", 320, 480, 1.5, n + 1, ""));
+    v.push_back(cuadroEscena("cinemas/Cinema " + std::to_string(n) + ".png", 320, 480, 1.5, n + 1, "", true));
   for (int n = 1; n <= 6; ++n)
-    v.push_back(cuadroEscena("fondostamanos/storeFondo" + std::to_string(n) + ".png", 108, 160, 2, n - 1, ""));
+    v.push_back(cuadroEscena("fondostamanos/storeFondo" + std::to_string(n) + ".png", 108, 160, 2, n - 1, "", false));
   v.push_back({"fondo win01.png", 320, 480, 1.5, [](Lienzo& l) { rayosFondo(l, rgb(255, 200, 60), rgb(255, 160, 40), 0); }});
   v.push_back(
       {"fondo win02.png", 320, 480, 1.5, [](Lienzo& l) { rayosFondo(l, rgb(255, 160, 40), rgb(255, 200, 60), 0); }});

@@ -29,17 +29,20 @@ void cara(Lienzo& l, double cx, double cy, double r, Animo animo, Color piel) {
 
 }  // namespace
 
-void ratonPersonaje(Lienzo& l, Animo animo, const Atuendo& a) {
-  const double w = l.ancho(), h = l.alto(), cx = w / 2;
-  const double r = std::min(w * 0.3, h * 0.2), cy = h * 0.08 + r * 1.3;
+void ratonPersonaje(Lienzo& l, Animo animo, const Atuendo& a) { ratonPersonaje(l, animo, a, {0, 0, l.ancho(), l.alto()}); }
+
+void ratonPersonaje(Lienzo& l, Animo animo, const Atuendo& a, const Caja& zona) {
+  // drawn in a frame whose top left is the zone's, so offsets below are zone-relative
+  const double w = zona.x1 - zona.x0, h = zona.y1 - zona.y0, ox = zona.x0, oy = zona.y0, cx = ox + w / 2;
+  const double r = std::min(w * 0.3, h * 0.2), cy = oy + h * 0.08 + r * 1.3;
   const Color pelo = rgb(160, 150, 150), rosa = rgb(240, 170, 175);
-  l.elipse(cx, h * 0.97, w * 0.35, h * 0.025, Color{0, 0, 0, 0.25f});
+  l.elipse(cx, oy + h * 0.97, w * 0.35, h * 0.025, Color{0, 0, 0, 0.25f});
   // tail, legs, body, arms
-  l.linea(cx + r * 0.6, h * 0.8, cx + r * 1.5, h * 0.65, r * 0.12, rosa);
-  l.rect(cx - r * 0.55, h * 0.75, r * 0.4, h * 0.2, r * 0.15, oscurece(a.ropa, 0.4f));
-  l.rect(cx + r * 0.15, h * 0.75, r * 0.4, h * 0.2, r * 0.15, oscurece(a.ropa, 0.4f));
-  l.rect(cx - r * 0.8, cy + r * 0.8, r * 1.6, h * 0.82 - (cy + r * 0.8), r * 0.6,
-         vertical(aclara(a.ropa, 0.2f), a.ropa, cy, h * 0.8));
+  l.linea(cx + r * 0.6, oy + h * 0.8, cx + r * 1.5, oy + h * 0.65, r * 0.12, rosa);
+  l.rect(cx - r * 0.55, oy + h * 0.75, r * 0.4, h * 0.2, r * 0.15, oscurece(a.ropa, 0.4f));
+  l.rect(cx + r * 0.15, oy + h * 0.75, r * 0.4, h * 0.2, r * 0.15, oscurece(a.ropa, 0.4f));
+  l.rect(cx - r * 0.8, cy + r * 0.8, r * 1.6, oy + h * 0.82 - (cy + r * 0.8), r * 0.6,
+         vertical(aclara(a.ropa, 0.2f), a.ropa, cy, oy + h * 0.8));
   const double brazo = animo == Animo::Contento ? -0.9 : 0.5;  // arms up when happy
   for (double s : {-1.0, 1.0}) {
     const double x0 = cx + s * r * 0.7, y0 = cy + r * 1.1;

@@ -14,8 +14,9 @@ struct Atuendo {
   bool antifaz = false;   // the thief's mask
 };
 
-// A standing figure filling the canvas, head on top.
+// A standing figure filling `zona` (the whole canvas when left out), head on top.
 void ratonPersonaje(Lienzo& l, Animo animo, const Atuendo& atuendo);
+void ratonPersonaje(Lienzo& l, Animo animo, const Atuendo& atuendo, const Caja& zona);
 void cuervo(Lienzo& l, Color plumas);
 void policia(Lienzo& l);
 
