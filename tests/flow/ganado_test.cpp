@@ -125,6 +125,24 @@ TEST_F(GanadoTest, RankingSources) {
   EXPECT_EQ(actual(), "registrarse");
 }
 
+TEST_F(GanadoTest, AFacebookLinkMadeHereFetchesTheRankingOnceTheTokenArrives) {
+  enLinea = true;
+  settings.facebookAppId = "777";
+  servidor.responder("/facebook/v2.0/777/scores", lista(3, 2).dump());
+  abrir("002");
+  ui.advance(1100);
+  tocar("facebook button");
+  ui.advance(5000);
+  EXPECT_EQ(servidor.cuantos("/facebook/v2.0/777/scores"), 0) << "no token yet";
+  game.idfacebook = "1001";
+  game.access_token = "EAAstandin123";
+  ui.advance(2000);
+  ASSERT_TRUE(esperar([&] { return todos("ranking row") == 3; }));
+  EXPECT_FALSE(buscar("facebook button"));
+  EXPECT_TRUE(texto("Tu"));
+  EXPECT_FALSE(tables.loadTable("leaderboardana.json")) << "this path does not write the cache";
+}
+
 TEST_F(GanadoTest, RankingFromTheCacheLooksThePlayerUpInLongLists) {
   struct Caso {
     int n, propio;
