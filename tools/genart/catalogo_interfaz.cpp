@@ -13,7 +13,9 @@ using namespace paleta;
 
 namespace {
 
-const Color kNaranja = rgb(240, 140, 40), kPapel = rgb(250, 240, 215), kCarton = rgb(200, 160, 110);
+// Light boxes carry dark text, dark boxes (kNoche) the white text some scenes write.
+const Color kNaranja = rgb(240, 140, 40), kPapel = rgb(250, 240, 215), kCarton = rgb(200, 160, 110),
+            kNoche = rgb(70, 50, 40);
 
 // The player's cans by number: each its own colour.
 Color colorLata(int n) {
@@ -74,10 +76,10 @@ void pataConLata(Lienzo& l, double x0, double giro, Color c) {
 std::vector<Pieza> interfaz() {
   std::vector<Pieza> v = {
       {"cuadropregunta.png", 334, 302.5, 2, [](Lienzo& l) { cuadro(l, kPapel, kMarron, 56, kNaranja); }},
-      {"cuadroconfirmacion.png", 260, 150, 2, [](Lienzo& l) { cuadro(l, kPapel, kMarron, 36, kNaranja); }},
-      {"cuadroGO.png", 190, 440, 2, [](Lienzo& l) { cuadro(l, kPapel, kMarron, 60, kRojo); }},
+      {"cuadroconfirmacion.png", 260, 150, 2, [](Lienzo& l) { cuadro(l, kNoche, kMarron, 36, kNaranja); }},
+      {"cuadroGO.png", 190, 440, 2, [](Lienzo& l) { cuadro(l, kNoche, kMarron, 60, kRojo); }},
       {"cuadroregalo.png", 330, 480, 1.5, [](Lienzo& l) { cuadro(l, kPapel, kMarron, 70, kVerde); }},
-      {"carillastatusrect.png", 170, 44, 2, [](Lienzo& l) { cuadro(l, rgb(255, 250, 235), kMarron); }},
+      {"carillastatusrect.png", 170, 44, 2, [](Lienzo& l) { cuadro(l, rgb(80, 55, 40), rgb(200, 150, 90)); }},
       {"barraobjetivo.png", 302, 28, 2, [](Lienzo& l) {
          l.rect(1, 1, 300, 26, 13, rgb(60, 40, 25));
          l.rect(3, 3, 296, 22, 11, vertical(rgb(120, 85, 50), rgb(80, 55, 35), 0, 28));
@@ -127,8 +129,8 @@ std::vector<Pieza> interfaz() {
       redondo("si.png", 30, kVerde, "✓", 3),
       redondo("no.png", 30, kRojo, "✕", 3),
       redondo("i.png", 30, rgb(70, 130, 200), "i", 3),
-      redondo("fblogo.png", 60, rgb(60, 90, 160), "f"),
-      redondo("twlogo.png", 60, rgb(60, 170, 230), "t"),
+      {"fblogo.png", 60, 60, 2, [](Lienzo& l) { boton(l, rgb(60, 90, 160), "f", 12); }},
+      {"twlogo.png", 60, 60, 2, [](Lienzo& l) { boton(l, rgb(60, 170, 230), "t", 12); }},
       redondo("musica.png", 24, rgb(150, 90, 170), "♪", 4),
       redondo("conefectos.png", 24, rgb(220, 130, 50), "✦", 4),
       {"controlvolumen.png", 20, 86, 4, [](Lienzo& l) {
@@ -176,6 +178,8 @@ std::vector<Pieza> interfaz() {
   };
   figura("raton_shop.png", 160, 206, Animo::Contento, {.ropa = rgb(60, 140, 80)});
   figura("raton cover con brillo.png", 160, 173.5, Animo::Contento, {.ropa = rgb(60, 60, 70), .antifaz = true});
+  figura("WIN.png", 260, 400, Animo::Contento, {.ropa = rgb(130, 110, 90)});
+  figura("LOSE.png", 150, 230, Animo::Triste, {.ropa = rgb(130, 110, 90)});
   figura("magnatewin.png", 260, 400, Animo::Contento, {.ropa = rgb(40, 40, 45), .sombrero = true});
   figura("magnateloss.png", 150, 230, Animo::Triste, {.ropa = rgb(40, 40, 45), .sombrero = true});
   figura("ricowin.png", 260, 400, Animo::Contento, {.ropa = rgb(120, 40, 60)});
@@ -183,6 +187,15 @@ std::vector<Pieza> interfaz() {
   figura("mediowin.png", 260, 400, Animo::Contento, {.ropa = rgb(60, 100, 170)});
   figura("mediolose.png", 150, 230, Animo::Triste, {.ropa = rgb(60, 100, 170)});
   figura("objetocara.png", 109, 177, Animo::Contento, {.ropa = rgb(230, 120, 40)});
+  // the rank portraits: the hero framed, dressed for the rank
+  for (const auto& [n, at] : {std::pair{"T Pobre.png", Atuendo{.ropa = rgb(130, 110, 90)}},
+                              std::pair{"T Medio.png", Atuendo{.ropa = rgb(60, 100, 170)}},
+                              std::pair{"T Rico.png", Atuendo{.ropa = rgb(120, 40, 60)}},
+                              std::pair{"T Magnate.png", Atuendo{.ropa = rgb(40, 40, 45), .sombrero = true}}})
+    v.push_back({n, 150, 230, 2, [at](Lienzo& l) {
+                   cuadro(l, kPapel, kOroOscuro);
+                   ratonPersonaje(l, Animo::Contento, at, {15, 20, 135, 215});
+                 }});
   v.push_back({"raton bomba sola.png", 160, 201, 2, [](Lienzo& l) {
                  ratonPersonaje(l, Animo::Enfadado, {.ropa = rgb(60, 60, 70), .antifaz = true});
                  bomba(l, 120, 150, 40);

@@ -85,7 +85,7 @@ void agua(Lienzo& l, double alfa) {
 std::vector<Pieza> marcos() {
   std::vector<Pieza> v = {
       {"historiamascara.png", 1000, 1520, 1, iris},
-      {"mascararanqueo.png", 176, 244, 2, [](Lienzo& l) { fundidoLista(l, kCrema); }},
+      {"mascararanqueo.png", 176, 244, 2, [](Lienzo& l) { fundidoLista(l, rgb(70, 50, 40)); }},  // the lost panel's body
       {"marco.png", 320, 92, 2, marcoBarra},
       {"halo.png", 111, 115, 2, [](Lienzo& l) { resplandor(l, rgb(255, 240, 160), 0); }},
       {"luz circular.png", 111, 115, 2, [](Lienzo& l) { resplandor(l, rgb(255, 255, 220), 8); }},

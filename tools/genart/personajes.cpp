@@ -73,6 +73,10 @@ void ratonPersonaje(Lienzo& l, Animo animo, const Atuendo& a, const Caja& zona) 
 void cuervo(Lienzo& l, Color plumas) {
   const double w = l.ancho(), h = l.alto(), cx = w / 2, r = std::min(w, h) * 0.3;
   l.elipse(cx, h * 0.97, w * 0.3, h * 0.02, Color{0, 0, 0, 0.25f});
+  // a light rim first, so the dark bird reads on a dark screen
+  const Color borde = aclara(plumas, 0.45f);
+  l.elipse(cx, h * 0.62, r * 1.1 + 2, h * 0.3 + 2, borde);
+  l.circulo(cx, h * 0.25, r * 0.9 + 2, borde);
   l.elipse(cx, h * 0.62, r * 1.1, h * 0.3, plumas);
   l.elipse(cx, h * 0.66, r * 0.7, h * 0.2, aclara(plumas, 0.25f));
   l.elipse(cx - r * 1.0, h * 0.6, r * 0.35, h * 0.18, oscurece(plumas, 0.3f));
