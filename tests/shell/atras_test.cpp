@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "servicios_fixture.hpp"
+#include "shell/animacion_lata.hpp"
 #include "shell/servicios/tecla_atras.hpp"
 
 namespace tovik::testing {
@@ -134,6 +135,24 @@ TEST_F(AtrasTest, ARoundAsksBeforeItIsGivenUp) {
     EXPECT_EQ(master.actual, "menu");
     EXPECT_EQ(master.anterior, escena);
   }
+}
+
+TEST_F(AtrasTest, GivingUpARoundPutsTheCanBackAtRest) {
+  shell::AnimacionLata lata(ui.app(), audio, game);
+  shell::servicios::TeclaAtras conLata(context, &lata);
+  en("jugar2");
+  lata.iniciar();
+  ui.advance(1500);  // sliding in
+  ASSERT_GT(lata.sprite()->alpha, 0);
+  EXPECT_TRUE(conLata.tecla({"back", KeyPhase::Up}));
+  auto yes = ui.findByName("quit round yes");
+  ASSERT_TRUE(yes);
+  auto at = TestApp::read(*yes);
+  ui.tap(at.x, at.y);
+  ui.advance(3000);
+  EXPECT_EQ(master.actual, "menu");
+  EXPECT_EQ(lata.sprite()->alpha, 0);
+  EXPECT_EQ(lata.sprite()->x, -600 * game.RATIOX);
 }
 
 TEST_F(AtrasTest, TheVaultReturnsToTheLevelCardAndMayBeEnteredAgainAtOnce) {

@@ -4,6 +4,7 @@
 
 #include "engine/platform/local_notifications.hpp"
 #include "servicios_fixture.hpp"
+#include "shell/animacion_lata.hpp"
 #include "shell/servicios/ciclo_de_vida.hpp"
 #include "shell/servicios/recordatorios.hpp"
 
@@ -109,6 +110,24 @@ TEST_F(CicloTest, ExitAndSuspendSaveTheRecordAndSuspendPausesTheScreensTimers) {
   game.coins = 888;
   ui.app().requestQuit();
   EXPECT_EQ(tables.loadGame(ahora, "es").game.coins, 888);
+}
+
+TEST_F(CicloTest, TheCanAnimationStandsStillWhileSuspended) {
+  shell::AnimacionLata lata(ui.app(), audio, game);
+  shell::servicios::CicloDeVida ciclo(context, avisos, &lata);
+  ciclo.instalar();
+  lata.iniciar();
+  ui.advance(2300);  // arrived, shaking
+  ASSERT_TRUE(lata.sprite()->isPlaying());
+  ui.app().injectSystem(engine::SystemEventType::ApplicationSuspend);
+  ui.frames(1);
+  EXPECT_FALSE(lata.sprite()->isPlaying());
+  double x = lata.sprite()->x;
+  ui.advance(5000);
+  EXPECT_EQ(lata.sprite()->x, x);
+  ui.app().injectSystem(engine::SystemEventType::ApplicationResume);
+  ui.frames(1);
+  EXPECT_TRUE(lata.sprite()->isPlaying());
 }
 
 TEST_F(CicloTest, OnAndroidSuspendSchedulesNoReminders) {
