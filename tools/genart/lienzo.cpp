@@ -172,6 +172,7 @@ void Lienzo::texto(const std::string& s, double cx, double cy, double tam, Color
     TTF_CloseFont(f);
     puntos = std::max(4, int(puntos * anchoMax * escala_ / w));
     f = TTF_OpenFont(rutaFuente_.c_str(), puntos);
+    if (!f) throw std::runtime_error("font " + rutaFuente_ + ": " + TTF_GetError());
   }
   auto pinta = [&](int borde, Color col) {
     TTF_SetFontOutline(f, borde);

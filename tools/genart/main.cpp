@@ -17,8 +17,8 @@ int main(int argc, char** argv) {
   using namespace tovik::genart;
   std::string salida = "assets", fuente = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", solo, hoja;
   std::vector<std::string> escritos;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string a = argv[i];
+  for (int i = 1; i < argc; i += 2) {
+    const std::string a = i + 1 < argc ? argv[i] : "";  // every option takes a value
     if (a == "--out") salida = argv[i + 1];
     else if (a == "--font") fuente = argv[i + 1];
     else if (a == "--only") solo = argv[i + 1];
