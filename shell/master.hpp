@@ -72,6 +72,8 @@ struct Master {
   bool WEBVIEW = false;
   std::string fuente = "Aller";
   int numjugadas = 0;
+  // The round-end tally on screen (module `001`); held here so it never outlives the run.
+  std::shared_ptr<void> tally;
   int totaladescargar = 11;
   std::optional<nlohmann::json> lista;      // invitable friends, entries with "id"
   std::optional<bool> TALADRANDO;

@@ -37,10 +37,7 @@ constexpr double kEntradaColumna[4] = {20, 300, 500, 800};
 
 // Module `001`: the tally running now. Left tallies go at the next event drain, never
 // inside one of their own handlers.
-std::shared_ptr<Tally>& actual() {
-  static std::shared_ptr<Tally> t;
-  return t;
-}
+std::shared_ptr<Tally> retirar(shell::Master& master) { return std::static_pointer_cast<Tally>(std::move(master.tally)); }
 
 std::function<engine::Twitter&(shell::AppContext&)>& proveedorTwitter() {
   static std::function<engine::Twitter&(shell::AppContext&)> p;
@@ -654,32 +651,37 @@ void Tally::salir() {
   const std::string frases = "frases" + std::to_string(game_.idioma == 2 ? 2 : 1);
   auto& m = c_.master;
   // Module `001` is discarded: the next time-up builds the tally afresh.
-  auto yo = std::move(actual());
+  auto yo = retirar(c_.master);
   c_.app.events().post([yo] {});
   m.QUITAESCENA("001", "fade");
   m.NUEVAESCENA(frases, "fade", {}, false, pasado, valor);
 }
 
 std::shared_ptr<engine::Group> efectoscierre(shell::AppContext& context, const play::ResultadoRonda& ronda) {
-  if (auto viejo = std::move(actual())) {
+  if (auto viejo = retirar(context.master)) {
     viejo->stop();
     context.app.events().post([viejo] {});
   }
-  actual() = std::make_shared<Tally>(context, ronda);
-  return actual()->construir();
+  auto tally = std::make_shared<Tally>(context, ronda);
+  context.master.tally = tally;
+  return tally->construir();
 }
 
-void stop() {
-  if (actual()) actual()->stop();
-}
-
-void descartar() { actual().reset(); }
+void descartar(shell::Master& master) { retirar(master).reset(); }
 
 void usarTwitter(std::function<engine::Twitter&(shell::AppContext&)> proveedor) {
   proveedorTwitter() = std::move(proveedor);
 }
 
 void instalar() { play::registraCierre(efectoscierre, false); }
+
+namespace {
+// The play scene hands over to this tally in every program that links the game.
+const bool instalado = [] {
+  instalar();
+  return true;
+}();
+}  // namespace
 
 }  // namespace tovik::flow::tally
 

@@ -21,10 +21,8 @@ inline constexpr double kBarraFallo = 6400;   // after a failure: the tip bar
 // `efectoscierre`: builds the tally and returns its root group `grupo4`, which the play
 // scene inserts into its own group. A second call replaces the first tally.
 std::shared_ptr<engine::Group> efectoscierre(shell::AppContext& context, const play::ResultadoRonda& ronda);
-// `stop`: cancels every timer and transition of the tally.
-void stop();
 // Discards the tally still held (one the play button did not end), with its requests.
-void descartar();
+void descartar(shell::Master& master);
 
 // The Twitter client the share uses (the start-up's, or a test's). Without one the
 // tally builds the platform client on first use and keeps it for the run.

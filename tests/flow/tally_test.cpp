@@ -30,7 +30,7 @@ class TallyTest : public EscenasTest {
     game.totalfortuna = 20000;
   }
   ~TallyTest() override {
-    flow::tally::descartar();
+    flow::tally::descartar(master);
     flow::tally::usarTwitter({});
   }
 

@@ -11,11 +11,6 @@
 #include "play/jugar2/sonidos.hpp"
 #include "shell/app_shell_fixture.hpp"
 
-namespace tovik::flow {
-// The stand-in tally registers itself from a file nothing else names.
-void enlazaTallyMinimo();
-}  // namespace tovik::flow
-
 namespace tovik::testing {
 namespace {
 
@@ -44,7 +39,6 @@ class Jugar2Test : public AppShellTest {
     registry.add("jugar2", [](shell::AppContext& c) { return shell::SceneRegistry::global().make("jugar2", c); });
     for (const char* n : {"arrestado", "vendingmachine", "frases2"}) addLogging(n);
     registry.add("menu", [this](shell::AppContext& c) { return std::make_unique<Destino>(c, finalesEnMenu); });
-    flow::enlazaTallyMinimo();
     for (std::string f : play::sonidosDeRonda()) archivos.push_back("toviksounds/" + f);
     for (const char* f : {play::sonido::kSirena, play::sonido::kCinemaPolicia, play::sonido::kAguaTocada,
                           play::sonido::kMovimientoAgua})
