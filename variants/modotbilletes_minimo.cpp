@@ -3,7 +3,7 @@
 // 20 seconds that wins nothing, saves the record and returns to the level card.
 #include "engine/log.hpp"
 #include "flow/transjugar/boton.hpp"
-#include "flow/transjugar/dibujo.hpp"
+#include "flow/lienzo.hpp"
 #include "shell/data/game.hpp"
 #include "shell/scene_registry.hpp"
 #include "shell/table_files.hpp"
@@ -25,7 +25,7 @@ class ModoTBilletesMinimo : public shell::Scene {
     fondo->x = w / 2;
     fondo->y = h / 2;
     const int idioma = game().idioma;
-    flow::texto(d, group(), idioma == 2 ? "Quorvito's Vault" : "Bóveda de Quorvito",
+    flow::lienzo::texto(d, group(), idioma == 2 ? "Quorvito's Vault" : "Bóveda de Quorvito",
                 {.tamano = 20, .x = w / 2, .y = h / 2 - 60, .fuente = master().fuente});
     flow::crearBoton(d, group(),
                      {.imagen = "btngenerico.png", .ancho = 120, .alto = 30, .x = w / 2, .y = h / 2 + 40, .id = "salir",

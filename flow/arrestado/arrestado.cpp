@@ -5,7 +5,7 @@
 #include "engine/audio/audio.hpp"
 #include "engine/device/device.hpp"
 #include "engine/log.hpp"
-#include "flow/historia/lienzo.hpp"
+#include "flow/lienzo.hpp"
 #include "shell/data/game.hpp"
 #include "shell/progreso/ayuda.hpp"
 #include "shell/scene_registry.hpp"

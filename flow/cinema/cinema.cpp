@@ -5,7 +5,7 @@
 
 #include "engine/app/app.hpp"
 #include "engine/random.hpp"
-#include "flow/historia/lienzo.hpp"
+#include "flow/lienzo.hpp"
 #include "shell/data/game.hpp"
 #include "shell/scene_registry.hpp"
 

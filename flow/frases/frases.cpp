@@ -8,7 +8,7 @@
 #include "engine/log.hpp"
 #include "engine/settings/api_query.hpp"
 #include "engine/settings/settings.hpp"
-#include "flow/historia/lienzo.hpp"
+#include "flow/lienzo.hpp"
 #include "flow/rules/frases.hpp"
 #include "shell/data/game.hpp"
 #include "shell/scene_registry.hpp"

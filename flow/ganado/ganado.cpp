@@ -7,7 +7,7 @@
 #include "engine/http/http_client.hpp"
 #include "engine/log.hpp"
 #include "engine/settings/settings.hpp"
-#include "flow/historia/lienzo.hpp"
+#include "flow/lienzo.hpp"
 #include "shell/data/estatus.hpp"
 #include "shell/data/formato.hpp"
 #include "shell/data/game.hpp"

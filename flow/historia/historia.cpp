@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/audio/audio.hpp"
-#include "flow/historia/lienzo.hpp"
+#include "flow/lienzo.hpp"
 #include "flow/rules/texto.hpp"
 #include "shell/data/game.hpp"
 #include "shell/scene_registry.hpp"

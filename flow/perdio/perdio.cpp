@@ -8,7 +8,7 @@
 #include "engine/settings/settings.hpp"
 #include "flow/rules/resultado.hpp"
 #include "flow/transjugar/boton.hpp"
-#include "flow/transjugar/dibujo.hpp"
+#include "flow/lienzo.hpp"
 #include "flow/transjugar/escenario.hpp"
 #include "shell/data/estatus.hpp"
 #include "shell/data/formato.hpp"
@@ -51,7 +51,7 @@ void Perdio::build(const shell::SceneParams&) {
   fondo->x = w / 2;
   fondo->y = h / 2;
   auto gris = d.newRect(group(), w / 2, h / 2, w, h);
-  gris->fill = rgb(180, 180, 180);
+  gris->fill = lienzo::rgb(180, 180, 180);
   gris->alpha = 0.5;
 
   panel_ = d.newGroup(group());
@@ -88,12 +88,12 @@ void Perdio::estatusJugador() {
   marco->x = centroPanel_;
   marco->y = 118;
   const auto barra = barraEstatus(game(), PantallaFinal::Perdio);
-  auto relleno = banda(d, g, centroPanel_ - 72, 126, barra.ancho, 8, rgb(230, 90, 0), rgb(255, 180, 0));
+  auto relleno = lienzo::banda(d, g, centroPanel_ - 72, 126, barra.ancho, 8, lienzo::rgb(230, 90, 0), lienzo::rgb(255, 180, 0));
   relleno->anchorX = 0;
   relleno->name = "status bar";
 
   const auto titulos = titulosEstatus(game());
-  auto titulo = texto(d, g, std::string(titulos.front()), {.tamano = 12, .x = centroPanel_, .y = 110});
+  auto titulo = lienzo::texto(d, g, std::string(titulos.front()), {.tamano = 12, .x = centroPanel_, .y = 110});
   titulo->name = "status title";
   const int pasos = int(titulos.size()) - 1;
   if (pasos <= 0) return;
@@ -127,21 +127,21 @@ void Perdio::ranking() {
 
   const int idioma = game().idioma;
   auto nota = [&](const Par& texto_, engine::Color color) {
-    auto t = texto(d, g, std::string(texto_(idioma)),
+    auto t = lienzo::texto(d, g, std::string(texto_(idioma)),
                    {.tamano = 12, .x = centroPanel_, .y = 235, .color = color, .caja = 160});
     t->name = "ranking note";
     mensaje_ = t;
   };
   switch (fuenteRanking(game(), master().internet(), PantallaFinal::Perdio)) {
     case FuenteRanking::SinConexion:
-      nota(kSinConexionRanking, rgb(250, 120, 0));
+      nota(kSinConexionRanking, lienzo::rgb(250, 120, 0));
       return;
     case FuenteRanking::SinVincular:
-      nota(kSinVincular, rgb(255, 255, 255));
+      nota(kSinVincular, lienzo::rgb(255, 255, 255));
       sinVincular();
       return;
     case FuenteRanking::Cache:
-      nota(kComparando, rgb(255, 255, 255));
+      nota(kComparando, lienzo::rgb(255, 255, 255));
       sondeo_ = every(kLeerCacheCadaMs, [this] { leerCache(); }, kLecturasCache);
       return;
   }
@@ -244,14 +244,14 @@ void Perdio::fila(int indice, const FilaRanking& f, bool resaltada) {
   auto& c = *contenido_;
   const double y = 30 + kAltoFila * indice;
   if (resaltada) {
-    banda(d, c, 0, y, 176, 52, rgb(230, 110, 0), rgb(255, 170, 40))->name = "ranking highlight";
+    lienzo::banda(d, c, 0, y, 176, 52, lienzo::rgb(230, 110, 0), lienzo::rgb(255, 170, 40))->name = "ranking highlight";
   } else {
-    banda(d, c, 0, y, 170, 50, rgb(250, 200, 140), rgb(255, 230, 190));
+    lienzo::banda(d, c, 0, y, 170, 50, lienzo::rgb(250, 200, 140), lienzo::rgb(255, 230, 190));
   }
-  texto(d, c, std::to_string(f.puesto) + ".-", {.tamano = 12, .x = -78, .y = y, .color = rgb(40, 40, 40),
+  lienzo::texto(d, c, std::to_string(f.puesto) + ".-", {.tamano = 12, .x = -78, .y = y, .color = lienzo::rgb(40, 40, 40),
                                                 .alinear = engine::TextAlign::Left});
-  texto(d, c, f.nombre, {.tamano = 12, .x = 20, .y = y - 10, .color = rgb(40, 40, 40)})->name = "ranking name";
-  texto(d, c, "$" + formato(f.score), {.tamano = 12, .x = 20, .y = y + 10, .color = rgb(0, 110, 0)});
+  lienzo::texto(d, c, f.nombre, {.tamano = 12, .x = 20, .y = y - 10, .color = lienzo::rgb(40, 40, 40)})->name = "ranking name";
+  lienzo::texto(d, c, "$" + formato(f.score), {.tamano = 12, .x = 20, .y = y + 10, .color = lienzo::rgb(0, 110, 0)});
 
   const double lado = f.propia ? 34 : 40;
   const std::string archivo = "fbpic/" + f.id + ".png";
@@ -263,7 +263,7 @@ void Perdio::fila(int indice, const FilaRanking& f, bool resaltada) {
   auto marco = d.newImageRect(c, "carillafotos.png", 44, 44);
   marco->x = -40;
   marco->y = y;
-  marco->tint = rgb(0, 200, 0);
+  marco->tint = lienzo::rgb(0, 200, 0);
   // The player's own row past the tenth place uses the placeholder without a download.
   if (enCache || !idSegura(f.id) || (f.propia && f.puesto >= 10)) return;
   engine::HttpRequest pedido;

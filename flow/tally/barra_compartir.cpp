@@ -7,7 +7,7 @@
 #include "engine/http/http_client.hpp"
 #include "engine/log.hpp"
 #include "engine/settings/settings.hpp"
-#include "flow/historia/lienzo.hpp"
+#include "flow/lienzo.hpp"
 #include "flow/tally/captura.hpp"
 #include "flow/tally/tally_estado.hpp"
 #include "flow/tally/textos_compartir.hpp"

@@ -8,7 +8,7 @@
 #include "engine/platform/page_fetcher.hpp"
 #include "engine/settings/settings.hpp"
 #include "engine/ui/system_layer.hpp"
-#include "flow/historia/lienzo.hpp"
+#include "flow/lienzo.hpp"
 #include "flow/tally/barra_compartir.hpp"
 #include "flow/tally/tally_estado.hpp"
 #include "flow/transjugar/escenario.hpp"

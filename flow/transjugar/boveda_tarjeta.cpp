@@ -5,7 +5,7 @@
 
 #include "engine/log.hpp"
 #include "engine/settings/settings.hpp"
-#include "flow/transjugar/dibujo.hpp"
+#include "flow/lienzo.hpp"
 #include "flow/transjugar/transjugar.hpp"
 #include "shell/data/api.hpp"
 #include "shell/data/game.hpp"
@@ -74,7 +74,7 @@ void Transjugar::botonBoveda() {
   botonBoveda_ = crearBoton(d, *panel_,
                             {.imagen = "btngenerico.png", .ancho = 240, .alto = 60, .x = kXBoveda, .y = kYBoveda,
                              .id = "modotbilletes", .etiqueta = std::string(kBotonBoveda(game().idioma)),
-                             .tamanoEtiqueta = 24, .subirEtiqueta = 12, .colorEtiqueta = rgb(0, 200, 0),
+                             .tamanoEtiqueta = 24, .subirEtiqueta = 12, .colorEtiqueta = lienzo::rgb(0, 200, 0),
                              .fuente = master().fuente, .escala = 0.6},
                             [this] { pulsarBotonBoveda(); });
 }
@@ -82,8 +82,8 @@ void Transjugar::botonBoveda() {
 void Transjugar::aplicarBoveda(const EstadoBoveda& estado) {
   auto& d = display();
   if (estado.espera) {
-    auto espera = texto(d, *panel_, textoEsperaBoveda(*estado.espera, game().idioma),
-                        {.tamano = 10, .x = kXBoveda, .y = kYBoveda + 24, .color = rgb(240, 240, 40)});
+    auto espera = lienzo::texto(d, *panel_, textoEsperaBoveda(*estado.espera, game().idioma),
+                        {.tamano = 10, .x = kXBoveda, .y = kYBoveda + 24, .color = lienzo::rgb(240, 240, 40)});
     espera->name = "vault wait";
     esperaBoveda_ = espera;
     if (botonBoveda_.etiqueta) botonBoveda_.etiqueta->setFillColor(60 / 255.f, 60 / 255.f, 60 / 255.f);
@@ -111,12 +111,12 @@ void Transjugar::avisoPrimeraBoveda() {
   fondo->y -= overlay_->y;
   auto caja = d.newImageRect(*capa, "cuadroregalo.png", 330, 480);
   caja->name = "vault notice box";
-  caja->tint = rgb(220, 240, 240);
+  caja->tint = lienzo::rgb(220, 240, 240);
   caja->x = 160;
   caja->y = 240;
   const int idioma = game().idioma;
-  auto nota = texto(d, *capa, std::string(kAvisoBoveda(idioma)),
-                    {.tamano = 16, .x = 160, .y = 120, .color = rgb(30, 40, 50), .caja = 280, .fuente = master().fuente});
+  auto nota = lienzo::texto(d, *capa, std::string(kAvisoBoveda(idioma)),
+                    {.tamano = 16, .x = 160, .y = 120, .color = lienzo::rgb(30, 40, 50), .caja = 280, .fuente = master().fuente});
   engine::Handle<engine::Rect> hFondo(fondo);
   engine::Handle<engine::Text> hNota(nota);
   engine::Handle<engine::Image> hCaja(caja);
@@ -131,7 +131,7 @@ void Transjugar::avisoPrimeraBoveda() {
                         if (auto c = hCaja.lock()) transition(c, {.time = 500, .y = -600, .alpha = 0});
                       });
   *hBoton = boton.grupo;
-  boton.imagen->tint = rgb(0, 180, 0);
+  boton.imagen->tint = lienzo::rgb(0, 180, 0);
 }
 
 void Transjugar::pulsarBotonBoveda() {

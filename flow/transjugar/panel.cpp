@@ -5,7 +5,7 @@
 #include "flow/rules/hambre.hpp"
 #include "flow/rules/tarjeta.hpp"
 #include "flow/transjugar/ayuda_tarjeta.hpp"
-#include "flow/transjugar/dibujo.hpp"
+#include "flow/lienzo.hpp"
 #include "flow/transjugar/transjugar.hpp"
 #include "shell/data/game.hpp"
 
@@ -31,7 +31,7 @@ void Transjugar::ofertaExtraTiempo(bool abrirAyuda) {
   resalto->name = "extra time highlight";
   resalto->x = 250;
   resalto->y = 370;
-  resalto->tint = rgb(200, 100, 0);
+  resalto->tint = lienzo::rgb(200, 100, 0);
   resalto->isVisible = false;
   resaltoExtra_ = resalto;
 
@@ -55,9 +55,9 @@ void Transjugar::ofertaExtraTiempo(bool abrirAyuda) {
                                              if (auto h = resaltoExtra_.lock()) h->isVisible = true;
                                            }));
                           });
-  texto(d, *boton.grupo, std::string(kExtraTiempoTitulo(idioma)), {.tamano = 14 / 0.6, .y = -8 / 0.6});
-  texto(d, *boton.grupo, std::string(kExtraTiempoPrecio(idioma)),
-        {.tamano = 10 / 0.6, .y = 10 / 0.6, .color = rgb(60, 60, 60)});
+  lienzo::texto(d, *boton.grupo, std::string(kExtraTiempoTitulo(idioma)), {.tamano = 14 / 0.6, .y = -8 / 0.6});
+  lienzo::texto(d, *boton.grupo, std::string(kExtraTiempoPrecio(idioma)),
+        {.tamano = 10 / 0.6, .y = 10 / 0.6, .color = lienzo::rgb(60, 60, 60)});
   if (abrirAyuda) pedirAyuda(context(), "extratime");
 }
 
@@ -69,13 +69,13 @@ void Transjugar::titulo() {
   imagen->y = 124;
   const std::string nivel = std::string(kTituloNivel(game().idioma)) + std::to_string(game().levelcompleto);
   for (double sx : {-1.0, 1.0}) {
-    auto sombra = texto(d, g, nivel, {.tamano = 18, .x = 160 + sx, .y = 125, .color = {0, 0, 0, 1}});
+    auto sombra = lienzo::texto(d, g, nivel, {.tamano = 18, .x = 160 + sx, .y = 125, .color = {0, 0, 0, 1}});
     sombra->alpha = 0.6;
   }
-  texto(d, g, nivel, {.tamano = 18, .x = 160, .y = 124})->name = "level title";
+  lienzo::texto(d, g, nivel, {.tamano = 18, .x = 160, .y = 124})->name = "level title";
 
-  auto hambre = texto(d, g, textoHambre(game().sustento, game().idioma),
-                      {.tamano = 12, .x = 160, .y = 150, .color = rgb(232, 249, 3)});
+  auto hambre = lienzo::texto(d, g, textoHambre(game().sustento, game().idioma),
+                      {.tamano = 12, .x = 160, .y = 150, .color = lienzo::rgb(232, 249, 3)});
   hambre->name = "hunger";
   if (!porcentajeHambre(game().sustento)) hambre->alpha = 0;
 }
@@ -83,8 +83,8 @@ void Transjugar::titulo() {
 void Transjugar::bandas() {
   auto& d = display();
   auto& g = *panel_;
-  banda(d, g, 160, 300, 310, 250, rgb(20, 20, 40, 0.85f), rgb(70, 70, 110, 0.85f));
-  banda(d, g, 160, 300, 310, 4, rgb(250, 200, 0), rgb(250, 120, 0));
+  lienzo::banda(d, g, 160, 300, 310, 250, lienzo::rgb(20, 20, 40, 0.85f), lienzo::rgb(70, 70, 110, 0.85f));
+  lienzo::banda(d, g, 160, 300, 310, 4, lienzo::rgb(250, 200, 0), lienzo::rgb(250, 120, 0));
   auto pie = d.newImageRect(g, "titulo.png", 365, 39);
   pie->x = 160;
   pie->y = kFilaBotones;
@@ -96,14 +96,14 @@ void Transjugar::bannerObjetivo() {
   auto& g = *banner_;
   const int modo = game().modo;
   const double ancho = contentWidth();
-  const engine::Color abajo = modo == 1 ? rgb(10, 60, 60) : modo == 2 ? rgb(150, 60, 0) : rgb(60, 60, 100);
-  const engine::Color arriba = modo == 1 ? rgb(105, 155, 5) : modo == 2 ? rgb(250, 250, 0) : rgb(0, 120, 210);
-  banda(d, g, 160, 240, ancho, 50, abajo, arriba)->alpha = 0;
+  const engine::Color abajo = modo == 1 ? lienzo::rgb(10, 60, 60) : modo == 2 ? lienzo::rgb(150, 60, 0) : lienzo::rgb(60, 60, 100);
+  const engine::Color arriba = modo == 1 ? lienzo::rgb(105, 155, 5) : modo == 2 ? lienzo::rgb(250, 250, 0) : lienzo::rgb(0, 120, 210);
+  lienzo::banda(d, g, 160, 240, ancho, 50, abajo, arriba)->alpha = 0;
   const std::string titulo(tituloBanner(modo, game().idioma));
   const double izquierda = 10 - banner_->x;
-  texto(d, g, titulo, {.tamano = 16, .x = izquierda, .y = 241, .color = rgb(120, 120, 120), .alinear = engine::TextAlign::Left})
+  lienzo::texto(d, g, titulo, {.tamano = 16, .x = izquierda, .y = 241, .color = lienzo::rgb(120, 120, 120), .alinear = engine::TextAlign::Left})
       ->alpha = 0;
-  auto t = texto(d, g, titulo, {.tamano = 16, .x = izquierda, .y = 240, .alinear = engine::TextAlign::Left});
+  auto t = lienzo::texto(d, g, titulo, {.tamano = 16, .x = izquierda, .y = 240, .alinear = engine::TextAlign::Left});
   t->name = "goal banner title";
   t->alpha = 0;
 }
@@ -123,9 +123,9 @@ void Transjugar::senales() {
     imagen->name = std::string(s.imagenActiva);
     imagen->x = x;
     imagen->y = kFilaSenales;
-    auto etiqueta = texto(d, g, std::string(s.etiqueta(idioma)),
+    auto etiqueta = lienzo::texto(d, g, std::string(s.etiqueta(idioma)),
                           {.tamano = 14, .x = x, .y = kFilaSenales - 48,
-                           .color = activa ? rgb(60, 20, 230) : rgb(128, 128, 128)});
+                           .color = activa ? lienzo::rgb(60, 20, 230) : lienzo::rgb(128, 128, 128)});
     if (!activa) {
       imagen->alpha = 0.3;
       etiqueta->alpha = 0.2;
@@ -137,9 +137,9 @@ void Transjugar::senales() {
     });
   }
   const bool piedras = valores.at(2) != 0;
-  auto pistas = texto(d, g, std::string(kSinPistas(idioma)),
+  auto pistas = lienzo::texto(d, g, std::string(kSinPistas(idioma)),
                       {.tamano = 12, .x = 250, .y = kFilaSenales + 50,
-                       .color = piedras ? rgb(60, 20, 230) : rgb(128, 128, 128)});
+                       .color = piedras ? lienzo::rgb(60, 20, 230) : lienzo::rgb(128, 128, 128)});
   if (!piedras) pistas->alpha = 0.1;
   auto marca = d.newImageRect(g, "i.png", 100 * 0.3, 100 * 0.3);
   marca->x = 20;
@@ -153,15 +153,15 @@ void Transjugar::panelInfo() {
     info_->name = "info panel";
     info_->alpha = 0;
     auto marco = d.newRoundedRect(*info_, 160, kFilaSenales, 300, 120, 6);
-    marco->fill = rgb(250, 245, 230);
+    marco->fill = lienzo::rgb(250, 245, 230);
     marco->setStrokeColor(0.6f, 0.4f, 0.1f);
     marco->strokeWidth = 3;
     marco->addTouchListener([](const engine::TouchEvent&) { return true; });
     const int idioma = game().idioma;
-    texto(d, *info_, explicacionModo(game().modo, idioma),
+    lienzo::texto(d, *info_, explicacionModo(game().modo, idioma),
           {.tamano = 12, .x = 160, .y = kFilaSenales - 25, .color = {0, 0, 0, 1}, .caja = 280});
-    texto(d, *info_, lineaDificultad(game().dificultad, idioma),
-          {.tamano = 12, .x = 160, .y = kFilaSenales + 30, .color = rgb(250, 50, 5), .caja = 280})
+    lienzo::texto(d, *info_, lineaDificultad(game().dificultad, idioma),
+          {.tamano = 12, .x = 160, .y = kFilaSenales + 30, .color = lienzo::rgb(250, 50, 5), .caja = 280})
         ->name = "difficulty line";
     crearBoton(d, *info_, {.imagen = "bntcerrar.png", .ancho = 25, .alto = 25, .x = 305, .y = kFilaSenales - 58,
                            .id = "close info"},
@@ -175,7 +175,7 @@ void Transjugar::panelInfo() {
 }
 
 void Transjugar::lineaObjetivo() {
-  texto(display(), *panel_, flow::lineaObjetivo(game().modo, game().target, game().idioma),
+  lienzo::texto(display(), *panel_, flow::lineaObjetivo(game().modo, game().target, game().idioma),
         {.tamano = 14, .x = 4, .y = 300, .alinear = engine::TextAlign::Left})
       ->name = "goal line";
 }
@@ -209,15 +209,15 @@ void Transjugar::bandaAmigos() {
   grupo->y = -100;
   transition(grupo, {.time = 600, .y = 0});
   auto& g = *grupo;
-  d.newRect(g, 160, 115, 320, 90)->fill = rgb(0, 60, 20);
-  d.newRect(g, 160, 97, 320, 36)->fill = rgb(40, 120, 60, 0.5f);
-  d.newRect(g, 160, 136, 320, 42)->fill = rgb(40, 120, 60, 0.5f);
+  d.newRect(g, 160, 115, 320, 90)->fill = lienzo::rgb(0, 60, 20);
+  d.newRect(g, 160, 97, 320, 36)->fill = lienzo::rgb(40, 120, 60, 0.5f);
+  d.newRect(g, 160, 136, 320, 42)->fill = lienzo::rgb(40, 120, 60, 0.5f);
   const int idioma = game().idioma;
   if (!enLinea_) {
-    texto(d, g, std::string(kAmigosSinConexionTitulo(idioma)), {.tamano = 16, .x = 160, .y = 90})->name = "offline note";
+    lienzo::texto(d, g, std::string(kAmigosSinConexionTitulo(idioma)), {.tamano = 16, .x = 160, .y = 90})->name = "offline note";
     const std::string linea(kAmigosSinConexionTexto(idioma));
-    texto(d, g, linea, {.tamano = 11, .x = 161, .y = 126, .color = rgb(30, 30, 30), .caja = 300});
-    texto(d, g, linea, {.tamano = 11, .x = 160, .y = 125, .color = rgb(250, 250, 0), .caja = 300});
+    lienzo::texto(d, g, linea, {.tamano = 11, .x = 161, .y = 126, .color = lienzo::rgb(30, 30, 30), .caja = 300});
+    lienzo::texto(d, g, linea, {.tamano = 11, .x = 160, .y = 125, .color = lienzo::rgb(250, 250, 0), .caja = 300});
     return;
   }
   // Online: the place of the Facebook connect button, or a linked player's friends.

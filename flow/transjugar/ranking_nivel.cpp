@@ -8,7 +8,7 @@
 #include "engine/files/files.hpp"
 #include "engine/log.hpp"
 #include "engine/settings/settings.hpp"
-#include "flow/transjugar/dibujo.hpp"
+#include "flow/lienzo.hpp"
 #include "flow/transjugar/transjugar.hpp"
 #include "shell/data/api.hpp"
 #include "shell/data/formato.hpp"
@@ -41,13 +41,13 @@ std::pair<std::string, engine::Color> textoPuntaje(int modo, const nlohmann::jso
   const std::string agrupado = formato(crudo);
   switch (modo) {
     case 2:
-      return {idioma == 2 ? crudo + " TCoins." : agrupado + " TMonedas.", rgb(250, 220, 6)};
+      return {idioma == 2 ? crudo + " TCoins." : agrupado + " TMonedas.", lienzo::rgb(250, 220, 6)};
     case 3:
-      return {agrupado + " COMBOS", rgb(18, 230, 250)};
+      return {agrupado + " COMBOS", lienzo::rgb(18, 230, 250)};
     case 4:
-      return {std::string(Par{"Racha de ", "Streak of "}(idioma)) + agrupado, rgb(181, 191, 255)};
+      return {std::string(Par{"Racha de ", "Streak of "}(idioma)) + agrupado, lienzo::rgb(181, 191, 255)};
     default:
-      return {"$ " + agrupado, rgb(6, 250, 6)};
+      return {"$ " + agrupado, lienzo::rgb(6, 250, 6)};
   }
 }
 
@@ -88,8 +88,8 @@ void Transjugar::dibujarRankingNivel(const nlohmann::json& filas) {
     grupo->y = -100;
     transition(grupo, {.time = 600, .y = 0});
     const std::string nota(kSinAmigos(idioma));
-    texto(d, *grupo, nota, {.tamano = 12, .x = 161, .y = kCentroBanda + 1, .color = rgb(90, 90, 90), .caja = 300});
-    texto(d, *grupo, nota, {.tamano = 12, .x = 160, .y = kCentroBanda, .color = rgb(240, 240, 240), .caja = 300});
+    lienzo::texto(d, *grupo, nota, {.tamano = 12, .x = 161, .y = kCentroBanda + 1, .color = lienzo::rgb(90, 90, 90), .caja = 300});
+    lienzo::texto(d, *grupo, nota, {.tamano = 12, .x = 160, .y = kCentroBanda, .color = lienzo::rgb(240, 240, 240), .caja = 300});
     return;
   }
   const int n = std::min<int>(int(filas.size()), kFilasMostradas);
@@ -98,7 +98,7 @@ void Transjugar::dibujarRankingNivel(const nlohmann::json& filas) {
     if (!fila.is_object()) continue;
     const double x = 20 + (i / 2) * 150 * game().RATIOX;
     const double y = kCentroBanda - 20 + (i % 2) * 40;
-    texto(d, *grupo, std::to_string(i + 1) + ". ", {.tamano = 12, .x = x, .y = y});
+    lienzo::texto(d, *grupo, std::to_string(i + 1) + ". ", {.tamano = 12, .x = x, .y = y});
 
     const std::string id = fila.contains("idfacebook") ? comoTexto(fila["idfacebook"]) : "0";
     const bool idUsable = id != "0" && tablas::usuarioValido(id);
@@ -121,13 +121,13 @@ void Transjugar::dibujarRankingNivel(const nlohmann::json& filas) {
     }
 
     const std::string nombre = fila.contains("nombre") ? comoTexto(fila["nombre"]) : "";
-    texto(d, *grupo, nombre, {.tamano = 11, .x = x + 46, .y = y - 7, .color = rgb(80, 80, 80),
+    lienzo::texto(d, *grupo, nombre, {.tamano = 11, .x = x + 46, .y = y - 7, .color = lienzo::rgb(80, 80, 80),
                               .alinear = engine::TextAlign::Left});
-    texto(d, *grupo, nombre, {.tamano = 11, .x = x + 45, .y = y - 8, .color = rgb(240, 240, 240),
+    lienzo::texto(d, *grupo, nombre, {.tamano = 11, .x = x + 45, .y = y - 8, .color = lienzo::rgb(240, 240, 240),
                               .alinear = engine::TextAlign::Left})
         ->name = "level ranking name";
     const auto [puntaje, color] = textoPuntaje(game().modo, fila.contains("score") ? fila["score"] : nlohmann::json(0), idioma);
-    texto(d, *grupo, puntaje, {.tamano = 11, .x = x + 45, .y = y + 8, .color = color,
+    lienzo::texto(d, *grupo, puntaje, {.tamano = 11, .x = x + 45, .y = y + 8, .color = color,
                                .alinear = engine::TextAlign::Left});
   }
 }

@@ -9,7 +9,7 @@
 #include "flow/rules/regalos.hpp"
 #include "flow/rules/tarjeta.hpp"
 #include "flow/transjugar/ayuda_tarjeta.hpp"
-#include "flow/transjugar/dibujo.hpp"
+#include "flow/lienzo.hpp"
 #include "flow/transjugar/escenario.hpp"
 #include "flow/transjugar/pelicula_policia.hpp"
 #include "shell/data/game.hpp"
@@ -75,7 +75,7 @@ void Transjugar::build(const shell::SceneParams&) {
 
 void Transjugar::finDeNiveles() {
   auto& d = display();
-  auto aviso = texto(d, group(), std::string(kFinDeNiveles(game().idioma)),
+  auto aviso = lienzo::texto(d, group(), std::string(kFinDeNiveles(game().idioma)),
                      {.tamano = 18, .x = contentWidth() / 2, .y = contentHeight() / 2, .caja = 280,
                       .fuente = master().fuente});
   aviso->name = "end of levels";
@@ -142,21 +142,21 @@ void Transjugar::pantallaRegalo(int kind) {
   fondo->y -= regalo_->y;
 
   auto marco = d.newRoundedRect(g, 160, 70, 300, 60, 8);
-  marco->fill = rgb(50, 50, 50);
+  marco->fill = lienzo::rgb(50, 50, 50);
   marco->setStrokeColor(0.8f, 0.8f, 0.8f);
   marco->strokeWidth = 2;
-  texto(d, g, std::string(kTituloRegalo(idioma)), {.tamano = 20, .x = 161, .y = 71, .color = rgb(20, 20, 20)});
-  texto(d, g, std::string(kTituloRegalo(idioma)), {.tamano = 20, .x = 160, .y = 70});
+  lienzo::texto(d, g, std::string(kTituloRegalo(idioma)), {.tamano = 20, .x = 161, .y = 71, .color = lienzo::rgb(20, 20, 20)});
+  lienzo::texto(d, g, std::string(kTituloRegalo(idioma)), {.tamano = 20, .x = 160, .y = 70});
 
-  banda(d, g, 160, 125, 320, 34, rgb(230, 30, 0), rgb(250, 150, 0));
+  lienzo::banda(d, g, 160, 125, 320, 34, lienzo::rgb(230, 30, 0), lienzo::rgb(250, 150, 0));
   const auto linea = lineaRegalo(kind, idioma);
-  texto(d, g, linea, {.tamano = 12, .x = 161, .y = 126, .color = rgb(90, 90, 90), .caja = 300});
-  texto(d, g, linea, {.tamano = 12, .x = 160, .y = 125, .color = rgb(255, 239, 16), .caja = 300});
+  lienzo::texto(d, g, linea, {.tamano = 12, .x = 161, .y = 126, .color = lienzo::rgb(90, 90, 90), .caja = 300});
+  lienzo::texto(d, g, linea, {.tamano = 12, .x = 160, .y = 125, .color = lienzo::rgb(255, 239, 16), .caja = 300});
 
   auto fija = d.newImageRect(g, "fxpuntos.png", 200 * 0.7, 200 * 0.7);
   fija->x = 90;
   fija->y = 230;
-  fija->tint = rgb(200, 140, 0);
+  fija->tint = lienzo::rgb(200, 140, 0);
   fija->alpha = 0.5;
   struct Rayo {
     const char* imagen;
@@ -179,9 +179,9 @@ void Transjugar::pantallaRegalo(int kind) {
   rata->x = 235;
   rata->y = 245;
 
-  banda(d, g, 160, 365, 320, 50, rgb(150, 0, 0), rgb(200, 20, 20));
-  texto(d, g, std::string(kNotaRegalo(idioma)), {.tamano = 12, .x = 160, .y = 365, .color = rgb(255, 250, 180), .caja = 300});
-  auto cortesia = texto(d, g, std::string(kCortesia(idioma)), {.tamano = 12, .x = 130, .y = 420});
+  lienzo::banda(d, g, 160, 365, 320, 50, lienzo::rgb(150, 0, 0), lienzo::rgb(200, 20, 20));
+  lienzo::texto(d, g, std::string(kNotaRegalo(idioma)), {.tamano = 12, .x = 160, .y = 365, .color = lienzo::rgb(255, 250, 180), .caja = 300});
+  auto cortesia = lienzo::texto(d, g, std::string(kCortesia(idioma)), {.tamano = 12, .x = 130, .y = 420});
   cortesia->alpha = 0.8;
   crearBoton(d, g, {.imagen = "btnplay.png", .ancho = 40, .alto = 40, .x = 270, .y = 420, .id = "ok"}, [this] {
     if (saliendo_) return;
@@ -262,8 +262,8 @@ void Transjugar::trasPlay() {
 }
 
 void Transjugar::animacionPapas(int papas) {
-  auto menos = texto(display(), *panel_, "-" + std::to_string(papas),
-                     {.tamano = 18, .x = 80, .y = 160, .color = rgb(200, 200, 0)});
+  auto menos = lienzo::texto(display(), *panel_, "-" + std::to_string(papas),
+                     {.tamano = 18, .x = 80, .y = 160, .color = lienzo::rgb(200, 200, 0)});
   menos->name = "fries spent";
   transition(menos, {.time = 500, .x = 90, .y = 100, .xScale = 1.1, .yScale = 1.1, .alpha = 0.5});
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Drawing helpers shared by the round-end and story screens: colours as the art gives
-// them (0..255), texts in one call, and a touch that acts on its "ended" phase.
+// Drawing helpers shared by the level-flow screens: colours as the art gives them
+// (0..255), texts in one call, gradient bands, and touches that act on "ended".
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,6 +36,14 @@ inline std::shared_ptr<engine::Text> texto(engine::Display& d, engine::Group& pa
   auto objeto = d.newText(padre, t);
   if (l.alinear == engine::TextAlign::Left) objeto->anchorX = 0;
   return objeto;
+}
+
+// A rectangle filled with a vertical gradient, bottom colour to top colour.
+inline std::shared_ptr<engine::Rect> banda(engine::Display& d, engine::Group& padre, double x, double y, double ancho,
+                                           double alto, engine::Color abajo, engine::Color arriba) {
+  auto rect = d.newRect(padre, x, y, ancho, alto);
+  rect->gradient = engine::Gradient{arriba, abajo};
+  return rect;
 }
 
 // Calls `accion` when a touch on `objeto` reaches "ended"; the object takes the touch.
