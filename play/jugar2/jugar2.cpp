@@ -69,7 +69,11 @@ std::optional<Celda> GeometriaTablero::celda(double px, double py) {
 
 Jugar2::Jugar2(shell::AppContext& context) : Scene(context), rng_(context.app.random()), sonidos_(context.audio, context.game) {}
 
-Jugar2::~Jugar2() { sonidos_.libera(); }
+Jugar2::~Jugar2() {
+  sonidos_.libera();
+  if (especiales_) especiales_->sale();
+  master().TALADRANDO = false;
+}
 
 int Jugar2::idioma() { return game().idioma == 2 ? 2 : 1; }
 
@@ -228,7 +232,11 @@ void Jugar2::creaPartida(const shell::SceneParams& params) {
   cfg.totalM = suma(g.Mnegocios);
   cfg.lujosB = g.lujosB;
   cfg.lujosM = g.lujosM;
-  partida_ = std::make_unique<Partida>(ajustesDe(g), respaldoDe(g), rng_, cfg);
+  const AjustesNivel ajustes = ajustesDe(g);
+  especiales_ = std::make_unique<especiales::Especiales>(ajustes, configEspeciales());
+  partida_ = std::make_unique<Partida>(ajustes, respaldoDe(g), rng_, cfg, especiales_->ganchos());
+  especiales_->conecta(partida_->ronda());
+  creaEspeciales();
   for (const auto& aviso : partida_->ronda().avisos()) log::warn(aviso);
   dibujaEventos(partida_->ronda().tomaEventos());
   dibujaSucesos(partida_->tomaSucesos());
@@ -240,11 +248,16 @@ void Jugar2::cuadro(double nowMs) {
   if (objetivo > partida_->ahora()) partida_->advance(objetivo - partida_->ahora());
   dibujaEventos(partida_->ronda().tomaEventos());
   dibujaSucesos(partida_->tomaSucesos());
+  dibujaEspeciales(especiales_->tomaEventos());
+  escuchaSacudidas();
+  guardaRegalos();
 }
 
 void Jugar2::sal(const std::string& destino) {
   if (saliendo_) return;
   saliendo_ = true;
+  guardaRegalos();
+  dejaEspeciales();
   tweens().cancelAll();
   partida_->ronda().programador().cancelAll();
   sonidos_.libera();

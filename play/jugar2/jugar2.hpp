@@ -13,6 +13,7 @@
 
 #include "engine/display/display.hpp"
 #include "play/jugar2/sonidos.hpp"
+#include "play/model/especiales/especiales.hpp"
 #include "play/model/partida.hpp"
 #include "shell/scene.hpp"
 
@@ -156,6 +157,22 @@ class Jugar2 : public shell::Scene {
   int haciaDondeSalir_ = 0;
   bool reanudando_ = false;
   engine::TweenId respiracion_ = 0;
+
+  // power-ups (jugar2_especiales.cpp)
+  especiales::ConfigEspeciales configEspeciales();
+  void creaEspeciales();
+  void anchoBarra(double ancho);
+  void escuchaSacudidas();
+  void dejaEspeciales();
+  void guardaRegalos();
+  void personaje(int quien, int x, int y, int ms, int delay);
+  void dibujaEspeciales(const std::vector<especiales::EventoEspecial>& eventos);
+  std::unique_ptr<especiales::Especiales> especiales_;
+  std::array<Obj, 5> iconos_{};
+  std::shared_ptr<engine::Rect> barraTaladro_;
+  Obj bombaGrande_, paleta_;
+  std::vector<Obj> cohetesPuestos_;
+  engine::ListenerId acelerometro_ = 0;
 
   // water
   Obj agua_, agua2_;

@@ -122,6 +122,7 @@ void Jugar2::dibujaSucesos(const std::vector<SucesoPartida>& sucesos) {
         sonidos_.suena(sonido::kMovimientoAgua, 14);
         break;
       case Suceso::Arranque:
+        especiales_->arrancaRonda();
         break;
     }
   }
