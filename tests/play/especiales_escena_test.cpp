@@ -61,5 +61,22 @@ TEST_F(EspecialesEscenaTest, TheDrillEndsOnItsOwnAndTheBackKeyIsFreeAgain) {
   EXPECT_EQ(j.partida().estado().monedasronda, antes);
 }
 
+TEST_F(EspecialesEscenaTest, ATapOnAFullBombIconThrowsTheBombAndUsesTheGift) {
+  game.REGALO[1] = 5;  // a bomb gift: the meter starts full
+  Jugar2& j = abre();
+  ui.advance(j.partida().esperaInicial() + 700 + 2100);
+  auto icono = ui.findByName("TNT");
+  ASSERT_TRUE(icono);
+  const auto s = TestApp::read(*icono);
+  ui.tap(s.x, s.y);
+  ui.frames(1);
+  EXPECT_TRUE(j.partida().estado().especialactivo);
+  EXPECT_EQ(game.REGALO[1], 0);
+  EXPECT_TRUE(ui.findByName("bombagrande"));
+  ui.advance(3600);
+  EXPECT_FALSE(j.partida().estado().especialactivo);
+  EXPECT_FALSE(ui.findByName("bombagrande"));
+}
+
 }  // namespace
 }  // namespace tovik::testing
