@@ -6,11 +6,7 @@
 #include "engine/audio/sdl_audio.hpp"
 #include "engine/log.hpp"
 #include "engine/render/images.hpp"
-#include "shell/ciclo_de_vida.hpp"
-#include "shell/lluvia.hpp"
 #include "shell/sync/sincronizacion.hpp"
-#include "shell/tecla_atras.hpp"
-#include "shell/videos.hpp"
 
 namespace tovik::shell {
 namespace {
@@ -67,8 +63,8 @@ Shell::Shell(engine::App& app, ShellOptions options)
       context_{app, master_, game_, *audio_, http_, files_, settings_, device_, *secrets_, tables_},
       musica_(*audio_, game_),
       splash_(app, game_),
-      descargas_(context_, splash_),
-      registry_(options.registry) {
+      registry_(options.registry),
+      plataforma_(std::move(options.plataforma)) {
   if (!files_.createFolders()) log::error("the game's folders could not be created");
   // HD images live in the documents folder the files service uses.
   app.display().images().setDocumentsDir(files_.paths().documents.string());
@@ -119,7 +115,8 @@ void Shell::arrancar() {
   // 5. The font of every shell text.
   m.fuente = device_.platformName() == "android" ? "Aller_BdIt" : "Aller";
   // 6. Rewarded videos.
-  instalarVideos(context_);
+  servicios_ = std::make_unique<servicios::Servicios>(context_, splash_, std::move(plataforma_));
+  servicios_->instalarVideos();
   // 7-8. The dialog layer inside `pantalla`.
   dialogLayer_ = std::make_shared<engine::Group>();
   m.dialogoabierto = false;
@@ -129,7 +126,7 @@ void Shell::arrancar() {
   dialogo_ = std::make_unique<Dialogo>(context_, dialogLayer_);
   m.dialogo = dialogo_.get();
   // 9. The level file, when online.
-  if (m.internet()) descargas_.archivoDeNiveles();
+  if (m.internet()) servicios_->archivoDeNiveles();
   // 10. The splash.
   splash_.mostrar();
   // 11.
@@ -151,15 +148,19 @@ void Shell::arrancar() {
   m.switcher = switcher_.get();
   // 18-19. The HD images and the poll that opens the story.
   m.totaladescargar = static_cast<int>(kImagenesHD.size());
-  descargas_.imagenes();
+  servicios_->imagenes();
   // 20. The texts under the splash while images are missing.
-  if (m.totaladescargar > 0) descargas_.textos(m.internet());
+  if (m.totaladescargar > 0) servicios_->textos(m.internet());
   // 21-22. Web views, the back key, the rain.
-  engancharTeclaAtras(context_, *switcher_);
-  instalarLluvia(context_);
+  servicios_->instalarTeclaAtrasYLluvia(lata_.get());
   // 23. Suspend and resume.
-  engancharCicloDeVida(context_);
-  // 24-26 (push service, friend registration, invitable friends) are not in this build.
+  servicios_->instalarCicloDeVida(lata_.get());
+  // 24. Push grants.
+  servicios_->instalarPush();
+  // 25. A linked player's friends to the game server (it probes first).
+  servicios_->registrarAmigos();
+  // 26. The invitable friends, 2500 ms on.
+  servicios_->invitablesMasTarde();
 }
 
 void startup(engine::App& app) {

@@ -25,6 +25,7 @@
 #include "shell/musica.hpp"
 #include "shell/progreso/anuncios.hpp"
 #include "shell/scene_switcher.hpp"
+#include "shell/servicios/servicios.hpp"
 #include "shell/startup/descargas_inicio.hpp"
 #include "shell/startup/splash.hpp"
 #include "shell/table_files.hpp"
@@ -41,6 +42,7 @@ struct ShellOptions {
   std::unique_ptr<engine::Audio> audio;                  // empty: SDL audio in a window, else a record
   engine::Device::Clock clock;                           // empty: the system clock
   std::string language;                                  // empty: the system's preference
+  servicios::Plataforma plataforma;                      // empty: the desktop stand-ins
   const SceneRegistry* registry = nullptr;               // empty: the scenes the program registered
 };
 
@@ -68,6 +70,7 @@ class Shell {
   SceneSwitcher* switcher() { return switcher_.get(); }
   TouchBlocker* blocker() { return blocker_.get(); }
   Splash& splash() { return splash_; }
+  servicios::Servicios* servicios() { return servicios_.get(); }
   const RecordLoad& recordLoad() const { return recordLoad_; }
 
  private:
@@ -90,7 +93,6 @@ class Shell {
   Anuncios anuncios_{context_};
   Musica musica_;
   Splash splash_;
-  DescargasInicio descargas_;
   RecordLoad recordLoad_;
   const SceneRegistry* registry_;
   std::shared_ptr<engine::Group> dialogLayer_;
@@ -98,6 +100,9 @@ class Shell {
   std::unique_ptr<TouchBlocker> blocker_;
   std::unique_ptr<AnimacionLata> lata_;
   std::unique_ptr<SceneSwitcher> switcher_;
+  servicios::Plataforma plataforma_;
+  // After the switcher and the can animation: its back key and lifecycle use both.
+  std::unique_ptr<servicios::Servicios> servicios_;
   engine::Lifetime lifetime_;
   bool started_ = false;
 };
