@@ -6,7 +6,7 @@
 #include "shell/data/game.hpp"
 #include "shell/master.hpp"
 #include "shell/servicios/descarga_validada.hpp"
-#include "shell/startup/descargas_inicio.hpp"
+#include "shell/startup/imagenes_hd.hpp"
 #include "shell/startup/splash.hpp"
 
 namespace tovik::shell::servicios {

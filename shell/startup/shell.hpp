@@ -26,7 +26,7 @@
 #include "shell/progreso/anuncios.hpp"
 #include "shell/scene_switcher.hpp"
 #include "shell/servicios/servicios.hpp"
-#include "shell/startup/descargas_inicio.hpp"
+#include "shell/startup/imagenes_hd.hpp"
 #include "shell/startup/splash.hpp"
 #include "shell/table_files.hpp"
 #include "shell/touch_blocker.hpp"

@@ -14,7 +14,7 @@
 #include "shell/data/tablas.hpp"
 #include "shell/servicios/descarga_validada.hpp"
 #include "shell/servicios/descargas_iniciales.hpp"
-#include "shell/startup/descargas_inicio.hpp"
+#include "shell/startup/imagenes_hd.hpp"
 #include "shell/startup/splash.hpp"
 
 #ifdef TOVIK_SERVER_BIN

@@ -5,7 +5,7 @@
 
 #include "servicios_fixture.hpp"
 #include "shell/servicios/servicios.hpp"
-#include "shell/startup/descargas_inicio.hpp"
+#include "shell/startup/imagenes_hd.hpp"
 #include "shell/startup/splash.hpp"
 
 #ifdef TOVIK_SERVER_BIN
