@@ -13,7 +13,7 @@
 
 #include "engine/display/display.hpp"
 #include "play/jugar2/sonidos.hpp"
-#include "play/model/especiales/especiales.hpp"
+#include "play/model/poderes/poderes.hpp"
 #include "play/model/partida.hpp"
 #include "shell/scene.hpp"
 

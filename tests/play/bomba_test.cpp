@@ -1,8 +1,8 @@
 // The bomb coin's blast, the big bomb's square and the paid bomb.
 #include <gtest/gtest.h>
 
-#include "especiales_fixture.hpp"
-#include "play/model/especiales/tablas.hpp"
+#include "poderes_fixture.hpp"
+#include "play/model/poderes/tablas.hpp"
 
 namespace tovik::play {
 namespace {

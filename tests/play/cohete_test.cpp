@@ -1,8 +1,8 @@
 // The rocket coin's column and the dragged rockets of the icon.
 #include <gtest/gtest.h>
 
-#include "especiales_fixture.hpp"
-#include "play/model/especiales/tablas.hpp"
+#include "poderes_fixture.hpp"
+#include "play/model/poderes/tablas.hpp"
 
 namespace tovik::play {
 namespace {

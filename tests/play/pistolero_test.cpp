@@ -1,7 +1,7 @@
 // The gunslinger coin, its swaps and the icon's volley.
 #include <gtest/gtest.h>
 
-#include "especiales_fixture.hpp"
+#include "poderes_fixture.hpp"
 
 namespace tovik::play {
 namespace {

@@ -1,8 +1,8 @@
 // The roller coin, the palette and the icon roller's paint run.
 #include <gtest/gtest.h>
 
-#include "especiales_fixture.hpp"
-#include "play/model/especiales/tablas.hpp"
+#include "poderes_fixture.hpp"
+#include "play/model/poderes/tablas.hpp"
 
 namespace tovik::play {
 namespace {

@@ -1,8 +1,8 @@
 // The drill bar, the drill's start, its shakes and tilt, and its end.
 #include <gtest/gtest.h>
 
-#include "especiales_fixture.hpp"
-#include "play/model/especiales/tablas.hpp"
+#include "poderes_fixture.hpp"
+#include "play/model/poderes/tablas.hpp"
 
 namespace tovik::play {
 namespace {

@@ -1,7 +1,7 @@
 // The time coin, the freeze, the hint coin and the auto-play mouse.
 #include <gtest/gtest.h>
 
-#include "especiales_fixture.hpp"
+#include "poderes_fixture.hpp"
 #include "play/model/partida.hpp"
 
 namespace tovik::play {

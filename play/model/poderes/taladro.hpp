@@ -4,7 +4,7 @@
 // drill rat, and for the drill's length every shake of the device clears coins.
 #include <cstdint>
 
-#include "play/model/especiales/nucleo.hpp"
+#include "play/model/poderes/nucleo.hpp"
 
 namespace tovik::play::especiales {
 

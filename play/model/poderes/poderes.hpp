@@ -8,14 +8,14 @@
 // accelerometer readings; mirror taladrando() into MASTER's TALADRANDO; draw
 // tomaEventos(); call sale() when the scene is left; copy regalo and bombas of
 // config() back into the record.
-#include "play/model/especiales/automatico.hpp"
-#include "play/model/especiales/bomba.hpp"
-#include "play/model/especiales/cohete.hpp"
-#include "play/model/especiales/nucleo.hpp"
-#include "play/model/especiales/pistolero.hpp"
-#include "play/model/especiales/rodillo.hpp"
-#include "play/model/especiales/taladro.hpp"
-#include "play/model/especiales/tiempo.hpp"
+#include "play/model/poderes/automatico.hpp"
+#include "play/model/poderes/bomba.hpp"
+#include "play/model/poderes/cohete.hpp"
+#include "play/model/poderes/nucleo.hpp"
+#include "play/model/poderes/pistolero.hpp"
+#include "play/model/poderes/rodillo.hpp"
+#include "play/model/poderes/taladro.hpp"
+#include "play/model/poderes/tiempo.hpp"
 
 namespace tovik::play::especiales {
 

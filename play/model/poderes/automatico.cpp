@@ -1,4 +1,4 @@
-#include "play/model/especiales/automatico.hpp"
+#include "play/model/poderes/automatico.hpp"
 
 namespace tovik::play::especiales {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "play/model/especiales/eventos.hpp"
+#include "play/model/poderes/eventos.hpp"
 #include "play/model/round.hpp"
 
 namespace tovik::play::especiales {

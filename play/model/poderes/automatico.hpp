@@ -3,7 +3,7 @@
 // fresh clear, it plays one of the hinted moves, or shuffles when there is none.
 #include <functional>
 
-#include "play/model/especiales/nucleo.hpp"
+#include "play/model/poderes/nucleo.hpp"
 
 namespace tovik::play::especiales {
 

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "board_fixture.hpp"
-#include "play/model/especiales/especiales.hpp"
+#include "play/model/poderes/poderes.hpp"
 
 namespace tovik::play::testing {
 

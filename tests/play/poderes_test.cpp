@@ -4,8 +4,8 @@
 
 #include <map>
 
-#include "especiales_fixture.hpp"
-#include "play/model/especiales/tablas.hpp"
+#include "poderes_fixture.hpp"
+#include "play/model/poderes/tablas.hpp"
 #include "play/model/partida.hpp"
 
 namespace tovik::play {

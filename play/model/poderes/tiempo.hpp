@@ -4,7 +4,7 @@
 // auto-play mouse (Automatico).
 #include <cstdint>
 
-#include "play/model/especiales/nucleo.hpp"
+#include "play/model/poderes/nucleo.hpp"
 
 namespace tovik::play::especiales {
 

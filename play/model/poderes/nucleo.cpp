@@ -1,6 +1,6 @@
-#include "play/model/especiales/nucleo.hpp"
+#include "play/model/poderes/nucleo.hpp"
 
-#include "play/model/especiales/tablas.hpp"
+#include "play/model/poderes/tablas.hpp"
 
 namespace tovik::play::especiales {
 

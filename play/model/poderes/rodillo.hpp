@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "play/model/especiales/nucleo.hpp"
+#include "play/model/poderes/nucleo.hpp"
 
 namespace tovik::play::especiales {
 

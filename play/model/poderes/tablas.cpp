@@ -1,4 +1,4 @@
-#include "play/model/especiales/tablas.hpp"
+#include "play/model/poderes/tablas.hpp"
 
 #include <cstdlib>
 

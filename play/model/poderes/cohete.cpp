@@ -1,6 +1,6 @@
-#include "play/model/especiales/cohete.hpp"
+#include "play/model/poderes/cohete.hpp"
 
-#include "play/model/especiales/tablas.hpp"
+#include "play/model/poderes/tablas.hpp"
 
 namespace tovik::play::especiales {
 

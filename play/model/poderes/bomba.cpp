@@ -1,6 +1,6 @@
-#include "play/model/especiales/bomba.hpp"
+#include "play/model/poderes/bomba.hpp"
 
-#include "play/model/especiales/tablas.hpp"
+#include "play/model/poderes/tablas.hpp"
 
 namespace tovik::play::especiales {
 

@@ -1,6 +1,6 @@
-#include "play/model/especiales/pistolero.hpp"
+#include "play/model/poderes/pistolero.hpp"
 
-#include "play/model/especiales/tablas.hpp"
+#include "play/model/poderes/tablas.hpp"
 
 namespace tovik::play::especiales {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The bomb: a bomb coin blows up its neighbours; the big bomb (from the full meter or
 // from the stock of paid bombs) is dragged over the board and clears a square.
-#include "play/model/especiales/nucleo.hpp"
+#include "play/model/poderes/nucleo.hpp"
 
 namespace tovik::play::especiales {
 

@@ -1,9 +1,9 @@
-#include "play/model/especiales/taladro.hpp"
+#include "play/model/poderes/taladro.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-#include "play/model/especiales/tablas.hpp"
+#include "play/model/poderes/tablas.hpp"
 
 namespace tovik::play::especiales {
 

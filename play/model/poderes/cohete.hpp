@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "play/model/especiales/nucleo.hpp"
+#include "play/model/poderes/nucleo.hpp"
 
 namespace tovik::play::especiales {
 

@@ -2,7 +2,7 @@
 // The gunslinger: a cleared gunslinger coin shoots every coin of its colour (or of
 // three drawn colours when two gunslingers meet); swapping one fires it at once at the
 // neighbour's colour; the icon's volley hits random cells.
-#include "play/model/especiales/nucleo.hpp"
+#include "play/model/poderes/nucleo.hpp"
 
 namespace tovik::play::especiales {
 
