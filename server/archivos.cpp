@@ -13,7 +13,6 @@
 #include "shell/data/tablas.hpp"
 
 namespace tovik::servidor {
-namespace {
 
 std::optional<std::string> leerArchivo(const std::filesystem::path& ruta) {
   std::ifstream entrada(ruta, std::ios::binary);
@@ -22,8 +21,6 @@ std::optional<std::string> leerArchivo(const std::filesystem::path& ruta) {
   texto << entrada.rdbuf();
   return texto.str();
 }
-
-}  // namespace
 
 std::optional<std::string> archivoNiveles() {
   // The save files' encoder keeps the text printable, which the scramble needs.

@@ -7,11 +7,15 @@
 
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "server/ajustes.hpp"
 
 namespace tovik::servidor {
+
+// A whole file's bytes; nothing when it cannot be opened.
+std::optional<std::string> leerArchivo(const std::filesystem::path& ruta);
 
 // The level file's stored text; nothing when the table does not encode.
 std::optional<std::string> archivoNiveles();

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "server/archivos.hpp"
 #include "server/arte.hpp"
 #include "server/consola.hpp"
 #include "server/respuestas.hpp"
@@ -30,14 +31,6 @@ std::string nombreCompleto(const UsuarioPrueba& u) { return std::string(u.nombre
 
 void errorGraph(httplib::Response& res, std::string_view mensaje, std::string_view tipo, int codigo) {
   responderJson(res, {{"error", {{"message", mensaje}, {"type", tipo}, {"code", codigo}}}}, 400);
-}
-
-std::optional<std::string> leerArchivo(const std::filesystem::path& ruta) {
-  std::ifstream entrada(ruta, std::ios::binary);
-  if (!entrada) return std::nullopt;
-  std::stringstream texto;
-  texto << entrada.rdbuf();
-  return texto.str();
 }
 
 }  // namespace

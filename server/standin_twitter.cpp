@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "server/archivos.hpp"
 #include "server/arte.hpp"
 #include "server/respuestas.hpp"
 #include "server/standin.hpp"
@@ -87,14 +88,6 @@ nlohmann::json usuarioJson(const httplib::Request& req, const UsuarioPrueba& u) 
           {"followers_count", contarAmigos(u)},
           {"profile_image_url", imagen},
           {"profile_image_url_https", imagen}};
-}
-
-std::optional<std::string> leerArchivo(const std::filesystem::path& ruta) {
-  std::ifstream entrada(ruta, std::ios::binary);
-  if (!entrada) return std::nullopt;
-  std::stringstream texto;
-  texto << entrada.rdbuf();
-  return texto.str();
 }
 
 }  // namespace
