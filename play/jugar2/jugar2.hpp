@@ -39,6 +39,7 @@ class Jugar2 : public shell::Scene {
   explicit Jugar2(shell::AppContext& context);
   ~Jugar2() override;
   void build(const shell::SceneParams& params) override;
+  bool guardaRonda() const override { return true; }
 
   // For tests and the tally: the rules of this visit.
   Partida& partida() { return *partida_; }
