@@ -105,10 +105,6 @@ bool ingresoAceptado(std::string_view cuerpo) {
   return j.is_object() && j.contains("result") && j["result"].is_string() && j["result"].get<std::string>() == "true";
 }
 
-std::string scriptRecuperacion(int idioma) {
-  return idioma == 1 ? "lostpassword.php" : "lostpassword" + std::to_string(idioma) + ".php";
-}
-
 const Alerta kSinConexionIngreso{{"DESCONECTADO!", "DISCONECTED!"},
                                  {"Necesitas conexión a internet para poder loguearte con tu cuenta!",
                                   "You need internet connection to login your Tovik account!"}};

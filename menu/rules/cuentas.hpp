@@ -67,8 +67,6 @@ inline constexpr Par kEtiquetaClave{"Contraseña", "Password"};
 inline constexpr Par kBotonIngreso{"LOGUEAR!", "Login"};
 inline constexpr Par kPistaRecuperacion{"Si olvidaste tu contraseña te la podemos enviar a tu correo solo con tu usuario!",
                                         "Do you forget your password?, We can send it to your registered e-mail."};
-// The lost-password script by language: lostpassword.php, or the language number before ".php".
-std::string scriptRecuperacion(int idioma);
 
 // Texts of the create-account screen.
 inline constexpr Par kTituloCuenta{"  \t   \t\tCrear Cuenta TOVIK", "    \t\tCreating TOVIK Account"};

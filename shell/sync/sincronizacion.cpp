@@ -19,8 +19,16 @@
 namespace tovik::shell::sync {
 namespace {
 
-std::optional<engine::HttpRequest> pedido(const AppContext& context, const api::Script& script,
-                                          const std::vector<std::string>& valores) {
+bool dos_cientos(const engine::HttpReply& reply) { return !reply.isError && reply.status >= 200 && reply.status < 300; }
+
+std::string porque(const engine::HttpReply& reply) {
+  return reply.isError ? reply.errorMessage : "HTTP " + std::to_string(reply.status);
+}
+
+}  // namespace
+
+std::optional<engine::HttpRequest> pedidoServidor(const AppContext& context, const api::Script& script,
+                                                  const std::vector<std::string>& valores) {
   auto query = api::consulta(script, valores);
   if (!query) return std::nullopt;
   engine::HttpRequest request;
@@ -32,13 +40,6 @@ std::optional<engine::HttpRequest> pedido(const AppContext& context, const api::
   return request;
 }
 
-bool dos_cientos(const engine::HttpReply& reply) { return !reply.isError && reply.status >= 200 && reply.status < 300; }
-
-std::string porque(const engine::HttpReply& reply) {
-  return reply.isError ? reply.errorMessage : "HTTP " + std::to_string(reply.status);
-}
-
-}  // namespace
 
 Sincronizacion::Sincronizacion(AppContext& context) : context_(context) {
   // The safe point after every frame: a download held back during a round lands once
@@ -76,7 +77,7 @@ void Sincronizacion::update(AlTerminarSubida alTerminar) {
 }
 
 void Sincronizacion::enviar(Envio envio) {
-  auto request = pedido(context_, api::kActualizar, envio.valores);
+  auto request = pedidoServidor(context_, api::kActualizar, envio.valores);
   avisarEnCurso_ = std::move(envio.avisar);
   if (!request) {
     log::error("record upload: the values do not match the script");
@@ -110,7 +111,7 @@ void Sincronizacion::inscribir(const std::string& email, std::function<void(bool
   const auto& api = context_.settings.apiAccount;
   const Game& game = context_.game;
   std::string dispositivo = game.cliente.empty() ? context_.device.platformName() : game.cliente;
-  auto request = pedido(context_, api::kInscribir,
+  auto request = pedidoServidor(context_, api::kInscribir,
                         valoresInscribir(game, api.usuario, api.password, email, context_.device.epochSeconds(),
                                          dispositivo));
   if (!request) {
@@ -132,7 +133,7 @@ void Sincronizacion::descarga(const std::string& usuario, const std::string& con
     return;
   }
   const auto& api = context_.settings.apiAccount;
-  auto request = pedido(context_, api::kDescarga, {api.usuario, api.password, usuario, contrasena});
+  auto request = pedidoServidor(context_, api::kDescarga, {api.usuario, api.password, usuario, contrasena});
   if (!request) {
     if (alTerminar) despues([fn = std::move(alTerminar)] { fn(Descarga::Error); });
     return;

@@ -22,6 +22,7 @@
 #include "engine/core/lifetime.hpp"
 #include "engine/http/http_client.hpp"
 #include "shell/app_context.hpp"
+#include "shell/data/api.hpp"
 
 namespace tovik::shell::sync {
 
@@ -92,6 +93,12 @@ class Sincronizacion {
   std::vector<Recibida> recibidas_;
   engine::Lifetime lifetime_;
 };
+
+// A request to one of the game server's scripts, its values in the script's key order
+// (percent-encoded, every value in the query), with the exchanges' time limit. Nothing
+// when the values do not fit the script.
+std::optional<engine::HttpRequest> pedidoServidor(const AppContext& context, const api::Script& script,
+                                                  const std::vector<std::string>& valores);
 
 // The run's Sincronizacion (made at the first call).
 Sincronizacion& sincronizacion(AppContext& context);

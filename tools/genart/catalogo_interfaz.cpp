@@ -100,6 +100,27 @@ std::vector<Pieza> interfaz() {
          l.rect(0, 0, 190, 480, 0, vertical(rgb(60, 45, 35), rgb(35, 25, 20), 0, 480));
          l.rect(0, 0, 6, 480, 0, rgb(150, 100, 55));
        }},
+      {"cuadroconectando.png", 183, 143.5, 2, [](Lienzo& l) {  // the text is written above it
+         l.rect(0, 0, 183, 143.5, 16, oscurece(kCrema, 0.35f));
+         l.rect(4, 4, 175, 135.5, 13, vertical(kBlanco, kCrema, 0, 143.5));
+         for (int i = 0; i < 3; ++i) l.circulo(61 + i * 30, 96, 9, i == 1 ? kNaranja : aclara(kNaranja, 0.45f));
+         l.circulo(91.5, 48, 22, aclara(kVerde, 0.2f));
+         l.circulo(91.5, 48, 15, kBlanco);
+         l.linea(91.5, 48, 91.5, 37, 3, kTinta);
+         l.linea(91.5, 48, 100, 52, 3, kTinta);
+         l.marcoRect(0, 0, 183, 143.5, 16, 2, oscurece(kCrema, 0.6f));
+       }},
+      {"emailpassword.png", 40, 40, 3, [](Lienzo& l) {  // an envelope
+         l.rect(2, 8, 36, 25, 3, rgb(250, 250, 245));
+         l.poligono({{3, 9}, {37, 9}, {20, 23}}, rgb(230, 225, 210));
+         l.linea(3, 9, 20, 23, 1.6, kTinta);
+         l.linea(37, 9, 20, 23, 1.6, kTinta);
+         l.linea(3, 32, 15, 20, 1.2, rgb(140, 130, 120));
+         l.linea(37, 32, 25, 20, 1.2, rgb(140, 130, 120));
+         l.marcoRect(2, 8, 36, 25, 3, 1.6, kTinta);
+         l.circulo(33, 30, 7, kRojo);
+         l.texto("?", 33, 30, 10, kBlanco);
+       }},
       {"cuadroinicial.png", 1000, 1000, 0.5, [](Lienzo& l) { l.fondo(radial(kBlanco, kCrema, 500, 500, 700)); }},
       {"kessa.png", 300, 247, 2, [](Lienzo& l) {
          l.circulo(150, 105, 80, radial(aclara(kNaranja, 0.3f), kNaranja, 120, 80, 110));
