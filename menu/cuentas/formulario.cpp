@@ -29,9 +29,9 @@ void FormularioCuenta::prepararFormulario(Conectando::Lugar lugarConectando) {
 
 std::shared_ptr<engine::TextField> FormularioCuenta::campo(engine::Group& padre, const Campo& c) {
   engine::TextFieldOptions o;
-  o.x = c.x;
-  o.y = c.y;
   o.width = c.ancho * game().RATIOX;
+  o.x = c.x + o.width / 2;  // a field is placed by its centre
+  o.y = c.y;
   o.height = context().device.platformName() == "android" ? 36 : 24;
   o.fontSize = 14;
   o.secure = c.secreto;
@@ -48,7 +48,11 @@ std::shared_ptr<engine::TextField> FormularioCuenta::campo(engine::Group& padre,
 std::shared_ptr<engine::Text> FormularioCuenta::etiqueta(engine::Group& padre, const std::string& contenido, double x,
                                                          double y, double tamano, engine::Color color,
                                                          engine::TextAlign alinear, double caja) {
-  return flow::lienzo::texto(display(), padre, contenido,
+  // The titles lead with blanks and tabs that placed them on a left-aligned line; drawn
+  // centred here, and the font has no tab glyph, so the lead is left out of the drawing.
+  const auto inicio = contenido.find_first_not_of(" \t");
+  const std::string dibujo = inicio == std::string::npos ? std::string() : contenido.substr(inicio);
+  return flow::lienzo::texto(display(), padre, dibujo,
                              {.tamano = tamano, .x = x, .y = y, .color = color, .alinear = alinear, .caja = caja,
                               .fuente = master().fuente});
 }
@@ -63,8 +67,8 @@ std::shared_ptr<engine::Button> FormularioCuenta::boton(engine::Group& padre, co
   o.height = 61;
   o.label = etiquetaBoton;
   o.font = master().fuente;
-  o.fontSize = 28;
-  o.labelColor = rgb(190, 255, 120);
+  o.fontSize = 24;
+  o.labelColor = rgb(60, 150, 40);  // green that still reads on the orange button
   o.x = x;
   o.y = y;
   o.onRelease = guard([accion = std::move(accion)](const engine::ButtonEvent&) { accion(); });

@@ -25,11 +25,11 @@ void Registrarse::build(const shell::SceneParams&) {
   etiqueta(f, texto(kTituloIngreso), 160, kArriba + 24, 18, rgb(255, 255, 255), engine::TextAlign::Center);
   etiqueta(f, texto(kInstruccion), 160, kArriba + 54, 12, rgb(255, 230, 140), engine::TextAlign::Center, 280);
 
-  etiqueta(f, texto(kEtiquetaUsuario), 20, kArriba + 82, 14, rgb(255, 255, 255));
-  usuario_ = campo(f, {.nombre = "usuario", .x = 95, .y = kArriba + 82, .ancho = 150, .maximo = kMaxUsuario});
-  etiqueta(f, texto(kEtiquetaClave), 20, kArriba + 116, 14, rgb(255, 255, 255));
-  clave_ = campo(f, {.nombre = "clave", .x = 95, .y = kArriba + 116, .ancho = 150, .maximo = kMaxClave, .secreto = true});
-  botonLoguear_ = boton(f, "loguear", texto(kBotonIngreso), 278, kArriba + 99, 0.5, [this] { loguear(); });
+  etiqueta(f, texto(kEtiquetaUsuario), 16, kArriba + 82, 12, rgb(255, 255, 255));
+  usuario_ = campo(f, {.nombre = "usuario", .x = 89, .y = kArriba + 82, .ancho = 150, .maximo = kMaxUsuario});
+  etiqueta(f, texto(kEtiquetaClave), 16, kArriba + 116, 12, rgb(255, 255, 255));
+  clave_ = campo(f, {.nombre = "clave", .x = 89, .y = kArriba + 116, .ancho = 150, .maximo = kMaxClave, .secreto = true});
+  botonLoguear_ = boton(f, "loguear", texto(kBotonIngreso), 281, kArriba + 99, 0.5, [this] { loguear(); });
 
   etiqueta(f, texto(kPistaRecuperacion), 20, kArriba + 172, 11, rgb(200, 220, 255), engine::TextAlign::Left, 230);
   auto correo = d.newImageRect(f, "emailpassword.png", 40, 40);

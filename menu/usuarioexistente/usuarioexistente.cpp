@@ -29,12 +29,12 @@ void UsuarioExistente::build(const shell::SceneParams&) {
   d.newRect(f, 160, 18, 300, 4)->fill = rgb(250, 140, 30);
   conSombra(texto(kTituloCuenta), 160, 34, 18, rgb(255, 255, 255), engine::TextAlign::Center);
 
-  const double xCampo = 90;
-  conSombra(texto(kEtiquetaUsuarioCuenta), 20, 72, 14, rgb(255, 255, 255));
+  const double xCampo = 88;
+  conSombra(texto(kEtiquetaUsuarioCuenta), 14, 72, 12, rgb(255, 255, 255));
   usuario_ = campo(f, {.nombre = "usuario", .x = xCampo, .y = 72, .ancho = 220, .maximo = kMaxUsuario});
-  conSombra(texto(kEtiquetaClaveCuenta), 20, 106, 14, rgb(255, 255, 255));
+  conSombra(texto(kEtiquetaClaveCuenta), 14, 106, 12, rgb(255, 255, 255));
   clave_ = campo(f, {.nombre = "clave", .x = xCampo, .y = 106, .ancho = 220, .maximo = kMaxClave, .secreto = true});
-  conSombra(texto(kEtiquetaCorreo), 20, 140, 14, rgb(255, 255, 255));
+  conSombra(texto(kEtiquetaCorreo), 14, 140, 12, rgb(255, 255, 255));
   correo_ = campo(f, {.nombre = "correo", .x = xCampo, .y = 140, .ancho = 220, .maximo = kMaxCorreo});
   conSombra(texto(kNotaCorreo), 160, 182, 11, rgb(150, 210, 255), engine::TextAlign::Center, 280);
 

@@ -2,6 +2,12 @@
 // The account screens headless: the round-end screens' fixture with the system alerts
 // as a scripted double, the keyboard the text fields type through, and the screen
 // opened from a named scene so that its way back can be seen.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 
 #include "engine/platform/alert.hpp"
@@ -20,6 +26,7 @@ class CuentasTest : public EscenasTest {
     game = recordNuevo(kAhora, "es");
   }
   ~CuentasTest() override {
+    if (mudo_ >= 0) ::close(mudo_);
     master.alertas = nullptr;
     master.teclado = nullptr;
   }
@@ -60,8 +67,26 @@ class CuentasTest : public EscenasTest {
     return g ? int(g->numChildren()) : -1;
   }
 
+  // A loopback port that takes connections and never answers: a request stays in flight.
+  std::string servidorMudo() {
+    mudo_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(mudo_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    ::listen(mudo_, 8);
+    socklen_t n = sizeof a;
+    ::getsockname(mudo_, reinterpret_cast<sockaddr*>(&a), &n);
+    return "http://127.0.0.1:" + std::to_string(ntohs(a.sin_port)) + "/";
+  }
+  // Where a test leaves its pictures for a person to look at.
+  static std::filesystem::path foto(const std::string& nombre) {
+    return std::filesystem::temp_directory_path() / ("tovik-cuentas-" + nombre + ".png");
+  }
+
   engine::ScriptedAlerts alertas;
   engine::Keyboard teclado{ui.app()};
+  int mudo_ = -1;
 };
 
 }  // namespace tovik::testing

@@ -190,5 +190,24 @@ TEST_F(RegistrarseTest, TheCloseButtonAsksAndYesGoesBackWithTheRecordUntouched) 
   EXPECT_EQ(game, antes);
 }
 
+TEST_F(RegistrarseTest, TheFormAndTheConnectingOverlayInBothLanguages) {
+  settings.server = servidorMudo();
+  for (int idioma : {1, 2}) {
+    SCOPED_TRACE(idioma);
+    game.idioma = idioma;
+    abrirDesde("menu", "registrarse");
+    EXPECT_TRUE(texto(idioma == 1 ? "Cuenta TOVIK" : "TOVIK Account")) << "drawn without the leading blanks and tabs";
+    EXPECT_TRUE(texto(idioma == 1 ? "Logueate con tu usuario y contraseña TOVIK!" : "Tovik's username and password to login!"));
+    loguear("jugadora01", "clave1234");
+    ui.frames(2);
+    auto letrero = texto(idioma == 1 ? "Conectando..." : "Conecting...");
+    ASSERT_TRUE(letrero);
+    EXPECT_NEAR(TestApp::read(*letrero).y, 30, 1) << "near the top, clear of the keyboard";
+    ASSERT_TRUE(ui.screenshot(foto(idioma == 1 ? "registrarse-es" : "registrarse-en")));
+    master.QUITAESCENA("registrarse");
+    ui.frames(2);
+  }
+}
+
 }  // namespace
 }  // namespace tovik::testing

@@ -145,5 +145,24 @@ TEST_F(UsuarioExistenteTest, AWrongEmailAndOfflineStopBeforeAnyRequest) {
   EXPECT_EQ(servidor.pedidos().size(), 0u);
 }
 
+TEST_F(UsuarioExistenteTest, TheFormAndTheConnectingOverlayInBothLanguages) {
+  settings.server = servidorMudo();
+  for (int idioma : {1, 2}) {
+    SCOPED_TRACE(idioma);
+    game.idioma = idioma;
+    abrirDesde("menu", "usuarioexistente");
+    EXPECT_TRUE(texto(idioma == 1 ? "Crear Cuenta TOVIK" : "Creating TOVIK Account"));
+    EXPECT_TRUE(texto(idioma == 1 ? "Escoge tu Pais" : "Select your Country"));
+    registrar("cuentanueva7", "clave1234", "a@b.com");
+    ui.frames(2);
+    auto letrero = texto(idioma == 1 ? "Conectando..." : "Conecting...");
+    ASSERT_TRUE(letrero);
+    EXPECT_NEAR(TestApp::read(*letrero).y, ui.display().contentHeight() - 110, 1) << "near the bottom, as in the menu";
+    ASSERT_TRUE(ui.screenshot(foto(idioma == 1 ? "usuarioexistente-es" : "usuarioexistente-en")));
+    master.QUITAESCENA("usuarioexistente");
+    ui.frames(2);
+  }
+}
+
 }  // namespace
 }  // namespace tovik::testing

@@ -100,14 +100,11 @@ std::vector<Pieza> interfaz() {
          l.rect(0, 0, 190, 480, 0, vertical(rgb(60, 45, 35), rgb(35, 25, 20), 0, 480));
          l.rect(0, 0, 6, 480, 0, rgb(150, 100, 55));
        }},
-      {"cuadroconectando.png", 183, 143.5, 2, [](Lienzo& l) {  // the text is written above it
+      {"cuadroconectando.png", 183, 143.5, 2, [](Lienzo& l) {  // the text is written in its upper half
          l.rect(0, 0, 183, 143.5, 16, oscurece(kCrema, 0.35f));
          l.rect(4, 4, 175, 135.5, 13, vertical(kBlanco, kCrema, 0, 143.5));
-         for (int i = 0; i < 3; ++i) l.circulo(61 + i * 30, 96, 9, i == 1 ? kNaranja : aclara(kNaranja, 0.45f));
-         l.circulo(91.5, 48, 22, aclara(kVerde, 0.2f));
-         l.circulo(91.5, 48, 15, kBlanco);
-         l.linea(91.5, 48, 91.5, 37, 3, kTinta);
-         l.linea(91.5, 48, 100, 52, 3, kTinta);
+         l.linea(24, 62, 159, 62, 1.5, aclara(kNaranja, 0.5f));
+         for (int i = 0; i < 3; ++i) l.circulo(61 + i * 30, 100, 10, i == 1 ? kNaranja : aclara(kNaranja, 0.45f));
          l.marcoRect(0, 0, 183, 143.5, 16, 2, oscurece(kCrema, 0.6f));
        }},
       {"emailpassword.png", 40, 40, 3, [](Lienzo& l) {  // an envelope
