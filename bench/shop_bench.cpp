@@ -1,6 +1,7 @@
 // Shop figures: opening `STORE` to its first drawn frame, and that plus the luxury tab
 // (the house and fifteen cards with their glows) opened and drawn, on a headless app at
-// 640x960 with the shop's real pictures. Printed, never asserted.
+// 640x960 with the shop's real pictures; warm (pictures cached) and cold (the run's first
+// visit). Printed, never asserted.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -148,6 +149,13 @@ void BM_ShopFirstFrameWithLuxuryTab(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ShopFirstFrameWithLuxuryTab)->Unit(benchmark::kMillisecond);
+// The first visit of a run, pictures read from disk: one iteration on a fresh app each.
+BENCHMARK(BM_ShopFirstFrameWithLuxuryTab)
+    ->Name("BM_ShopFirstFrameWithLuxuryTab/cold")
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -30,6 +30,7 @@ constexpr double kArribaVista = 75;  // an open tab's row, under the header
 constexpr double kAltoVista = 330;
 constexpr double kCentroCarta = 160;  // cards' middle inside the row
 constexpr double kYBoton = 290;       // action buttons inside the row
+constexpr double kXCandado = -44;     // a locked card's padlock, on its button's left end
 constexpr double kSubePestanas = 260;  // how far the tab buttons leave upwards
 constexpr double kYBarra = 465;        // the close bar's place while a tab is open
 constexpr double kYPista = 430;
@@ -213,9 +214,9 @@ void Store::panelSinDinero() {
   claro->fill = lz::rgb(250, 235, 200);
   auto interior = d.newRoundedRect(*caja, 0, 10, 250, 290, 10);
   interior->fill = lz::rgb(120, 70, 30);
-  p.titulo = lz::texto(d, *caja, "", {.tamano = 20, .y = -115, .color = kAmarillo, .caja = 230, .fuente = master().fuente});
+  p.titulo = lz::texto(d, *caja, "", {.tamano = 20, .y = -100, .color = kAmarillo, .caja = 230, .fuente = master().fuente});
   p.titulo->name = "funds title";
-  p.mensaje = lz::texto(d, *caja, "", {.tamano = 18, .y = -30, .color = kBlanco, .caja = 224, .fuente = master().fuente});
+  p.mensaje = lz::texto(d, *caja, "", {.tamano = 18, .y = -18, .color = kBlanco, .caja = 224, .fuente = master().fuente});
   p.mensaje->name = "funds message";
   p.candado = d.newImageRect(*caja, "candado.png", 30, 36);
   p.candado->name = "funds padlock";
@@ -373,7 +374,7 @@ void Store::areaCasa() {
   cartas_[kCasaT].clear();
   Carta& c = cartas_[kCasaT].emplace_back();
   c.accion = {Tipo::Casa, 1, "", "$ " + formato(eco_.precioCasa())};
-  botonCasa_ = botonAccion(*delante_[kLujosT], "house button", 150, kYBoton, 90, 32, c.accion.precio, kCasaT, 0);
+  botonCasa_ = botonAccion(*delante_[kLujosT], "house button", 140, kYBoton, 90, 32, c.accion.precio, kCasaT, 0);
   c.boton = botonCasa_;
 }
 
@@ -385,25 +386,25 @@ void Store::fotoCasa() {
   const int k = game().lacasa;
   if (k == 0) {
     const std::string texto = s(kSinCasa(game().idioma));
-    lz::texto(d, *casaArea_, texto, {.tamano = 13, .x = 151, .y = 151, .color = kOscuro, .caja = 200,
+    lz::texto(d, *casaArea_, texto, {.tamano = 13, .x = 141, .y = 151, .color = kOscuro, .caja = 200,
                                      .fuente = master().fuente});
-    lz::texto(d, *casaArea_, texto, {.tamano = 13, .x = 150, .y = 150, .color = kBlanco, .caja = 200,
+    lz::texto(d, *casaArea_, texto, {.tamano = 13, .x = 140, .y = 150, .color = kBlanco, .caja = 200,
                                      .fuente = master().fuente})
         ->name = "no house";
     return;
   }
   const std::string base = "casa" + std::to_string(k);
-  auto foto = d.newImageRect(*casaArea_, base + ".png", 250, 202);
+  auto foto = d.newImageRect(*casaArea_, base + ".png", 220, 178);
   foto->name = "house picture";
-  foto->x = 150;
+  foto->x = 140;
   foto->y = 140;
   foto->alpha = 0;
   foto->xScale = foto->yScale = 0.5;
   transition(foto, {.time = 1000, .xScale = 1.0, .yScale = 1.0, .alpha = 1.0});
-  auto puerta = d.newImageRect(*casaArea_, base + "brillopuerta.png", 250, 202);
-  auto garage = d.newImageRect(*casaArea_, base + "brillogarage.png", 250, 202);
+  auto puerta = d.newImageRect(*casaArea_, base + "brillopuerta.png", 220, 178);
+  auto garage = d.newImageRect(*casaArea_, base + "brillogarage.png", 220, 178);
   for (auto& b : {puerta, garage}) {
-    b->x = 150;
+    b->x = 140;
     b->y = 140;
     b->alpha = 0;
   }
@@ -527,9 +528,10 @@ void Store::ventajas() {
       c.desactivado->isVisible = apagada;
     }
     if (nivel == 0) {
-      c.candado = d.newImageRect(g, "candado2.png", 26, 32);
+      c.candado = d.newImageRect(g, "candado2.png", 22, 27);
       c.candado->name = "booster lock " + std::to_string(k);
-      c.candado->y = kYBoton;
+      c.candado->x = kXCandado;
+      c.candado->y = kYBoton - 12;
     }
   }
 }
@@ -563,7 +565,8 @@ void Store::escenariosOLatas(int tab) {
     const double ancho = latas ? 62 : 86, alto = latas ? 92 : 118;
     const double yFoto = latas ? 100 : 112;
     // Pressing a locked picture previews it.
-    botonAccion(g, clase + "picture " + std::to_string(i), 0, yFoto, ancho, alto, "", tab, indice, cerrado, suelto);
+    botonAccion(g, clase + "picture " + std::to_string(i), 0, yFoto, ancho, alto, "", tab, indice,
+                abierto ? suelto : cerrado, suelto);
     c.desbloqueada = d.newImageRect(g, suelto, ancho, alto);
     c.desbloqueada->y = yFoto;
     c.desbloqueada->isVisible = abierto;
@@ -587,9 +590,10 @@ void Store::escenariosOLatas(int tab) {
                                                 : s(kSeleccionar(idioma));
     c.boton = botonAccion(g, clase + std::to_string(i), 0, kYBoton, 92, 34, etiqueta, tab, indice);
     if (!abierto) {
-      c.candado = d.newImageRect(g, "candado2.png", 26, 32);
+      c.candado = d.newImageRect(g, "candado2.png", 22, 27);
       c.candado->name = clase + "lock " + std::to_string(i);
-      c.candado->y = kYBoton;
+      c.candado->x = kXCandado;
+      c.candado->y = kYBoton - 12;
     }
   }
   // The selection frame lies over the selected card's frame, behind its other pieces.
@@ -723,12 +727,13 @@ void Store::confirmar(const std::string& mensaje, std::function<void()> alAcepta
   caja->x = contentWidth() / 2;
   caja->y = contentHeight() / 2;
   d.newImageRect(*caja, "cuadroregalo.png", 240, 200);
-  lz::texto(d, *caja, s(kConfirmarPregunta(idioma)), {.tamano = 16, .y = -59, .color = kOscuro, .caja = 210,
+  lz::texto(d, *caja, s(kConfirmarPregunta(idioma)), {.tamano = 16, .y = -39, .color = kOscuro, .caja = 210,
                                                       .fuente = master().fuente});
-  lz::texto(d, *caja, s(kConfirmarPregunta(idioma)), {.tamano = 16, .y = -60, .color = kVerde, .caja = 210,
-                                                      .fuente = master().fuente});
-  lz::texto(d, *caja, mensaje, {.tamano = 14, .y = -5, .color = kGris, .caja = 200, .fuente = master().fuente})->name =
-      "confirm message";
+  lz::texto(d, *caja, s(kConfirmarPregunta(idioma)), {.tamano = 16, .y = -40, .color = lz::rgb(0, 150, 40),
+                                                      .caja = 210, .fuente = master().fuente});
+  lz::texto(d, *caja, mensaje, {.tamano = 14, .y = 14, .color = lz::rgb(95, 85, 75), .caja = 200,
+                                .fuente = master().fuente})
+      ->name = "confirm message";
   engine::Handle<engine::Group> hc(caja);
   engine::Handle<engine::Rect> hv(velo);
   auto responder = [this, hc, hv, alAceptar](bool si) {

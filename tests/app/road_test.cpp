@@ -54,11 +54,15 @@ std::string playRoad(int port, const fs::path& dataDir) {
   return out;
 }
 
-TEST(Road, StartStoryCardRoundTallyQuoteLostAndTheNextCardTraceAsExpected) {
+TEST(Road, StartStoryCardRoundTallyQuoteLostCardShopAndTheNextRoundTraceAsExpected) {
   tovik::pruebas::ProcesoServidor server;
   fs::path dataDir = fs::temp_directory_path() / ("tovik-road-" + std::to_string(server.puerto()));
   fs::remove_all(dataDir);
   fs::create_directories(dataDir);
+  // A push grant waiting at start pays for the shop's leg: a business, a house and a luxury.
+  fs::create_directories(dataDir / "caches" / "push" / "inbox");
+  std::ofstream(dataDir / "caches" / "push" / "inbox" / "fortuna.json")
+      << R"({"message": "road", "additionalData": {"id": "road", "incrementofortuna": 1750000}})";
 
   const std::string actual = playRoad(server.puerto(), dataDir);
   const fs::path expectedFile = kHere / "road.trace";
