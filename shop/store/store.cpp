@@ -163,18 +163,18 @@ void Store::cabecera() {
   titulo_ = lz::texto(d, *panel_, s(kTitulo(game().idioma)),
                       {.tamano = 24, .x = 160, .y = 20, .color = kBlanco, .fuente = master().fuente});
   titulo_->name = "title";
-  auto cash = d.newImageRect(*panel_, "cash.png", 22, 14);
-  cash->x = 18;
-  cash->y = 52;
-  billetes_ = lz::texto(d, *panel_, "", {.tamano = 15, .x = 32, .y = 52, .color = kVerde,
-                                         .alinear = engine::TextAlign::Left, .fuente = master().fuente});
-  billetes_->name = "bills counter";
-  auto centavo = d.newImageRect(*panel_, "centavo.png", 16, 16);
-  centavo->x = 186;
-  centavo->y = 52;
-  monedas_ = lz::texto(d, *panel_, "", {.tamano = 15, .x = 198, .y = 52, .color = kOro,
+  // Each counter after its icon.
+  auto contador = [&](const char* icono, double ancho, double alto, double x, engine::Color color, const char* nombre) {
+    auto img = d.newImageRect(*panel_, icono, ancho, alto);
+    img->x = x;
+    img->y = 52;
+    auto t = lz::texto(d, *panel_, "", {.tamano = 15, .x = x + 13, .y = 52, .color = color,
                                         .alinear = engine::TextAlign::Left, .fuente = master().fuente});
-  monedas_->name = "coins counter";
+    t->name = nombre;
+    return t;
+  };
+  billetes_ = contador("cash.png", 22, 14, 18, kVerde, "bills counter");
+  monedas_ = contador("centavo.png", 16, 16, 186, kOro, "coins counter");
   contadores();
 }
 
@@ -206,10 +206,7 @@ void Store::panelSinDinero() {
   p.grupo = d.newGroup(group());
   p.grupo->name = "funds panel";
   p.grupo->isVisible = false;
-  flow::velo(d, *p.grupo, 0.8);
-  auto caja = d.newGroup(*p.grupo);
-  caja->x = contentWidth() / 2;
-  caja->y = contentHeight() / 2;
+  auto caja = modal("funds box", 0.8, p.grupo.get()).caja;
   auto claro = d.newRoundedRect(*caja, 0, 0, 270, 330, 14);
   claro->fill = lz::rgb(250, 235, 200);
   auto interior = d.newRoundedRect(*caja, 0, 10, 250, 290, 10);
@@ -237,6 +234,17 @@ void Store::panelSinDinero() {
   p.moneda->y = 135;
   flow::crearBoton(d, *caja, {.imagen = "bntcerrar.png", .ancho = 34, .alto = 34, .x = 124, .y = -154, .id = "CERRAR"},
                    [this] { cerrarPanel(); });
+}
+
+Store::Modal Store::modal(const std::string& nombre, double alfa, engine::Group* padre) {
+  auto& d = display();
+  engine::Group& en = padre ? *padre : group();
+  Modal m{flow::velo(d, en, alfa), d.newGroup(en)};
+  m.velo->name = nombre + " veil";
+  m.caja->name = nombre;
+  m.caja->x = contentWidth() / 2;
+  m.caja->y = contentHeight() / 2;
+  return m;
 }
 
 std::shared_ptr<engine::Button> Store::botonAccion(engine::Group& padre, const std::string& nombre, double x, double y,
@@ -720,12 +728,7 @@ void Store::confirmar(const std::string& mensaje, std::function<void()> alAcepta
   auto& d = display();
   const int idioma = game().idioma;
   confirmando_ = true;
-  auto velo = flow::velo(d, group(), 0.7);
-  velo->name = "confirm veil";
-  auto caja = d.newGroup(group());
-  caja->name = "confirmation";
-  caja->x = contentWidth() / 2;
-  caja->y = contentHeight() / 2;
+  auto [velo, caja] = modal("confirmation", 0.7);
   d.newImageRect(*caja, "cuadroregalo.png", 240, 200);
   lz::texto(d, *caja, s(kConfirmarPregunta(idioma)), {.tamano = 16, .y = -39, .color = kOscuro, .caja = 210,
                                                       .fuente = master().fuente});
@@ -958,12 +961,7 @@ void Store::abrirPopUpCasa() {
   auto& d = display();
   const int idioma = game().idioma;
   confirmando_ = true;
-  auto velo = flow::velo(d, group(), 0.6);
-  velo->name = "house veil";
-  auto caja = d.newGroup(group());
-  caja->name = "house popup";
-  caja->x = contentWidth() / 2;
-  caja->y = contentHeight() / 2;
+  auto [velo, caja] = modal("house popup", 0.6);
   auto fondo = d.newRoundedRect(*caja, 0, 0, 270, 260, 16);
   fondo->fill = lz::rgb(120, 70, 30);
   lz::texto(d, *caja, s(kCasaTitulo(idioma)), {.tamano = 18, .y = -95, .color = kAmarillo, .caja = 240,

@@ -69,6 +69,13 @@ class Store : public shell::Scene {
                                               double ancho, double alto, const std::string& etiqueta, int tab,
                                               int indice, std::string defecto = "unlockstore9.png",
                                               std::string pulsado = {});
+  // A veil that takes every touch and a group centred on the screen above it, on top of
+  // the scene (or of `padre`).
+  struct Modal {
+    std::shared_ptr<engine::Rect> velo;
+    std::shared_ptr<engine::Group> caja;
+  };
+  Modal modal(const std::string& nombre, double alfa, engine::Group* padre = nullptr);
   void ponerMarco(Carta& carta, const std::string& archivo, double ancho = 100, double alto = 310);
 
   // Navigation.
