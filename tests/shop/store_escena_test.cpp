@@ -171,8 +171,14 @@ TEST_F(StoreTest, BuyingTheFirstBusinessThroughTheConfirmation) {
   EXPECT_EQ(game.totalfortuna, 450000);
   EXPECT_FALSE(buscar("confirmation"));
 
+  const auto compras = [this] {
+    const auto plays = audio.plays();
+    return std::count_if(plays.begin(), plays.end(),
+                         [](const auto& p) { return p.file == "toviksounds/FX4 - Compra Propiedad.mp3"; });
+  };
   tocarCarta(1, "business 1");
   si();
+  EXPECT_EQ(compras(), 1);
   EXPECT_EQ(game.totalfortuna, 0);
   EXPECT_EQ(game.Rnegocios[0], 9000);
   EXPECT_EQ(game.objetivos[1], 1);
