@@ -88,6 +88,37 @@ void lujo(Lienzo& l, int n) {
   l.texto(std::to_string(n + 1), 78, 80, 16, kBlanco, kTinta);
 }
 
+// A food for picture n: fruits, burgers, drinks and sweets by turns, each its own tone.
+void comida(Lienzo& l, int n) {
+  const Color tonos[6] = {rgb(220, 60, 50), rgb(240, 170, 40), rgb(120, 190, 70), rgb(150, 90, 50), rgb(240, 120, 160),
+                          rgb(90, 150, 220)};
+  const Color t = tonos[n % 6];
+  switch (n % 4) {
+    case 0:  // a fruit
+      l.circulo(40, 44, 28, radial(aclara(t, 0.4f), t, 32, 36, 30));
+      l.rect(38, 8, 5, 12, 2, kMaderaOscura);
+      l.elipse(52, 14, 10, 5, kVerde);
+      break;
+    case 1:  // a burger
+      l.elipse(40, 28, 30, 16, rgb(230, 160, 70));
+      l.rect(10, 36, 60, 8, 3, kVerde);
+      l.rect(12, 44, 56, 10, 4, rgb(120, 60, 30));
+      l.rect(10, 54, 60, 10, 5, rgb(230, 160, 70));
+      break;
+    case 2:  // a drink
+      l.poligono({{22, 16}, {58, 16}, {52, 72}, {28, 72}}, t);
+      l.rect(20, 12, 40, 6, 2, kBlanco);
+      l.linea(46, 2, 42, 16, 3, kRojo);
+      break;
+    default:  // a sweet
+      l.circulo(40, 40, 24, t);
+      l.anillo(40, 40, 16, 4, aclara(t, 0.5f));
+      l.poligono({{16, 40}, {2, 30}, {2, 50}}, aclara(t, 0.3f));
+      l.poligono({{64, 40}, {78, 30}, {78, 50}}, aclara(t, 0.3f));
+      break;
+  }
+}
+
 }  // namespace
 
 std::vector<Pieza> tienda() {
@@ -145,6 +176,40 @@ std::vector<Pieza> tienda() {
        }},
       {"coins2.png", 14, 14, 4, [](Lienzo& l) { moneda(l, kOro, kOroOscuro); }},
   };
+  // The vending machine: its body, the glass front, a shelf, the tray, the fries and their badge.
+  v.push_back({"vendingmachine.png", 300, 440, 1.5, [](Lienzo& l) {
+                 l.rect(4, 4, 292, 432, 18, vertical(rgb(210, 50, 50), rgb(150, 30, 30), 0, 440));
+                 l.rect(20, 30, 230, 290, 8, rgb(40, 40, 55));
+                 l.rect(258, 60, 30, 120, 6, rgb(60, 60, 70));
+                 for (int i = 0; i < 6; ++i) l.rect(264, 68 + i * 18, 18, 10, 2, rgb(200, 200, 210));
+                 l.texto("TOVIK", 150, 16, 18, kCrema);
+               }});
+  v.push_back({"vendingmachine1.png", 300, 440, 1.5, [](Lienzo& l) {
+                 l.poligono({{24, 34}, {90, 34}, {40, 316}, {24, 316}}, Color{1, 1, 1, 0.08f});
+                 l.marcoRect(20, 30, 230, 290, 8, 4, rgb(200, 200, 210));
+               }});
+  v.push_back({"vendingmachinecentro.png", 220, 14, 2, [](Lienzo& l) {
+                 l.rect(0, 2, 220, 10, 3, vertical(rgb(200, 200, 210), rgb(120, 120, 130), 2, 12));
+               }});
+  v.push_back({"hoyuelo.png", 100, 44, 2, [](Lienzo& l) {
+                 l.rect(2, 2, 96, 40, 10, rgb(20, 20, 20));
+                 l.marcoRect(2, 2, 96, 40, 10, 3, rgb(120, 120, 130));
+               }});
+  v.push_back({"+F.png", 22, 22, 4, [](Lienzo& l) {
+                 l.circulo(11, 11, 10, rgb(60, 90, 180));
+                 l.texto("+F", 11, 11, 11, kBlanco);
+               }});
+  for (int n = 1; n <= 24; ++n) {
+    if (n == 21) {
+      v.push_back({"comida/comida021.png", 80, 80, 2, [](Lienzo& l) {
+                     for (int i = 0; i < 7; ++i) l.rect(18 + i * 7, 6 + (i % 3) * 4, 6, 40, 2, rgb(250, 210, 80));
+                     l.poligono({{12, 34}, {68, 34}, {60, 76}, {20, 76}}, kRojo);
+                     l.texto("M", 40, 56, 18, kOro);
+                   }});
+      continue;
+    }
+    v.push_back({"comida/comida0" + std::to_string(n) + ".png", 80, 80, 2, [n](Lienzo& l) { comida(l, n); }});
+  }
   for (int n = 1; n <= 5; ++n)
     v.push_back({"propiedad" + std::to_string(n) + ".png", 84, 84, 2, [n](Lienzo& l) { edificio(l, n); }});
   for (int n = 1; n <= 3; ++n) {
