@@ -175,6 +175,11 @@ std::vector<Pieza> tienda() {
          l.rect(1, 1, 8, 8, 1, vertical(rgb(120, 255, 120), kVerde, 0, 10));
        }},
       {"coins2.png", 14, 14, 4, [](Lienzo& l) { moneda(l, kOro, kOroOscuro); }},
+      {"mas.png", 22, 22, 4, [](Lienzo& l) {
+         l.circulo(11, 11, 10, kVerde);
+         l.rect(5, 9, 12, 4, 1, kBlanco);
+         l.rect(9, 5, 4, 12, 1, kBlanco);
+       }},
   };
   // The vending machine: its body, the glass front, a shelf, the tray, the fries and their badge.
   v.push_back({"vendingmachine.png", 300, 440, 1.5, [](Lienzo& l) {
