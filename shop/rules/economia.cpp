@@ -184,6 +184,38 @@ Efecto Economia::lata(int i) {
   return desbloqueable(game_.Slatas, i, kLatas[std::size_t(i - 1)].precio, game_.lata, i + 1);
 }
 
+std::int64_t cuentaCambio(std::int64_t desde, std::int64_t cambio, int tick) {
+  if (tick >= 10) return desde + cambio;
+  const std::int64_t d = 10 - tick;
+  // desde + cambio / d, rounded half up: floor((2 (desde d + cambio) + d) / 2d).
+  const std::int64_t n = 2 * (desde * d + cambio) + d, q = 2 * d;
+  return n >= 0 ? n / q : -((-n + q - 1) / q);
+}
+
+Efecto Economia::cambiar(int fila) {
+  const Cambio& c = kCambios[std::size_t(fila - 1)];
+  if (game_.totalfortuna - c.billetes < 0) return faltan(c.billetes, game_.totalfortuna);
+  game_.totalfortuna -= c.billetes;
+  game_.coins += c.monedas;
+  return {.resultado = Resultado::Hecho, .precio = c.billetes};
+}
+
+bool Economia::premioSeguir() {
+  int& pagado = en(game_.social, 1);
+  if (pagado != 0) return false;
+  pagado = 1;
+  game_.coins += kPremioSeguir;
+  return true;
+}
+
+bool Economia::premioTweet() {
+  int& pagado = en(game_.social, 2);
+  if (pagado != 0) return false;
+  pagado = 1;
+  game_.coins += kPremioTweet;
+  return true;
+}
+
 Ingreso Economia::ingresoRonda() const {
   Ingreso r;
   for (auto v : game_.Rnegocios) r.billetes += v;

@@ -36,6 +36,11 @@ struct Ingreso {
   std::int64_t monedas = 0;
 };
 
+// What the exchange's counters show at tick t (1..10) of the count from `desde` by
+// `cambio` (negative for the bills): the amount over 10 - t, rounded half up, and at
+// the last tick the total.
+std::int64_t cuentaCambio(std::int64_t desde, std::int64_t cambio, int tick);
+
 class Economia {
  public:
   explicit Economia(Game& game) : game_(game) {}
@@ -65,6 +70,12 @@ class Economia {
   // Stages and cans 1..6: select an unlocked one, buy a locked one (which selects it).
   Efecto escenario(int i);
   Efecto lata(int i);
+
+  // Extras: bills for coins by exchange row 1..3, and the two one-time social rewards
+  // (true when this call paid it: a reward already paid is never paid again).
+  Efecto cambiar(int fila);
+  bool premioSeguir();
+  bool premioTweet();
 
   Ingreso ingresoRonda() const;
 

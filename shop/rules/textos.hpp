@@ -80,6 +80,22 @@ inline constexpr Par kInvita{"Invita tus Amigos!", "Invite your Friends!"};
 inline constexpr Par kComerAlgo{"Comer Algo!", "Eat something!"};
 inline constexpr Par kCambiarBilletes{"CAMBIAR TBILLETES", "TBILLS EXCHANGE"};
 inline constexpr Par kTMonedas{"TMonedas", "TCoins"};
+inline constexpr Par kTBilletes{"TBilletes", "TBills"};
+inline constexpr Par kCambioTexto{
+    "Consigue algunas TMonedas comprándolas con tus TBilletes, sacrificarás tu fortuna acumulada pero podrás "
+    "desbloquear y mejorar algunos elementos...",
+    "Get some TCoins buying it with your TBills, you will sacrifice your Fortune but could unlock and upgrade some "
+    "elements..."};
+inline constexpr Par kCambioFaltaTitulo{"TBilletes infuficientes!", "TBills missing!"};
+inline constexpr Par kCambioFalta{"Para conseguir estas TMonedas necesitas más TBilletes...",
+                                  "To obtain this TCoins you need more TBills..."};
+inline constexpr Par kTwitterSinConexionTitulo{"DESCONECTADO!", "DISCONECTED!"};
+inline constexpr Par kTwitterSinConexion{"Necesitas conexión a internet para acceder a TWITTER!",
+                                         "You need internet connection to log into TWITTER!"};
+inline constexpr Par kTweet{
+    "Descarguen este juego que está asombroso!!! Se llama: Tovik y está disponible en Google Play y Apple Store "
+    "gratis!",
+    "Download Tovik the game! its very funny, free and available at Google Play and Apple Store!"};
 
 // The item kinds of the action buttons (`tipo`), in the confirmation's dispatch order.
 enum class Tipo { Ventaja = 1, Lata = 2, Escenario = 3, Negocio = 4, Lujo = 5, Casa = 6 };

@@ -7,6 +7,7 @@
 #include "engine/log.hpp"
 #include "engine/settings/settings.hpp"
 #include "flow/lienzo.hpp"
+#include "flow/tally/barra_compartir.hpp"
 #include "flow/transjugar/boton.hpp"
 #include "shell/data/formato.hpp"
 #include "shell/data/game.hpp"
@@ -36,6 +37,7 @@ constexpr double kYBarra = 465;        // the close bar's place while a tab is o
 constexpr double kYPista = 430;
 constexpr double kPulgarInicio = 20, kPulgarFin = 300;
 constexpr double kSeparacionLujos = 110;
+constexpr double kEsperaTweet = 60000;  // a tweet that never reports back frees its row after this
 
 const engine::Color kVerde = lz::rgb(60, 220, 60), kOro = lz::rgb(255, 210, 40), kBlanco = lz::rgb(255, 255, 255),
                     kGris = lz::rgb(200, 200, 200), kAmarillo = lz::rgb(255, 230, 0), kOscuro = lz::rgb(40, 30, 20);
@@ -433,7 +435,9 @@ void Store::extras() {
   auto& d = display();
   const int idioma = game().idioma;
   auto& g = *delante_[kExtrasT];
-  auto fila = [&](double y, const std::string& etiqueta, std::int64_t premio, const char* nombre) {
+  // A Twitter row: released, it asks for its reward, paid once.
+  auto fila = [&](int n, double y, const std::string& etiqueta, std::int64_t premio, const char* nombre) {
+    // Held, the row shows the button's pressed look.
     engine::ButtonOptions o;
     o.id = nombre;
     o.defaultFile = "botonesmenu.png";
@@ -441,13 +445,8 @@ void Store::extras() {
     o.height = 54;
     o.x = 160;
     o.y = y;
-    o.onRelease = [nombre](const engine::ButtonEvent&) {
-      // The Twitter rewards are not offered in this build yet.
-      log::info(std::string("shop extras: ") + nombre + " is not offered yet");
-      trace::emit("extras", nombre);
-    };
-    auto b = engine::Button::create(app(), g, std::move(o));
-    b->name = nombre;
+    o.onRelease = [this, n](const engine::ButtonEvent&) { premioTwitter(n); };
+    engine::Button::create(app(), g, std::move(o))->name = nombre;
     auto logo = d.newImageRect(g, "twlogo.png", 30, 30);
     logo->x = 34;
     logo->y = y;
@@ -461,8 +460,8 @@ void Store::extras() {
     bolsa->y = y;
   };
   const std::string cuenta = context().settings.twitterHandle;
-  fila(50, idioma == 2 ? s(kSiguenos(idioma)) : s(kSiguenos(idioma)) + " " + cuenta, kPremioSeguir, "follow row");
-  fila(115, s(kInvita(idioma)), kPremioTweet, "tweet row");
+  fila(1, 50, idioma == 2 ? s(kSiguenos(idioma)) : s(kSiguenos(idioma)) + " " + cuenta, kPremioSeguir, "follow row");
+  fila(2, 115, s(kInvita(idioma)), kPremioTweet, "tweet row");
   auto grande = [&](double y, const std::string& etiqueta, const char* nombre, std::function<void()> accion) {
     engine::ButtonOptions o;
     o.id = nombre;
@@ -476,13 +475,120 @@ void Store::extras() {
     lz::texto(d, g, etiqueta, {.tamano = 16, .x = 161, .y = y + 1, .color = kOscuro, .fuente = master().fuente});
     lz::texto(d, g, etiqueta, {.tamano = 16, .x = 160, .y = y, .color = kBlanco, .fuente = master().fuente});
   };
+  // Eating needs no connection.
   grande(190, s(kComerAlgo(idioma)), "eat something", [this] {
     if (!saliendo_) salir("vendingmachine");
   });
-  grande(260, s(kCambiarBilletes(idioma)), "exchange", [] {
-    log::info("shop extras: the bills exchange is not offered yet");
-    trace::emit("extras", "exchange");
+  grande(260, s(kCambiarBilletes(idioma)), "exchange", [this] { cambiarmonedas(); });
+}
+
+void Store::premioTwitter(int n) {
+  const int idioma = game().idioma;
+  if (game().social[std::size_t(n - 1)] != 0) return;  // paid already
+  if (enCurso_[std::size_t(n - 1)]) return;             // its request is under way
+  if (!master().internet()) {
+    master().aviso(s(kTwitterSinConexionTitulo(idioma)), s(kTwitterSinConexion(idioma)), "OK");
+    return;
+  }
+  enCurso_[std::size_t(n - 1)] = true;
+  // The reward reaches the record whenever it comes; the counter only while the shop is shown.
+  Game* g = &game();
+  auto mostrar = guard([this, n](bool pagado) {
+    enCurso_[std::size_t(n - 1)] = false;
+    if (!pagado) return;
+    if (n == 2) sonar(compra_);
+    contadores();
   });
+  auto& twitter = flow::tally::twitterDelTally(context());
+  if (n == 1) {
+    engine::TwitterRequest pedido{.tag = "follow",
+                                  .path = "friendships/create.json",
+                                  .method = engine::HttpMethod::Post,
+                                  .params = {{"user_id", context().settings.twitterAccountId}, {"follow", "true"}}};
+    engine::TwitterDelegate delegado;
+    delegado.success = [g, mostrar](const std::string& tag, const std::string&, const nlohmann::json&) mutable {
+      const bool pagado = tag == "follow" && Economia(*g).premioSeguir();
+      mostrar(pagado);
+    };
+    delegado.failure = [mostrar](const std::string&, const std::string&) mutable { mostrar(false); };
+    delegado.cancel = [mostrar](const std::string&) mutable { mostrar(false); };
+    twitter.request(std::move(pedido), std::move(delegado));
+    return;
+  }
+  auto imagen = context().files.pathFor("Icon-hdpi.png", engine::Folder::Resource);
+  twitter.postWithImage(s(kTweet(idioma)), imagen.value_or("Icon-hdpi.png"), [g, mostrar]() mutable {
+    mostrar(Economia(*g).premioTweet());
+  });
+  // A tweet that never posts says nothing: the row may be pressed again after a while.
+  after(kEsperaTweet, [this, n] { enCurso_[std::size_t(n - 1)] = false; });
+}
+
+void Store::cambiarmonedas() {
+  auto& d = display();
+  const int idioma = game().idioma;
+  auto [velo, caja] = modal("exchange popup", 0.6);
+  engine::Handle<engine::Group> hc(caja);
+  engine::Handle<engine::Rect> hv(velo);
+  auto cerrarPopUp = [hc, hv] {
+    if (auto c = hc.lock()) c->removeSelf();
+    if (auto v = hv.lock()) v->removeSelf();
+  };
+  auto fondo = d.newImageRect(*caja, "cuadroregalo.png", 280, 360);
+  fondo->tint = lz::rgb(200, 200, 200);
+  lz::texto(d, *caja, s(kCambiarBilletes(idioma)), {.tamano = 18, .y = -138, .color = kAmarillo,
+                                                   .fuente = master().fuente});
+  lz::texto(d, *caja, s(kCambioTexto(idioma)), {.tamano = 11, .y = -84, .color = kOscuro, .caja = 230,
+                                               .fuente = master().fuente});
+  for (int fila = 1; fila <= int(kCambios.size()); ++fila) {
+    const Cambio& c = kCambios[std::size_t(fila - 1)];
+    const double y = -20 + 62 * (fila - 1);
+    auto moneda = d.newImageRect(*caja, "coins.png", 30, 30);
+    moneda->x = -100;
+    moneda->y = y;
+    lz::texto(d, *caja, formato(c.monedas), {.tamano = 16, .x = -80, .y = y, .color = kOscuro,
+                                             .alinear = engine::TextAlign::Left, .fuente = master().fuente});
+    auto boton = flow::crearBoton(d, *caja, {.imagen = "unlockstore9.png", .ancho = 120, .alto = 46, .x = 55, .y = y,
+                                             .id = "exchange " + std::to_string(fila),
+                                             .etiqueta = "$ " + formato(c.billetes), .tamanoEtiqueta = 13,
+                                             .subirEtiqueta = 7, .colorEtiqueta = kBlanco, .fuente = master().fuente,
+                                             .escalaPulsado = 1.04},
+                                  [this, fila, cerrarPopUp] { cambio(fila, cerrarPopUp); });
+    lz::texto(d, *boton.grupo, s(kTBilletes(idioma)), {.tamano = 10, .y = 10, .color = kBlanco,
+                                                      .fuente = master().fuente});
+  }
+  auto cierre = flow::crearBoton(d, *caja, {.imagen = "bntcerrar.png", .ancho = 34, .alto = 34, .x = 128, .y = -168,
+                                            .id = "exchange close"},
+                                 cerrarPopUp);
+  cierre.grupo->alpha = 0;
+  transition(cierre.grupo, {.time = 230, .delay = 120, .alpha = 1.0});
+  // It pops in and settles.
+  caja->xScale = caja->yScale = 0.01;
+  transition(caja, {.time = 130, .xScale = 1.01, .yScale = 1.01});
+  for (auto [delay, escala] : {std::pair{150.0, 1.0}, {300.0, 1.01}, {480.0, 1.0}})
+    transition(caja, {.time = 130, .delay = delay, .xScale = escala, .yScale = escala});
+}
+
+void Store::cambio(int fila, const std::function<void()>& cerrarPopUp) {
+  const int idioma = game().idioma;
+  const std::int64_t monedas0 = game().coins, billetes0 = game().totalfortuna;
+  const Efecto e = eco_.cambiar(fila);
+  if (e.resultado == Resultado::Faltan) {
+    master().aviso(s(kCambioFaltaTitulo(idioma)), s(kCambioFalta(idioma)), "OK");
+    return;
+  }
+  sonar(compra_);
+  cerrarPopUp();
+  const Cambio& c = kCambios[std::size_t(fila - 1)];
+  auto tick = std::make_shared<int>(0);
+  every(
+      50,
+      [this, tick, monedas0, billetes0, c] {
+        const int t = ++*tick;
+        monedas_->setText(formato(cuentaCambio(monedas0, c.monedas, t)));
+        billetes_->setText(formato(cuentaCambio(billetes0, -c.billetes, t)));
+        if (t >= 10) contadores();
+      },
+      10);
 }
 
 void Store::ventajas() {

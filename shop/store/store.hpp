@@ -62,6 +62,9 @@ class Store : public shell::Scene {
   void fotoCasa();
   void extras();
   void ventajas();
+  void premioTwitter(int fila);
+  void cambiarmonedas();
+  void cambio(int fila, const std::function<void()>& cerrarPopUp);
   void escenariosOLatas(int tab);
   Carta& nuevaCarta(int tab, double x, const char* marco);
   // An action button of a card: released, it goes to the confirmation with card `indice` of `tab`.
@@ -120,7 +123,8 @@ class Store : public shell::Scene {
   bool abierta_ = false;
   bool cerradaUnaVez_ = false;
   bool saliendo_ = false;
-  bool confirmando_ = false;  // a confirmation or the house pop-up's road to one is under way
+  bool confirmando_ = false;
+  std::array<bool, 2> enCurso_{};  // a Twitter reward's request under way, by row  // a confirmation or the house pop-up's road to one is under way
 
   struct Panel {
     std::shared_ptr<engine::Group> grupo;

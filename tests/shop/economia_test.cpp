@@ -231,6 +231,39 @@ TEST_F(EconomiaTest, RoundIncomeAddsBusinessesAndLuxuries) {
   EXPECT_EQ(r.monedas, 10 + 1);
 }
 
+TEST_F(EconomiaTest, ExchangeRowsAndSocialRewardsPayOnce) {
+  game.totalfortuna = 100000;
+  ASSERT_TRUE(eco.cambiar(1).hecho());
+  EXPECT_EQ(game.totalfortuna, 0);
+  EXPECT_EQ(game.coins, 1500);
+  for (auto [fila, billetes] : {std::pair{1, 99999}, {2, 339999}, {3, 799999}}) {
+    game.totalfortuna = billetes;
+    const auto e = eco.cambiar(fila);
+    EXPECT_EQ(e.resultado, Resultado::Faltan) << fila;
+    EXPECT_EQ(game.totalfortuna, billetes);
+  }
+  EXPECT_EQ(game.coins, 1500);
+  EXPECT_TRUE(eco.premioSeguir());
+  EXPECT_FALSE(eco.premioSeguir());
+  EXPECT_TRUE(eco.premioTweet());
+  EXPECT_FALSE(eco.premioTweet());
+  EXPECT_EQ(game.coins, 1500 + 400 + 300);
+  EXPECT_EQ(game.social[0], 1);
+  EXPECT_EQ(game.social[1], 1);
+}
+
+TEST(ShopCambio, CountersStepUnevenlyAndEndOnTheTotals) {
+  std::vector<std::int64_t> monedas, billetes;
+  for (int t = 1; t <= 10; ++t) {
+    monedas.push_back(cuentaCambio(0, 1500, t));
+    billetes.push_back(cuentaCambio(100000, -100000, t));
+  }
+  EXPECT_EQ(monedas, (std::vector<std::int64_t>{167, 188, 214, 250, 300, 375, 500, 750, 1500, 1500}));
+  for (std::size_t i = 1; i < billetes.size(); ++i) EXPECT_LE(billetes[i], billetes[i - 1]);
+  EXPECT_EQ(billetes.back(), 0);
+  EXPECT_EQ(cuentaCambio(7, -3, 8), 6);  // 7 - 1.5 rounds half up to 6
+}
+
 TEST(ShopTextos, ConfirmationMessagesInBothLanguages) {
   struct Caso {
     Tipo tipo;

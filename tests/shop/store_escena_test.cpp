@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "shell/app_shell_fixture.hpp"
+#include "flow/tally/efectoscierre.hpp"
 #include "shell/servicios/tecla_atras.hpp"
 #include "shop/store/store.hpp"
 
@@ -44,6 +45,26 @@ class ServidorSubidas {
   int puerto_ = 0;
   std::thread hilo_;
   std::atomic<int> subidas_{0};
+};
+
+// A Twitter that answers when the test says.
+class TwitterDePrueba : public engine::Twitter {
+ public:
+  void request(engine::TwitterRequest r, engine::TwitterDelegate d) override {
+    pedidos.push_back(r);
+    delegados.push_back(std::move(d));
+  }
+  void postWithImage(const std::string& m, const std::filesystem::path&, std::function<void()> listo) override {
+    mensajes.push_back(m);
+    tweets.push_back(std::move(listo));
+  }
+  bool signedIn() const override { return true; }
+  const std::string& screenName() const override { return nombre; }
+  std::vector<engine::TwitterRequest> pedidos;
+  std::vector<engine::TwitterDelegate> delegados;
+  std::vector<std::string> mensajes;
+  std::vector<std::function<void()>> tweets;
+  std::string nombre = "jugador";
 };
 
 class StoreTest : public AppShellTest {
@@ -371,6 +392,75 @@ TEST_F(StoreTest, TextsInBothLanguages) {
   si();
   EXPECT_EQ(texto("funds title"), "You Need TCoins!");
   EXPECT_EQ(texto("funds level"), "It will be unlocked at level 3");
+}
+
+TEST_F(StoreTest, TwitterRewardsArePaidOnceAndNeedAConnection) {
+  TwitterDePrueba twitter;
+  flow::tally::usarTwitter([&twitter](shell::AppContext&) -> engine::Twitter& { return twitter; });
+  game.coins = 0;
+  abrir();
+  pestana(3);
+  tocar("follow row");  // offline
+  EXPECT_TRUE(ui.findText("Necesitas conexión a internet para acceder a TWITTER!"));
+  EXPECT_TRUE(twitter.pedidos.empty());
+  master.aviso();
+  online = true;
+  for (int i = 0; i < 5; ++i) tocar("follow row");
+  ASSERT_EQ(twitter.pedidos.size(), 1u);
+  EXPECT_EQ(twitter.pedidos[0].path, "friendships/create.json");
+  for (int i = 0; i < 2; ++i) twitter.delegados[0].success("follow", "jugador", nlohmann::json::object());
+  EXPECT_EQ(game.coins, 400);
+  EXPECT_EQ(game.social[0], 1);
+  EXPECT_EQ(texto("coins counter"), "400");
+  tocar("follow row");
+  EXPECT_EQ(twitter.pedidos.size(), 1u);
+
+  tocar("tweet row");
+  tocar("tweet row");
+  ASSERT_EQ(twitter.tweets.size(), 1u);
+  EXPECT_EQ(twitter.mensajes[0].rfind("Descarguen este juego", 0), 0u);
+  // Posted after the shop was left: the record still gets it.
+  tocar("close bar");
+  ui.advance(600);
+  tocar("menu");
+  ui.frames(3);
+  twitter.tweets[0]();
+  EXPECT_EQ(game.coins, 700);
+  EXPECT_EQ(game.social[1], 1);
+  flow::tally::usarTwitter({});
+}
+
+TEST_F(StoreTest, EatSomethingNeedsNoConnectionAndTheExchangeCounts) {
+  game.totalfortuna = 99999;
+  game.coins = 10;
+  abrir();
+  pestana(3);
+  tocar("exchange");
+  ui.advance(600);
+  ASSERT_TRUE(buscar("exchange popup"));
+  tocar("exchange 1");
+  EXPECT_TRUE(ui.findText("Para conseguir estas TMonedas necesitas más TBilletes..."));
+  EXPECT_TRUE(buscar("exchange popup"));
+  EXPECT_EQ(game.coins, 10);
+  master.aviso();
+  game.totalfortuna = 100000;
+  tocar("exchange 1");
+  EXPECT_FALSE(buscar("exchange popup"));
+  EXPECT_EQ(game.totalfortuna, 0);
+  EXPECT_EQ(game.coins, 1510);
+  std::vector<std::string> vistos{texto("coins counter")};
+  for (int i = 0; i < 12; ++i) {
+    ui.advance(50);
+    if (texto("coins counter") != vistos.back()) vistos.push_back(texto("coins counter"));
+  }
+  EXPECT_EQ(vistos.front(), "10");
+  EXPECT_EQ(vistos.back(), "1,510");
+  EXPECT_EQ(texto("bills counter"), "0");
+  EXPECT_GE(vistos.size(), 6u);  // counted up in steps, not at once
+
+  tocar("eat something");  // offline
+  ui.frames(3);
+  EXPECT_EQ(master.actual, "vendingmachine");
 }
 
 TEST_F(StoreTest, EveryWayOutSavesAndUploadsAndLeavesNothingRunning) {
