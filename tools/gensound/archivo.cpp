@@ -68,8 +68,8 @@ std::string escribe(const Estereo& s, const std::string& ruta, bool musica) {
     int modo = SF_BITRATE_MODE_CONSTANT;
     sf_command(f, SFC_SET_BITRATE_MODE, &modo, sizeof modo);
   }
-  // 0 is the best quality, 1 the smallest file: music a little smaller, effects a little finer.
-  double compresion = musica ? 0.65 : 0.55;
+  // 0 is the best quality, 1 the smallest file: music a little smaller; effects finer, since noisy bursts ring badly at low rates.
+  double compresion = musica ? 0.65 : 0.1;
   sf_command(f, SFC_SET_COMPRESSION_LEVEL, &compresion, sizeof compresion);
   std::vector<float> intercalado;
   intercalado.reserve(s.izquierda.m.size() * std::size_t(info.channels));
@@ -82,6 +82,18 @@ std::string escribe(const Estereo& s, const std::string& ruta, bool musica) {
   std::string error = ok ? "" : sf_strerror(f);
   if (sf_close(f) != 0 && error.empty()) error = "could not close the file";
   return error;
+}
+
+double picoDelArchivo(const std::string& ruta) {
+  SF_INFO info{};
+  SNDFILE* f = sf_open(ruta.c_str(), SFM_READ, &info);
+  if (!f) return 0;
+  std::vector<float> bloque(4096 * std::size_t(info.channels));
+  double pico = 0;
+  for (sf_count_t n; (n = sf_readf_float(f, bloque.data(), 4096)) > 0;)
+    for (sf_count_t i = 0; i < n * info.channels; ++i) pico = std::max(pico, double(std::abs(bloque[std::size_t(i)])));
+  sf_close(f);
+  return pico;
 }
 
 }  // namespace tovik::gensound

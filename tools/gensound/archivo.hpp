@@ -22,5 +22,7 @@ void normaliza(Estereo& s, double rms, double pico);
 
 // Writes the file; the message of the failure, or empty.
 std::string escribe(const Estereo& s, const std::string& ruta, bool musica);
+// The largest sample of a written file, decoded again (the encoder's ringing included).
+double picoDelArchivo(const std::string& ruta);
 
 }  // namespace tovik::gensound

@@ -16,9 +16,9 @@ Senal metal(double hz, double mitad, double segundos, std::uint32_t semilla) {
     if (f > kTasa * 0.45) continue;
     s.suma(tono(segundos, Onda::Seno, f).envuelve(decae(0.001, mitad / p[0] * 1.5)), 0, p[1]);
   }
-  Senal clic = ruido(0.006, semilla);
-  filtra(clic, Filtro::PasaAltos, 3000).envuelve(decae(0.0005, 0.0015));
-  return s.suma(clic, 0, 0.6);
+  Senal clic = ruido(0.008, semilla);
+  filtra(clic, Filtro::PasaBanda, 4000, 1.0).envuelve(decae(0.001, 0.002));
+  return s.suma(clic, 0, 0.3);
 }
 
 // Noise through a low-pass whose cutoff falls: bangs, booms and thuds.
@@ -95,8 +95,8 @@ Senal conteoBilletes(double segundos) {
   // Bills flicked through a counter, one every 45 ms.
   Senal s(segundos);
   for (int i = 0; i * 0.045 < segundos - 0.03; ++i) {
-    Senal f = ruido(0.03, 81 + std::uint32_t(i));
-    filtra(f, Filtro::PasaBanda, 2500 + 300 * (i % 3), 1.5).envuelve(decae(0.002, 0.006));
+    Senal f = ruido(0.04, 81 + std::uint32_t(i));
+    filtra(f, Filtro::PasaBanda, 1800 + 200 * (i % 3), 0.8).envuelve(adsr(0.006, 0.01, 0.005, 0.6, 0.015));
     s.suma(f, i * 0.045, 1);
   }
   s.m.resize(Senal::muestras(segundos));
@@ -130,7 +130,7 @@ Senal salidaRaton() { return silbido(0.4, 121, 2500, 300, 1.5).suma(silbido(0.3,
 Senal disparos() {
   // Three pistol shots, 300 ms apart, in a 900 ms sound the gunslinger repeats.
   Senal s(0.9);
-  for (int i = 0; i < 3; ++i) s.suma(estallido(0.28, 131 + std::uint32_t(i), 7000, 300, 0.03), i * 0.3, 1);
+  for (int i = 0; i < 3; ++i) s.suma(estallido(0.29, 131 + std::uint32_t(i), 5000, 250, 0.055), i * 0.3, 1);
   s.m.resize(Senal::muestras(0.9));
   return s;
 }
@@ -138,9 +138,10 @@ Senal disparos() {
 Senal mecha() {
   // A fizzing fuse; it restarts every 200 ms.
   Senal s = ruido(0.25, 141);
-  filtra(s, Filtro::PasaAltos, 3000);
+  filtra(s, Filtro::PasaAltos, 2500);
+  filtra(s, Filtro::PasaBajos, 7000);
   Azar azar(142);
-  return s.envuelve([&azar](double t) { return (0.5 + 0.5 * (azar.entre(0, 1) > 0.9)) * std::min(1.0, (0.25 - t) / 0.03); });
+  return s.envuelve([&azar](double t) { return (0.75 + 0.25 * (azar.entre(0, 1) > 0.9)) * std::min(1.0, (0.25 - t) / 0.03); });
 }
 
 Senal explosion() {
@@ -171,7 +172,7 @@ Senal reloj() {
   Senal s(2.0);
   double t = 0;
   for (int i = 0; t < 1.6; ++i) {
-    s.suma(metal(i % 2 ? 2200 : 1700, 0.006, 0.04, 181 + std::uint32_t(i)), t, 0.8);
+    s.suma(tono(0.04, Onda::Seno, i % 2 ? 2200 : 1700).envuelve(decae(0.002, 0.008)), t, 0.8);
     t += std::max(0.12, 0.25 - i * 0.012);
   }
   s.suma(pitido(0.12, 1760, Onda::Cuadrada), 1.65, 0.25).suma(pitido(0.12, 1760, Onda::Cuadrada), 1.82, 0.25);
@@ -245,7 +246,7 @@ Senal comiendo() {
   Senal s(0.9);
   for (int i = 0; i < 3; ++i) {
     Senal mordida = ruido(0.16, 241 + std::uint32_t(i));
-    filtra(mordida, Filtro::PasaBanda, 1800 - 300 * i, 1.2).envuelve(adsr(0.005, 0.04, 0.05, 0.5, 0.06));
+    filtra(mordida, Filtro::PasaBanda, 1500 - 250 * i, 0.7).envuelve(adsr(0.01, 0.04, 0.05, 0.6, 0.06));
     s.suma(mordida, i * 0.28, 1);
   }
   return s;

@@ -4,6 +4,7 @@
 // thread without a clock.
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 #include <filesystem>
 #include <string>
 
@@ -32,8 +33,17 @@ int main(int argc, char** argv) {
       Estereo e = s.hace(soundfont);
       const bool musica = s.clase == Clase::Musica;
       normaliza(e, musica ? kRmsMusica : kRmsEfecto, musica ? kPicoMusica : kPicoEfecto);
-      const std::string error = escribe(e, destino.string(), musica);
-      if (!error.empty()) throw std::runtime_error(error);
+      const double techo = musica ? kPicoMusica : kPicoEfecto;
+      // The encoder rings over sharp edges: what it wrote is measured, and turned down
+      // until it too stays under the ceiling.
+      for (int intento = 0;; ++intento) {
+        const std::string error = escribe(e, destino.string(), musica);
+        if (!error.empty()) throw std::runtime_error(error);
+        const double pico = picoDelArchivo(destino.string());
+        if (pico <= techo * 1.05 || intento == 4) break;
+        e.izquierda.escala(techo / pico);
+        e.derecha.escala(techo / pico);
+      }
       const Nivel n = mide(e);
       std::printf("%-50s %6.2f s  rms %.3f  peak %.3f\n", s.nombre.c_str(), e.segundos(), n.rms, n.pico);
       ++escritos;
