@@ -2,9 +2,10 @@
 // the scrambled file with its backup and protected secrets, and a cold start up to the
 // splash's first drawn frame with the network out of reach, with recorded audio and with
 // the mixer decoding the real sounds (SDL's dummy driver). Last, the peak memory of a
-// round with police and water and every sound of the game loaded and decoded; run it on
-// its own for that figure (the peak is the process's):
-//   ./build/shell_bench --benchmark_filter=RoundWithEverySound
+// round with police, water and rain, every sound it plays loaded and decoded (each a
+// second time, as a screen of its own would); run it on its own for that figure (the
+// peak is the process's):
+//   ./build/shell_bench --benchmark_filter=RoundWithAllItsSounds
 // Printed, never asserted.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -18,6 +19,7 @@
 #include "engine/files/files.hpp"
 #include "engine/log.hpp"
 #include "engine/platform/secure_store.hpp"
+#include "play/jugar2/sonidos.hpp"
 #include "shell/data/game.hpp"
 #include "shell/scene_registry.hpp"
 #include "shell/startup/shell.hpp"
@@ -103,22 +105,25 @@ shell::ShellOptions offlineOptions(const fs::path& dir) {
 }
 
 // The mixer on SDL's dummy driver: real decoding, no sound card.
-std::unique_ptr<engine::SdlAudio> mixer(engine::App& app) {
+std::unique_ptr<engine::SdlAudio> mixer(engine::App& app, const fs::path& sounds = TOVIK_ASSET_DIR) {
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-  auto audio = std::make_unique<engine::SdlAudio>(TOVIK_ASSET_DIR, app.events());
+  auto audio = std::make_unique<engine::SdlAudio>(sounds, app.events());
   if (!audio->opened()) return nullptr;
   return audio;
 }
 
-void coldStart(benchmark::State& state, bool decoding) {
+enum class Sonido { Grabado, MezcladorSinArchivos, Mezclador };
+
+void coldStart(benchmark::State& state, Sonido sonido) {
   log::setSink([](std::string_view, std::string_view) {});
-  auto dir = scratch(decoding ? "start-mixer" : "start");
+  auto dir = scratch(sonido == Sonido::Grabado ? "start" : "start-mixer");
+  const bool decoding = sonido != Sonido::Grabado;
   shell::SceneRegistry none;  // no scene opens within the splash's first frame anyway
   for (auto _ : state) {
     std::optional<engine::App> app(std::in_place, headlessConfig(dir));
     auto options = offlineOptions(dir);
     options.registry = &none;
-    if (decoding && !(options.audio = mixer(*app))) {
+    if (decoding && !(options.audio = sonido == Sonido::Mezclador ? mixer(*app) : mixer(*app, dir / "no-sounds"))) {
       state.SkipWithError("no SDL audio driver");
       break;
     }
@@ -135,14 +140,18 @@ void coldStart(benchmark::State& state, bool decoding) {
   }
 }
 
-void BM_ColdStartToSplash(benchmark::State& state) { coldStart(state, false); }
+void BM_ColdStartToSplash(benchmark::State& state) { coldStart(state, Sonido::Grabado); }
 BENCHMARK(BM_ColdStartToSplash)->Unit(benchmark::kMillisecond);
 
-// The soundtrack and the first stage theme are loaded at start: decoded in the background.
-void BM_ColdStartToSplashDecodingSounds(benchmark::State& state) { coldStart(state, true); }
+// The start as it was before the sounds shipped: the device opens, every load misses.
+void BM_ColdStartToSplashMixerNoSoundFiles(benchmark::State& state) { coldStart(state, Sonido::MezcladorSinArchivos); }
+BENCHMARK(BM_ColdStartToSplashMixerNoSoundFiles)->Unit(benchmark::kMillisecond);
+
+// The soundtrack, the first stage theme and the can's count load at start: decoded in the background.
+void BM_ColdStartToSplashDecodingSounds(benchmark::State& state) { coldStart(state, Sonido::Mezclador); }
 BENCHMARK(BM_ColdStartToSplashDecodingSounds)->Unit(benchmark::kMillisecond);
 
-void BM_RoundWithEverySoundLoaded(benchmark::State& state) {
+void BM_RoundWithAllItsSoundsLoaded(benchmark::State& state) {
   log::setSink([](std::string_view, std::string_view) {});
   auto dir = scratch("round");
   for (auto _ : state) {
@@ -164,15 +173,21 @@ void BM_RoundWithEverySoundLoaded(benchmark::State& state) {
     g.limitepolicia = std::vector<int>{5, 10};
     g.agua = 1;
     shell.master().NUEVAESCENA("jugar2", "fade");
+    if (shell.master().animaciondelluvia) shell.master().animaciondelluvia();
     app.advance(12000);  // the board is in, the siren has sounded, the water drifts
-    // Every other sound of the game beside the round's, each decoded by playing it.
+    // What the round holds by now has been decoded in the background: the soundtrack,
+    // the stage theme, the can's count, the rain, the round's effects with the police
+    // and water sounds. Playing each once makes sure.
     auto& audio = shell.audio();
     std::vector<engine::SoundHandle> all;
-    for (const auto& entry : fs::directory_iterator(fs::path(TOVIK_ASSET_DIR) / "toviksounds")) {
-      all.push_back(audio.loadSound("toviksounds/" + entry.path().filename().string()));
+    for (const char* f : {"tovik_soundtrack.mp3", "tema1.mp3", "FX5 - Lata 3-2-1.mp3", "lluvia1.mp3", "sirenapolicia.mp3",
+                          "cinemapolicia.mp3", "aguatocada.mp3", "movimientoagua.mp3"})
+      all.push_back(audio.loadSound(std::string("toviksounds/") + f));
+    for (const auto& f : play::sonidosDeRonda()) all.push_back(audio.loadSound("toviksounds/" + f));
+    for (auto sound : all) {
       engine::PlayOptions once;
       once.channel = engine::kLastEffectsChannel;
-      audio.play(all.back(), once);
+      audio.play(sound, once);
     }
     app.advance(3000);
     rusage usage{};
@@ -182,7 +197,7 @@ void BM_RoundWithEverySoundLoaded(benchmark::State& state) {
     for (auto sound : all) audio.dispose(sound);
   }
 }
-BENCHMARK(BM_RoundWithEverySoundLoaded)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RoundWithAllItsSoundsLoaded)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
