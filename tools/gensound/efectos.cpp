@@ -35,6 +35,23 @@ Senal silbido(double segundos, std::uint32_t semilla, double desde, double hasta
   return s.envuelve([=](double t) { return std::sin(std::numbers::pi * t / segundos); });
 }
 
+// Rising chirps at random moments: bubbles in paint or water.
+struct Burbujas {
+  std::uint32_t semilla;
+  int cuantas;
+  double grave, aguda, subida, largo, ataque, mitad, desde, hasta, ganancia;
+};
+Senal burbujas(Senal s, const Burbujas& b) {
+  Azar azar(b.semilla);
+  for (int i = 0; i < b.cuantas; ++i) {
+    const double f0 = azar.entre(b.grave, b.aguda), subida = b.subida;
+    s.suma(tono(b.largo, Onda::Seno, [f0, subida](double t) { return f0 * (1 + subida * t); })
+               .envuelve(decae(b.ataque, b.mitad)),
+           azar.entre(b.desde, b.hasta), b.ganancia);
+  }
+  return s;
+}
+
 Senal pitido(double segundos, double hz, Onda onda = Onda::Seno) {
   return tono(segundos, onda, hz).envuelve(adsr(0.004, 0.02, segundos - 0.05, 0.7, 0.025));
 }
@@ -191,13 +208,8 @@ Senal ratonComputadora() {
 
 Senal salpicadura() {
   Senal s = estallido(0.5, 191, 5000, 600, 0.08);
-  Azar azar(192);
-  for (int i = 0; i < 6; ++i) {
-    const double f0 = azar.entre(500, 1100);
-    s.suma(tono(0.06, Onda::Seno, [f0](double t) { return f0 * (1 + 8 * t); }).envuelve(decae(0.003, 0.015)),
-           azar.entre(0.05, 0.35), 0.4);
-  }
-  return s;
+  return burbujas(s, {.semilla = 192, .cuantas = 6, .grave = 500, .aguda = 1100, .subida = 8, .largo = 0.06,
+                      .ataque = 0.003, .mitad = 0.015, .desde = 0.05, .hasta = 0.35, .ganancia = 0.4});
 }
 
 Senal rodillo() {
@@ -304,13 +316,8 @@ Senal pasos(double segundos, double cada) {
 
 Senal aguaTocada() {
   Senal s = estallido(0.4, 301, 2500, 400, 0.07);
-  Azar azar(302);
-  for (int i = 0; i < 5; ++i) {
-    const double f0 = azar.entre(400, 900);
-    s.suma(tono(0.08, Onda::Seno, [f0](double t) { return f0 * (1 + 10 * t); }).envuelve(decae(0.004, 0.02)),
-           azar.entre(0.02, 0.25), 0.5);
-  }
-  return s;
+  return burbujas(s, {.semilla = 302, .cuantas = 5, .grave = 400, .aguda = 900, .subida = 10, .largo = 0.08,
+                      .ataque = 0.004, .mitad = 0.02, .desde = 0.02, .hasta = 0.25, .ganancia = 0.5});
 }
 
 Senal movimientoAgua() {
