@@ -168,12 +168,13 @@ Senal explosion() {
 }
 
 Senal martillo() {
-  // A drill hammering 22 times a second; it loops while the drill runs.
-  const double largo = 1.5;
+  // A drill hammering 40 times in 1.75 s; it plays four times over, 7 s, as long as a
+  // drill runs. Whole cycles, each from silence, so the repeats join without a seam.
+  const double largo = 1.75, golpe = 40 / largo;
   Senal golpes = ruido(largo, 161);
   filtra(golpes, Filtro::PasaBajos, 1800);
-  golpes.envuelve([](double t) { return std::pow(0.5 * (1 + std::cos(2 * std::numbers::pi * 22 * t)), 3); });
-  Senal motor = tono(largo, Onda::Cuadrada, 110);
+  golpes.envuelve([golpe](double t) { return std::pow(0.5 * (1 - std::cos(2 * std::numbers::pi * golpe * t)), 3); });
+  Senal motor = tono(largo, Onda::Cuadrada, 112);
   filtra(motor, Filtro::PasaBajos, 600);
   return golpes.suma(motor, 0, 0.3);
 }
@@ -301,8 +302,8 @@ Senal bombaReal() {
 }
 
 Senal sirena(double segundos) {
-  // Two tones wailing up and down, twice a second.
-  Senal s = tono(segundos, Onda::Sierra, [](double t) { return 750 + 180 * std::sin(2 * std::numbers::pi * 0.5 * t); });
+  // Wailing up and down once a second, with the light sweeping across the board.
+  Senal s = tono(segundos, Onda::Sierra, [](double t) { return 750 + 180 * std::sin(2 * std::numbers::pi * t); });
   filtra(s, Filtro::PasaBajos, 2500);
   return s.envuelve(adsr(0.1, 0.1, segundos - 0.5, 0.9, 0.3));
 }
