@@ -28,7 +28,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kSource = TOVIK_SOURCE_DIR;
-const fs::path kSounds = kSource / "assets" / "toviksounds";
+const fs::path kAssets = kSource / "assets";
+const fs::path kSounds = kAssets / "toviksounds";
 
 bool hex(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
 
@@ -81,7 +82,11 @@ bool endsWith(const std::string& s, const std::string& tail) {
   return s.size() > tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-// Every sound name in the game's code, as a path under assets/toviksounds/.
+// The one source that builds sound names in code rather than writing them out: its
+// names are listed below. Another one fails the scan until its names are listed too.
+const fs::path kBuildsNames = fs::path("shell") / "musica.hpp";
+
+// Every sound name in the game's code, as a path under assets/.
 std::set<std::string> soundNamesInTheCode() {
   std::set<std::string> names;
   for (const char* area : {"app", "engine", "shell", "play", "flow", "menu", "shop", "variants", "legacy"}) {
@@ -94,16 +99,19 @@ std::set<std::string> soundNamesInTheCode() {
       text << in.rdbuf();
       for (std::string name : literals(text.str())) {
         if (!endsWith(name, ".mp3") && !endsWith(name, ".ogg")) continue;
-        if (name.rfind("toviksounds/", 0) == 0) name.erase(0, 12);
-        // ".mp3" alone closes a name built in code; those are listed below.
-        if (name.find('/') != std::string::npos || name.size() <= 4) continue;
-        names.insert(name);
+        if (name.size() <= 4) {  // ".mp3" alone closes a name built in code
+          EXPECT_EQ(fs::relative(entry.path(), kSource), kBuildsNames)
+              << "builds sound names the scan cannot read: list them in this test";
+          continue;
+        }
+        // The play scene names its sounds inside the sound folder.
+        names.insert(name.find('/') == std::string::npos ? "toviksounds/" + name : name);
       }
     }
   }
-  // Names the code builds: one stage theme per stage.
+  // The names shell/musica.hpp builds: one stage theme per stage.
   for (std::size_t fondo = 1; fondo <= tovik::Game{}.Sfondos.size(); ++fondo)
-    names.insert(tovik::shell::Musica::temaDe(int(fondo)).substr(12));
+    names.insert(tovik::shell::Musica::temaDe(int(fondo)));
   return names;
 }
 
@@ -142,14 +150,14 @@ TEST(Sounds, EveryNameTheCodePlaysIsAFileTheMixerDecodes) {
   const auto names = soundNamesInTheCode();
   // The scan itself must work: the round alone plays more than twenty effects.
   ASSERT_GE(names.size(), 40u);
-  EXPECT_TRUE(names.count("FX15 - Salida Rato\xCC\x81n.mp3")) << "the decomposed accent is kept";
-  EXPECT_TRUE(names.count("FX10 - Monedas Lata Vac\xC3\xAD" "a.mp3")) << "joined literals are one name";
+  EXPECT_TRUE(names.count("toviksounds/FX15 - Salida Rato\xCC\x81n.mp3")) << "the decomposed accent is kept";
+  EXPECT_TRUE(names.count("toviksounds/FX10 - Monedas Lata Vac\xC3\xAD" "a.mp3")) << "joined literals are one name";
   Mixer mixer;
   if (!mixer.open()) GTEST_SKIP() << "no SDL audio driver";
   for (const auto& name : names) {
     SCOPED_TRACE(name);
-    ASSERT_TRUE(fs::is_regular_file(kSounds / name)) << "no file for a sound the code plays";
-    const auto frames = mixer.decode(kSounds / name);
+    ASSERT_TRUE(fs::is_regular_file(kAssets / name)) << "no file for a sound the code plays";
+    const auto frames = mixer.decode(kAssets / name);
     EXPECT_GT(frames.size(), 441u) << "does not decode, or is under 10 ms";
   }
 }
@@ -158,25 +166,25 @@ struct Level {
   double rms = 0;   // of the loudest 400 ms
   double peak = 0;
   double seam = 0;  // the jump from the last frame back to the first
-  double step = 0;  // the 99.9th percentile of the jumps between neighbouring frames
+  double near = 0;  // the mean jump between neighbouring frames within 32 of the loop point
 };
 
 Level measure(const std::vector<std::pair<float, float>>& f) {
   Level level;
   const std::size_t window = std::min<std::size_t>(f.size(), 17640);
   std::vector<double> sums(f.size() + 1, 0.0);
-  std::vector<double> steps;
   for (std::size_t i = 0; i < f.size(); ++i) {
     const double mid = (f[i].first + f[i].second) / 2;
     level.peak = std::max({level.peak, double(std::abs(f[i].first)), double(std::abs(f[i].second))});
     sums[i + 1] = sums[i] + mid * mid;
-    if (i > 0) steps.push_back(std::abs(f[i].first - f[i - 1].first));
   }
   for (std::size_t i = 0; i + window <= f.size(); i += 441)
     level.rms = std::max(level.rms, std::sqrt((sums[i + window] - sums[i]) / double(window)));
   level.seam = std::abs(f.back().first - f.front().first);
-  std::sort(steps.begin(), steps.end());
-  level.step = steps[steps.size() * 999 / 1000];
+  const std::size_t n = f.size();
+  for (std::size_t k = 1; k <= 32 && k < n / 2; ++k)
+    level.near += std::abs(f[n - k].first - f[n - k - 1].first) + std::abs(f[k].first - f[k - 1].first);
+  level.near /= 64;
   return level;
 }
 
@@ -203,7 +211,9 @@ TEST(Sounds, EffectsShareOneLoudnessLeaveRoomToMixAndMusicLoopsWithoutAClick) {
     // Four effects at their peaks together stay under full scale; the two music channels too.
     EXPECT_LE(level.peak, music ? 0.55 : 0.28);
     if (loops.count(name)) {
-      EXPECT_LE(level.seam, 2 * level.step) << "the loop point jumps";
+      // A wave that runs on moves about as much across the loop point as beside it; the
+      // encoder's edges add a little (-34 dBFS).
+      EXPECT_LE(level.seam, 4 * level.near + 0.02) << "the loop point jumps";
       EXPECT_TRUE(musicByLength.emplace(frames.size(), name).second) << "the same length as " << musicByLength[frames.size()];
     }
   }
