@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdlib>
 #include <thread>
 
 #include "engine/audio/sdl_audio.hpp"
-#include "engine/log.hpp"
 #include "files_scratch_folder.hpp"
+#include "support/process_state.hpp"
+#include "support/test_app.hpp"
 
 namespace {
 
@@ -24,12 +23,12 @@ std::string silentMp3(int frames) {
 
 // The mixer on SDL's dummy driver: the real device path, the mixer's own thread, no sound card.
 TEST(SdlAudio, CompletionFromTheMixerThreadArrivesOnTheEventThread) {
-  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  tovik::testing::ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
   ScratchFolder scratch;
   ScratchFolder::put(scratch / "toviksounds/corto.mp3", silentMp3(4));
   ScratchFolder::put(scratch / "toviksounds/roto.mp3", "this is not audio");
   EventQueue events;
-  tovik::log::setSink([](std::string_view, std::string_view) {});
+  tovik::testing::LogCapture quiet;
   {
     SdlAudio audio(scratch.path(), events);
     if (!audio.opened()) GTEST_SKIP() << "no SDL audio driver";
@@ -46,11 +45,7 @@ TEST(SdlAudio, CompletionFromTheMixerThreadArrivesOnTheEventThread) {
       deliveredOn = std::this_thread::get_id();
     };
     ASSERT_EQ(audio.play(shortSound, options), 12);
-    for (int i = 0; i < 1000 && !done; ++i) {
-      events.drain();
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    ASSERT_TRUE(done);
+    ASSERT_TRUE(tovik::testing::deliverUntil(events, [&] { return done.has_value(); }));
     EXPECT_TRUE(done->completed);
     EXPECT_EQ(done->channel, 12);
     EXPECT_EQ(deliveredOn, std::this_thread::get_id());
@@ -65,7 +60,6 @@ TEST(SdlAudio, CompletionFromTheMixerThreadArrivesOnTheEventThread) {
     EXPECT_FALSE(audio.isChannelActive(12));
   }
   events.drain();  // nothing posted after the device closed may run
-  tovik::log::setSink(nullptr);
 }
 
 }  // namespace
