@@ -54,8 +54,9 @@ TEST(Road, StartStoryCardRoundTallyQuoteLostCardShopAndTheNextRoundTraceAsExpect
   fs::remove_all(dataDir);
   fs::create_directories(dataDir);
   // A push grant waiting at start pays for the shop's leg: a business, a house and a luxury.
-  fs::create_directories(dataDir / "caches" / "push" / "inbox");
-  std::ofstream(dataDir / "caches" / "push" / "inbox" / "fortuna.json")
+  const fs::path buzon = dataDir / "data" / "caches" / "push" / "inbox";
+  fs::create_directories(buzon);
+  std::ofstream(buzon / "fortuna.json")
       << R"({"message": "road", "additionalData": {"id": "road", "incrementofortuna": 1750000}})";
 
   const std::string actual = playRoad(server, dataDir);
