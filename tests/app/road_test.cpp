@@ -5,7 +5,6 @@
 // and read the diff before committing it.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +20,7 @@
 #include "engine/random.hpp"
 #include "server/proceso_servidor.hpp"
 #include "shell/table_files.hpp"
+#include "support/program_run.hpp"
 
 namespace {
 
@@ -42,37 +42,32 @@ std::string readFile(const fs::path& path) {
   return text.str();
 }
 
-// Runs the game to the end of a script and returns what it traced.
-std::string playRoad(int port, const fs::path& dataDir, const std::string& script = "road.script") {
-  using tovik::pruebas::CuentaApiPrueba;
-  std::string command = "LC_ALL=es_ES.UTF-8 LANG=es_ES.UTF-8 '" + std::string(TOVIK_GAME_BIN) +
-                        "' --headless --seed 7 --trace --script '" + (kHere / script).string() +
-                        "' --data-dir '" + dataDir.string() + "' --server http://127.0.0.1:" +
-                        std::to_string(port) + "/ --api-user " + CuentaApiPrueba::usuario + " --api-password " +
-                        CuentaApiPrueba::password + " 2>'" + (dataDir / "stderr.txt").string() + "'";
-  std::string out;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    int status = pclose(pipe);
-    EXPECT_EQ(status, 0) << "tovik exited badly; its log is in " << (dataDir / "stderr.txt");
-  }
-  return out;
+// Runs the game to the end of its script and returns what it traced. The game gets its
+// own server, data folder, settings, Spanish locale and environment (no session bus).
+std::string playRoad(const tovik::pruebas::ProcesoServidor& server, const fs::path& dataDir,
+                     const std::string& script = "road.script") {
+  server.ajustesDelJuego(dataDir / "settings.json");
+  auto run = tovik::testing::runProgram(
+      {TOVIK_GAME_BIN, "--headless", "--seed", "7", "--trace", "--script", (kHere / script).string(),
+       "--data-dir", (dataDir / "data").string(), "--settings", (dataDir / "settings.json").string()},
+      {dataDir / "home", "es_ES.UTF-8"}, dataDir / "stderr.txt");
+  EXPECT_EQ(run.exitCode, 0) << "tovik exited badly; its log is in " << (dataDir / "stderr.txt");
+  return run.out;
 }
 
-// The saved record of a finished run.
+// The saved record a run left in its data folder.
 nlohmann::json savedRecord(const fs::path& dataDir) {
-  tovik::engine::Files files(tovik::engine::FolderPaths::fromEnvironment(dataDir));
+  tovik::engine::Files files(tovik::engine::FolderPaths::fromEnvironment(dataDir / "data"));
   tovik::engine::MemorySecureStore secrets;
   tovik::Random random(1);
   tovik::shell::TableFiles tables(files, secrets, random);
   return tables.loadTable("game.json").value_or(nlohmann::json());
 }
 
-// Start, story, card, round, tally, quote, lost screen; there a guest creates an account
-// and plays a second round. Then, on a fresh device, a guest's round and a log-in into
-// that account: its progress comes down.
-TEST(Road, StartStoryCardRoundTallyQuoteLostAndTheNextCardTraceAsExpected) {
+// Start, story, card, round, tally, quote, lost screen, where the guest creates an
+// account; the card, the shop, the next round. Then a fresh device: a guest's round and
+// a log-in into that account, whose progress comes down.
+TEST(Road, StartStoryCardRoundTallyQuoteLostAccountCardShopNextRoundAndALogInElsewhereTraceAsExpected) {
   tovik::pruebas::ProcesoServidor server;
   fs::path dataDir = fs::temp_directory_path() / ("tovik-road-" + std::to_string(server.puerto()));
   fs::path otherDevice = fs::temp_directory_path() / ("tovik-road-login-" + std::to_string(server.puerto()));
@@ -80,18 +75,24 @@ TEST(Road, StartStoryCardRoundTallyQuoteLostAndTheNextCardTraceAsExpected) {
     fs::remove_all(d);
     fs::create_directories(d);
   }
+  // A push grant waiting at start pays for the shop's leg: a business, a house and a luxury.
+  const fs::path buzon = dataDir / "data" / "caches" / "push" / "inbox";
+  fs::create_directories(buzon);
+  std::ofstream(buzon / "fortuna.json")
+      << R"({"message": "road", "additionalData": {"id": "road", "incrementofortuna": 1750000}})";
 
-  std::string actual = playRoad(server.puerto(), dataDir);
+  std::string actual = playRoad(server, dataDir);
   const nlohmann::json first = savedRecord(dataDir);
-  actual += "# log-in on a fresh device\n" + playRoad(server.puerto(), otherDevice, "road_login.script");
+  actual += "# log-in on a fresh device\n" + playRoad(server, otherDevice, "road_login.script");
   const nlohmann::json second = savedRecord(otherDevice);
   EXPECT_EQ(first.value("usuario", ""), "caminante1");
   EXPECT_EQ(second.value("usuario", ""), "caminante1") << "logged in on the second device";
-  // The first leg's one match earned coins; the second device's guest earned none.
+  // The first leg earned coins and bought a business; the second device's guest did neither.
   EXPECT_GT(first.value("coins", 0), 0);
   EXPECT_EQ(second.value("coins", -1), first.value("coins", -2)) << "the account's progress came down";
-  EXPECT_EQ(second.value("nacionalidad", ""), "Rep. Dominicana");
+  EXPECT_EQ(second.value("totalnegocios", -1), first.value("totalnegocios", -2));
   EXPECT_EQ(second.value("levelcompleto", -1), first.value("levelcompleto", -2));
+  EXPECT_EQ(second.value("nacionalidad", ""), "Rep. Dominicana");
   const fs::path expectedFile = kHere / "road.trace";
   if (std::getenv("TOVIK_UPDATE_ROAD")) {
     std::ofstream(expectedFile, std::ios::binary) << actual;
