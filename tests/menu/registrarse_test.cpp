@@ -62,7 +62,8 @@ TEST_F(RegistrarseTest, FieldsCutTypingAtTheirLimits) {
 }
 
 TEST_F(RegistrarseTest, AnAcceptedLogInBringsTheServersRecordDownAndGoesBackWhereThePlayerCameFrom) {
-  pruebas::ProcesoServidor real;
+  // Its replies write numbers as texts: the client must read them all the same.
+  pruebas::ProcesoServidor real({"--numbers-as-text", "yes"});
   settings.server = "http://127.0.0.1:" + std::to_string(real.puerto()) + "/";
   settings.apiAccount = {CuentaApiPrueba::usuario, CuentaApiPrueba::password};
   auto cliente = real.cliente();

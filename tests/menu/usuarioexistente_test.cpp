@@ -31,7 +31,8 @@ class UsuarioExistenteTest : public CuentasTest {
 };
 
 TEST_F(UsuarioExistenteTest, AGuestKeepsLevelAndBillsInTheNewAccountOnTheServer) {
-  pruebas::ProcesoServidor real;
+  // Its replies write numbers as texts: the client must read them all the same.
+  pruebas::ProcesoServidor real({"--numbers-as-text", "mixed"});
   settings.server = "http://127.0.0.1:" + std::to_string(real.puerto()) + "/";
   settings.apiAccount = {CuentaApiPrueba::usuario, CuentaApiPrueba::password};
   game.levelcompleto = 40;
