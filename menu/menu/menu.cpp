@@ -3,7 +3,11 @@
 #include "flow/lienzo.hpp"
 #include "flow/rules/resultado.hpp"
 #include "menu/rules/menu_hub.hpp"
+#include "engine/ui/button.hpp"
+#include "menu/rules/cuentas.hpp"
 #include "shell/data/game.hpp"
+#include "shell/sync/invitado.hpp"
+#include "shell/sync/sincronizacion.hpp"
 #include "shell/scene.hpp"
 #include "shell/scene_registry.hpp"
 
@@ -83,7 +87,139 @@ void Menu::build(const shell::SceneParams&) {
 
   barraOpciones(h, rx, ry);
   columna(w, h);
+  panelPerfil(w, h);
   botonMenu(rx, ry);
+  conectando_ = std::make_unique<Conectando>(d, group(), master().fuente, ry, Conectando::Lugar::Abajo);
+  bannerJugando(ry);
+}
+
+void Menu::panelPerfil(double w, double h) {
+  auto& d = display();
+  auto panel = d.newGroup(group());
+  panel->name = "panel";
+  panel->alpha = 0;
+  panel->x = -600;
+  auto fondo = d.newImageRect(*panel, "fondomenues.png", 424, h);
+  fondo->x = w / 2;
+  fondo->y = h / 2;
+  fondo->addTouchListener([](const engine::TouchEvent&) { return true; });
+  auto perfil = d.newGroup(*panel);
+  perfil->name = "perfil";
+  perfil->y = 10 * game().RATIOY;
+  panel_ = panel;
+  perfil_ = perfil;
+}
+
+// The profile sub-panel, built afresh at every opening from the record as it is.
+void Menu::abrirPerfil() {
+  auto panel = panel_.lock();
+  auto perfil = perfil_.lock();
+  auto c = columna_.lock();
+  if (!panel || !perfil || !c) return;
+  auto& d = display();
+  const int idioma = game().idioma;
+  const double w = contentWidth();
+  flow::lienzo::texto(d, *perfil, std::string(kTituloPerfil(idioma)),
+                      {.tamano = 18, .x = w / 2, .y = 40, .color = rgb(255, 220, 120), .fuente = master().fuente});
+  auto cuenta = [&](const flow::Par& etiqueta, const std::string& id, double x, std::function<void()> accion) {
+    engine::ButtonOptions o;
+    o.id = id;
+    o.defaultFile = "unlockstore9.png";
+    o.width = 158;
+    o.height = 61;
+    o.label = std::string(etiqueta(idioma));
+    o.font = master().fuente;
+    o.fontSize = 18;
+    o.labelColor = rgb(60, 40, 20);
+    o.x = x;
+    o.y = contentHeight() - 140;  // clear of the playing-as banner
+    o.onRelease = [this, accion = std::move(accion)](const engine::ButtonEvent&) {
+      playEffect(clic_);
+      accion();
+    };
+    auto b = engine::Button::create(app(), *perfil, o);
+    b->name = id;
+    b->xScale = b->yScale = 0.6;
+  };
+  if (esInvitado(game())) {
+    cuenta(kBotonRegistrar, "registrar", w / 2 - 55, [this] { salir("usuarioexistente"); });
+    cuenta(kBotonIniciar, "iniciar sesion", w / 2 + 55, [this] { salir("registrarse"); });
+  } else {
+    cuenta(kBotonCerrarSesion, "cerrar sesion", w / 2, [this] { cerrarSesion(); });
+  }
+  if (auto barra = opciones_.lock()) barra->x = 660;  // off at once; its flag stays
+  transition(c, {.time = 500, .x = 520.0, .alpha = 0.0});
+  transition(panel, {.time = 200, .x = 0.0, .alpha = 1.0});
+  subpanel_ = true;
+  master().ELGENERAL = true;
+}
+
+void Menu::cerrarPanel() {
+  auto panel = panel_.lock();
+  auto perfil = perfil_.lock();
+  auto c = columna_.lock();
+  if (!panel || !perfil || !c) return;
+  subpanel_ = false;
+  master().ELGENERAL = false;
+  transition(c, {.time = 350, .x = contentWidth() - 180, .y = contentHeight() - 414, .rotation = 0.0, .alpha = 1.0});
+  transition(panel, {.time = 200, .x = -600.0, .alpha = 0.0});
+  perfil->removeAll();
+  if (opcionesAbiertas_)
+    if (auto barra = opciones_.lock()) transition(barra, {.time = 500, .x = 0.0});
+}
+
+// Logout: the account's last state goes to the server first; only an upload answered
+// 2xx turns the record into a guest's. Offline, the player is asked first.
+void Menu::cerrarSesion() {
+  const int idioma = game().idioma;
+  if (!master().internet()) {
+    master().aviso(std::string(kDesconectadoTitulo(idioma)), std::string(kDesconectadoTexto(idioma)),
+                   std::string(kSi(idioma)), std::string(kNo(idioma)), {},
+                   guard([this](const shell::DialogResult& r) {
+                     if (r.index != 1) return;
+                     shell::sync::invitado(context());
+                     salir("menu");
+                   }));
+    return;
+  }
+  conectando_->mostrar(std::string(kCerrandoSesion(idioma)));
+  auto& ctx = context();
+  auto alTerminar = guard([this](bool reiniciada) {
+    conectando_->quitar();
+    if (reiniciada) return salir("menu");
+    const int i = game().idioma;
+    master().aviso(std::string(kProblemaServidor.titulo(i)), std::string(kProblemaServidor.texto(i)), "OK");
+  });
+  // The reset does not wait for this screen: a reply after the menu was left still
+  // makes the record a guest's, and rebuilds nothing.
+  shell::sync::update(ctx, [&ctx, alTerminar](shell::sync::Subida s) mutable {
+    const bool enviada = s == shell::sync::Subida::Enviada;
+    if (enviada) shell::sync::invitado(ctx);
+    alTerminar(enviada);
+  });
+}
+
+void Menu::bannerJugando(double ry) {
+  auto& d = display();
+  const int idioma = game().idioma;
+  const std::string nombre = game().usuario == "invitado" ? std::string(kNombreInvitado(idioma)) : game().usuario;
+  auto fondo = d.newImageRect(group(), "unlockstore9.png", 158, 61);
+  fondo->name = "banner jugando";
+  fondo->xScale = fondo->yScale = 0.7;
+  fondo->y = 420 * ry;
+  auto letra = flow::lienzo::texto(d, group(), std::string(kJugandoComo(idioma)) + nombre,
+                                   {.tamano = 10, .y = 405 * ry, .color = rgb(60, 40, 20), .caja = 80,
+                                    .fuente = master().fuente});
+  for (const std::shared_ptr<engine::DisplayObject>& o : {std::static_pointer_cast<engine::DisplayObject>(fondo),
+                                                          std::static_pointer_cast<engine::DisplayObject>(letra)}) {
+    o->x = -500;
+    o->alpha = 0;
+    transition(o, {.time = 800, .delay = 500, .x = 44.0, .alpha = 1.0});
+    engine::Handle<engine::DisplayObject> h(o);
+    transition(o, {.time = 800, .delay = 4000, .x = -100.0, .alpha = 0.0, .onComplete = [h] {
+                     if (auto x = h.lock()) x->removeSelf();
+                   }});
+  }
 }
 
 // A button of the column or the options bar: 1.1 while pressed, acts on release.
@@ -107,13 +243,14 @@ void Menu::columna(double w, double h) {
   c->rotation = 90;
   c->x = w + 410;
   c->y = h - 176;
-  auto fondo = d.newImageRect(*c, "menumenu.png", 60, 110);
+  auto fondo = d.newImageRect(*c, "menumenu.png", 60, 150);
   fondo->addTouchListener([](const engine::TouchEvent&) { return true; });
-  icono(*c, "carrito.png", 0, -21, [this] {
+  icono(*c, "profile.png", 0, -42, [this] { abrirPerfil(); });
+  icono(*c, "carrito.png", 0, 0, [this] {
     playEffect(transicion_);
     salir("STORE");
   });
-  icono(*c, "opciones.png", 0, 21, [this] { alternarOpciones(); });
+  icono(*c, "opciones.png", 0, 42, [this] { alternarOpciones(); });
   columna_ = c;
 }
 
@@ -128,6 +265,7 @@ void Menu::botonMenu(double rx, double ry) {
   botonMenu_ = engine::Handle<engine::Image>(b);
   flow::lienzo::alSoltar(*b, [this] {
     playEffect(clic_);
+    if (subpanel_) return cerrarPanel();
     alternarColumna();
   });
   engine::Handle<engine::Image> hb(b);
@@ -238,7 +376,7 @@ void Menu::cambiarIdioma() {
 }
 
 void Menu::jugar() {
-  if (saliendo_) return;
+  if (saliendo_ || subpanel_) return;
   playEffect(clic_);
   playEffect(transicion_);
   salir(std::string(flow::destinoJugar(game())));

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/audio/audio.hpp"
+#include "menu/conectando.hpp"
 #include "shell/scene.hpp"
 
 namespace tovik::menu {
@@ -29,14 +30,21 @@ class Menu : public shell::Scene {
   void cambiarIdioma();
   void jugar();
   void salir(const std::string& escena, shell::SceneArg argumento = {});
+  void panelPerfil(double w, double h);
+  void abrirPerfil();
+  void cerrarPanel();
+  void cerrarSesion();
+  void bannerJugando(double ry);
 
   engine::SoundHandle clic_, transicion_;
   engine::Handle<engine::Text> toca_, sombraToca_, idioma_;
-  engine::Handle<engine::Group> columna_, opciones_;
+  engine::Handle<engine::Group> columna_, opciones_, panel_, perfil_;
+  std::unique_ptr<Conectando> conectando_;
   engine::Handle<engine::Image> botonMenu_;
   bool columnaAbierta_ = false;
   bool opcionesAbiertas_ = false;
   bool saliendo_ = false;
+  bool subpanel_ = false;
 };
 
 }  // namespace tovik::menu

@@ -10,6 +10,20 @@ inline constexpr flow::Par kTocaParaJugar{"!TOCA LA PANTALLA PARA JUGAR!", "!TOU
 // The language button names the other language.
 inline constexpr flow::Par kOtroIdioma{"English", "Español"};
 
+// The profile panel's title and account buttons, the logout's texts, the playing-as banner.
+inline constexpr flow::Par kTituloPerfil{"Reporte Buro de Crédito Tovik!", "Tovik Credit Bureau Report!"};
+inline constexpr flow::Par kBotonRegistrar{"REGISTRAR", "SIGN IN"};
+inline constexpr flow::Par kBotonIniciar{"INICIAR SESION", "LOGIN"};
+inline constexpr flow::Par kBotonCerrarSesion{"CERRAR SESION", "LOGOUT"};
+inline constexpr flow::Par kCerrandoSesion{"Cerrando Sesión...", "Cerrando Sesión..."};
+inline constexpr flow::Par kDesconectadoTitulo{"Desconectado", "Disconected"};
+inline constexpr flow::Par kDesconectadoTexto{
+    "Puede que tus últimos avances no se actualicen en tu cuenta si cierras sesión sin internet, aún así deseas "
+    "cerrar tu sesión?",
+    "Your progress may be not update if you  logout without internet conection, you still want to logout?"};
+inline constexpr flow::Par kJugandoComo{"Jugando como: ", "Playing as: "};
+inline constexpr flow::Par kNombreInvitado{"INVITADO", "GUEST"};
+
 // A knob's track in design units: its top end (full volume) and its bottom end (silence).
 inline constexpr double kPerillaArriba = 396;
 inline constexpr double kPerillaAbajo = 462;

@@ -100,3 +100,103 @@ TEST_F(MenuTest, AKnobAtFullVolumeMovedOnePixelStaysWhereItWas) {
 
 }  // namespace
 }  // namespace tovik::testing
+
+namespace tovik::testing {
+namespace {
+
+class MenuPerfilTest : public MenuTest {
+ protected:
+  MenuPerfilTest() {
+    game.usuario = "cuentavieja1";
+    game.contrasena = "clave1234";
+    game.levelcompleto = 30;
+    enLinea = true;
+  }
+  void abrirPerfil() {
+    abrir("menu");
+    ui.advance(2100);
+    tocar("boton menu");
+    ui.advance(400);
+    tocar("profile.png");
+    ui.advance(600);
+  }
+  bool hasta(const std::function<bool()>& listo) {
+    for (int i = 0; i < 2500 && !listo(); ++i) {
+      ui.frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return listo();
+  }
+};
+
+TEST_F(MenuPerfilTest, AGuestGetsTheTwoAccountButtonsAndARegisteredPlayerTheLogout) {
+  game.usuario = "invitado";
+  abrirPerfil();
+  EXPECT_TRUE(master.ELGENERAL.value_or(false));
+  EXPECT_TRUE(buscar("registrar"));
+  EXPECT_TRUE(buscar("iniciar sesion"));
+  EXPECT_FALSE(buscar("cerrar sesion"));
+  ASSERT_TRUE(ui.screenshot(std::filesystem::temp_directory_path() / "tovik-menu-perfil-es.png"));
+  tocar("iniciar sesion");
+  ui.frames(2);
+  EXPECT_EQ(actual(), "registrarse");
+  EXPECT_EQ(master.anterior, "menu");
+}
+
+TEST_F(MenuPerfilTest, LogoutResetsToAGuestOnlyAfterTheUploadWasAnswered) {
+  struct Caso {
+    int estado;
+    bool invitado;
+  };
+  for (Caso c : {Caso{500, false}, Caso{200, true}}) {
+    SCOPED_TRACE(c.estado);
+    game.usuario = "cuentavieja1";
+    game.levelcompleto = 30;
+    servidor.responder("/tovik/updatedatos2.php", R"({"result":"true"})", c.estado);
+    abrirPerfil();
+    tocar("cerrar sesion");
+    ASSERT_TRUE(texto("Cerrando Sesión..."));
+    ASSERT_TRUE(hasta([&] { return !texto("Cerrando Sesión..."); })) << "the overlay always closes";
+    ui.frames(2);
+    EXPECT_EQ(esInvitado(game), c.invitado);
+    EXPECT_EQ(game.levelcompleto, c.invitado ? 1 : 30) << "a failed upload keeps the record";
+    EXPECT_EQ(bool(texto("UPS!!")), !c.invitado) << "and tells the player";
+    if (!c.invitado) master.aviso();
+    ui.frames(2);
+    EXPECT_EQ(actual(), "menu");
+    // Built afresh for the guest (no sub-panel open), or still the same menu on its panel.
+    EXPECT_EQ(master.ELGENERAL.value_or(false), !c.invitado);
+    EXPECT_EQ(bool(buscar("cerrar sesion")), !c.invitado);
+    master.QUITAESCENA("menu");
+  }
+}
+
+TEST_F(MenuPerfilTest, ALogoutReplyAfterTheMenuWasLeftResetsTheRecordAndBuildsNothing) {
+  servidor.responder("/tovik/updatedatos2.php", R"({"result":"true"})");
+  abrirPerfil();
+  tocar("cerrar sesion");
+  master.QUITAESCENA("menu");
+  master.NUEVAESCENA("transjugar");
+  ui.frames(1);
+  ASSERT_TRUE(hasta([&] { return esInvitado(game); }));
+  ui.frames(3);
+  EXPECT_EQ(actual(), "transjugar");
+}
+
+TEST_F(MenuPerfilTest, AnOfflineLogoutAsksFirst) {
+  enLinea = false;
+  abrirPerfil();
+  tocar("cerrar sesion");
+  ASSERT_TRUE(texto("Desconectado"));
+  tocarTexto("NO");
+  ui.frames(2);
+  EXPECT_FALSE(esInvitado(game));
+  tocar("cerrar sesion");
+  tocarTexto("SI");
+  ui.frames(2);
+  EXPECT_TRUE(esInvitado(game));
+  EXPECT_EQ(servidor.cuantos("/tovik/updatedatos2.php"), 0);
+}
+
+}  // namespace
+}  // namespace tovik::testing
