@@ -39,7 +39,6 @@ class ModoTBilletesMinimo : public shell::Scene {
     if (hecho_) return;
     hecho_ = true;
     game().ultimaboveda = 0;
-    tweens().cancelAll();
     leaveTo("menu");
   }
 
@@ -47,7 +46,6 @@ class ModoTBilletesMinimo : public shell::Scene {
     if (hecho_) return;
     hecho_ = true;
     if (!context().tables.saveGame(game())) log::error("the record could not be saved after the vault");
-    tweens().cancelAll();
     leaveTo("transjugar");
   }
 

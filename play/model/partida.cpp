@@ -6,7 +6,7 @@ Partida::Partida(const AjustesNivel& ajustes, const FilaNivel& respaldo, Random&
                  Ganchos ganchos)
     : ronda_(ajustes, respaldo, rng, std::move(ganchos)), cfg_(config) {
   espera_ = cfg_.primeravez == 1 ? (cfg_.android ? 7000 : 6400) : 6000;
-  esperaInicio();
+  if (reglas().inicio == TipoInicio::Espera) esperaInicio();
   if (ronda_.ajustes().fila.policia > 0) armaSirena();
   if (hayAgua()) armaAgua();
 }

@@ -8,7 +8,15 @@ int Partida::tiempoInicial(int lata, bool ex7) {
   return ex7 ? base + 7 : base;
 }
 
+bool Partida::empieza() {
+  if (empezada_ || reglas().inicio != TipoInicio::Llamada) return false;
+  espera_ = 0;
+  esperaInicio();
+  return true;
+}
+
 void Partida::esperaInicio() {
+  empezada_ = true;
   auto& s = ronda_.programador();
   s.after(espera_, [this] {
     emite({.kind = Suceso::FondoAtenua});
@@ -26,6 +34,7 @@ void Partida::arrancaRonda() {
   e.PUEDEPISTA = true;
   e.segundosronda = tiempoInicial(cfg_.lata, cfg_.ex7);
   emite({.kind = Suceso::Arranque, .a = e.segundosronda});
+  if (reglas().reloj == TipoReloj::Quieto) emite({.kind = Suceso::RelojOculto});
   if (cfg_.lata == 4) emite({.kind = Suceso::MasDiez});
   ronda_.programador().after(1000, [this] { tickReloj(); });
 }
@@ -35,6 +44,7 @@ void Partida::tickReloj() {
   ronda_.programador().after(1000, [this] { tickReloj(); });
   EstadoRonda& e = estado();
   ronda_.capturaPoliciasAbajo();  // on every tick, whatever the flags
+  if (reglas().reloj == TipoReloj::Quieto) return;  // no count, no time-up
   if (e.tiempoestafrizado > 0) {
     --e.tiempoestafrizado;
     return;

@@ -22,7 +22,7 @@ void Ronda::chequeaCombo() {
   const long long cuenta = e_.oldcombo;
   e_.HAYCOMBO = false;
   e_.actualcombo = 0;
-  if (cuenta >= 7) pagaRacha(int(cuenta + 1));
+  if (cuenta >= 7) pagaRacha(int(cuenta) + aj_.reglas.largoExtra);
 }
 
 void Ronda::pruebaMeta() {
@@ -34,18 +34,22 @@ void Ronda::pruebaMeta() {
 
 void Ronda::pagaRacha(int largo) {
   const FilaNivel& f = aj_.fila;
-  ++e_.losmultiples;
-  if (largo > e_.RACHAMASLARGA) e_.RACHAMASLARGA = largo;
-  if (f.modo == 4 && largo >= e_.UNSOLOCOMBO) pruebaMeta();
-  if (f.modo == 3) {
-    TextoObjetivo t = textoObjetivo(3, e_.multiplescombos, e_.losmultiples, aj_.idioma, true);
-    emit({.kind = EventKind::TargetText, .a = t.color, .texto = t.texto});
-    if (e_.losmultiples >= e_.multiplescombos) pruebaMeta();
+  if (aj_.reglas.cuentaMetas) {
+    ++e_.losmultiples;
+    if (largo > e_.RACHAMASLARGA) e_.RACHAMASLARGA = largo;
+    if (f.modo == 4 && largo >= e_.UNSOLOCOMBO) pruebaMeta();
+    if (f.modo == 3) {
+      TextoObjetivo t = textoObjetivo(3, e_.multiplescombos, e_.losmultiples, aj_.idioma, true);
+      emit({.kind = EventKind::TargetText, .a = t.color, .texto = t.texto});
+      if (e_.losmultiples >= e_.multiplescombos) pruebaMeta();
+    }
   }
-  e_.dineroronda += largo * 250LL;
-  contadores();
-  e_.monedasronda += largo;  // after the chain has closed: these start no chain
-  contadores();
+  if (aj_.reglas.pagaBonos) {
+    e_.dineroronda += largo * 250LL;
+    contadores();
+    e_.monedasronda += largo;  // after the chain has closed: these start no chain
+    contadores();
+  }
   const bool enJuego = !e_.finronda && !e_.tablerodetenido;
   emit({.kind = EventKind::StreakPaid, .a = largo, .b = largo * 250, .ms = 2000,
         .texto = enJuego ? textoRacha(largo, aj_.idioma) : std::string()});
@@ -54,12 +58,14 @@ void Ronda::pagaRacha(int largo) {
 
 void Ronda::comboX2(int n) {
   if (aj_.noep == 0 && !e_.NOESPECIALES && g_.barraTaladro) g_.barraTaladro(*this, n);
-  e_.dineroronda += n * 250LL;
-  contadores();
+  if (aj_.reglas.pagaBonos) {
+    e_.dineroronda += n * 250LL;
+    contadores();
+  }
   const bool enJuego = !e_.finronda && !e_.tablerodetenido;
   emit({.kind = EventKind::ComboX2, .a = n * 250, .ms = 1500,
         .texto = enJuego ? "COMBO X2 + $ " + formato(n * 250LL) : std::string()});
-  if (aj_.fila.modo == 3) {
+  if (aj_.fila.modo == 3 && aj_.reglas.cuentaMetas) {
     ++e_.losmultiples;
     TextoObjetivo t = textoObjetivo(3, e_.multiplescombos, e_.losmultiples, aj_.idioma, true);
     emit({.kind = EventKind::TargetText, .a = t.color, .texto = t.texto});

@@ -76,8 +76,8 @@ bool TeclaAtras::tecla(const engine::KeyEvent& e) {
 }
 
 void TeclaAtras::aLaEscena(const std::string& destino) {
+  // The scene left stops its own timers; other owners' go on.
   Master& m = context_.master;
-  context_.app.tweens().cancelAll();
   m.QUITAESCENA(m.actual, "fade");
   m.NUEVAESCENA(destino, "fade");
 }
@@ -141,8 +141,7 @@ void TeclaAtras::overlaySalirRonda() {
       if (e.phase != engine::TouchPhase::Ended) return true;
       if (auto o = debil.lock()) o->removeSelf();
       if (rendirse) {
-        // The round is given up: nothing of it is credited.
-        context_.app.tweens().cancelAll();
+        // The round is given up: nothing of it is credited; it stops its own timers.
         if (lata_) lata_->reposo();
         context_.master.QUITAESCENA(context_.master.actual, "fade");
         context_.master.NUEVAESCENA("menu", "fade");
