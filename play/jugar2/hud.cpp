@@ -7,20 +7,30 @@
 
 namespace tovik::play {
 
-Hud::Hud(Pincel& pincel, CapasHud capas) : p_(pincel), capas_(std::move(capas)) {
+Hud::Hud(Pincel& pincel, CapasHud capas, TipoHud tipo) : p_(pincel), capas_(std::move(capas)) {
   const double W = p_.W(), H = p_.H();
   auto zona = p_.display().newRect(*capas_.zona, W / 2, H - 28, 122, 56);
   zona->alpha = 0.01;
   zona->name = "pausa";
   zona->addTouchListener([this, o = zona.get()](const engine::TouchEvent& e) { return boton(e, *o, true); });
 
-  lata_ = p_.imagen(*capas_.lata, "mano2lata0" + std::to_string(p_.game().lata) + ".png", 120, 160, 70, H + 200);
+  const std::string lata =
+      tipo == TipoHud::Boveda ? "manolataoro.png" : "mano2lata0" + std::to_string(p_.game().lata) + ".png";
+  lata_ = p_.imagen(*capas_.lata, lata, 120, 160, 70, H + 200);
   lata_->name = "lata";
   lata_->isVisible = false;
 
-  auto& barra = *capas_.barra;
   capas_.barra->y -= 120;  // waits above the screen until the board drops in
   capas_.barra->isVisible = false;
+  if (tipo == TipoHud::Boveda) {
+    creaBarraBoveda();
+  } else {
+    creaBarra();
+  }
+}
+
+void Hud::creaBarra() {
+  auto& barra = *capas_.barra;
   p_.imagen(barra, "marco.png", 320, 92, 160, 46)->name = "marco";
   auto sombra = p_.imagen(barra, "timer.png", 52, 52, 34, 44);
   sombra->tint = {0.2f, 0.2f, 0.2f, 1};
@@ -57,6 +67,28 @@ Hud::Hud(Pincel& pincel, CapasHud capas) : p_(pincel), capas_(std::move(capas)) 
   escribeEtiquetas();
 }
 
+// The vault's bar: a dark strip (the title plate upside down), the bills at the left,
+// the clock at the right.
+void Hud::creaBarraBoveda() {
+  auto& barra = *capas_.barra;
+  auto tira = p_.imagen(barra, "titulo.png", 320, 50, 160, 25);
+  tira->rotation = 180;
+  tira->alpha = 0.8;
+  tira->name = "marco";
+  p_.imagen(barra, "cash.png", 22, 22, 22, 25);
+  dinero_ = p_.texto(barra, "0", 38, 25, 18, {77 / 255.f, 1, 0, 1}, engine::TextAlign::Left);
+  dinero_->name = "dineroronda";
+  relojX_ = 288;
+  auto sombra = p_.imagen(barra, "timer.png", 46, 46, relojX_, 27);
+  sombra->tint = {0.2f, 0.2f, 0.2f, 1};
+  sombra->alpha = 0.5;
+  relojImg_ = p_.imagen(barra, "timer.png", 44, 44, relojX_, 25);
+  relojImg_->name = "pausa";
+  relojImg_->addTouchListener([this, o = relojImg_.get()](const engine::TouchEvent& e) { return boton(e, *o, false); });
+  reloj_ = p_.texto(barra, "20", relojX_, 27, 16, {0, 0, 0, 1});
+  reloj_->name = "reloj";
+}
+
 // The frame's buttons click on "began"; all but the clock shrink while held.
 bool Hud::boton(const engine::TouchEvent& e, engine::DisplayObject& o, bool encoge) {
   const bool empieza = e.phase == engine::TouchPhase::Began;
@@ -89,14 +121,18 @@ void Hud::reloj(int segundos, bool rojo) {
 
 void Hud::ocultaReloj() { reloj_->isVisible = false; }
 void Hud::dinero(std::int64_t v) { dinero_->setText(formato(v)); }
-void Hud::monedas(std::int64_t v) { monedas_->setText(formato(v)); }
+void Hud::monedas(std::int64_t v) {
+  if (monedas_) monedas_->setText(formato(v));
+}
 
 void Hud::meta(const std::string& texto, int rgb) {
+  if (!meta_) return;
   meta_->setText(texto);
   meta_->setFillColor(float((rgb >> 16) & 255) / 255.f, float((rgb >> 8) & 255) / 255.f, float(rgb & 255) / 255.f);
 }
 
 void Hud::escribeEtiquetas() {
+  if (!nivel_) return;
   const int i = p_.idioma();
   objetivo_->setText(textoJugar(19, i));
   objetivoSombra_->setText(textoJugar(19, i));
@@ -106,6 +142,7 @@ void Hud::escribeEtiquetas() {
 }
 
 void Hud::sacaBarajar(double ms) {
+  if (!barajarBoton_) return;
   p_.transition(barajarBoton_, {.time = ms, .x = 420.0});
   p_.transition(barajar_, {.time = ms, .x = 420.0});
 }
@@ -132,6 +169,15 @@ void Hud::masTres(int segundos) {
   auto t = p_.texto(*capas_.barra, "+3", relojX_ + 10, 54, 16, {250 / 255.f, 100 / 255.f, 0, 1});
   p_.transition(t, {.time = 1000, .delay = 1000, .y = 10.0, .alpha = 0.0, .onComplete = quita(t)});
   reloj_->setText(std::to_string(segundos));
+}
+
+void Hud::bono(const std::string& texto) {
+  const bool largo = texto.size() > 2;
+  auto t = p_.texto(p_.raiz(), texto, relojImg_->contentPosition().x - 34, relojImg_->contentPosition().y + 20, 16,
+                    {250 / 255.f, 20 / 255.f, 20 / 255.f, 1});
+  t->name = "bono";
+  p_.transition(t, {.time = largo ? 1200.0 : 600.0, .delay = 100, .y = 0.0, .xScale = 1.2, .yScale = 1.2,
+                    .onComplete = quita(t)});
 }
 
 void Hud::congela(bool si, double ms, double delay) {

@@ -11,6 +11,10 @@
 
 namespace tovik::play {
 
+// The play scene's top bar and can, or the vault's: a strip with the bills counter and
+// the clock only, and the gold can hand.
+enum class TipoHud { Completo, Boveda };
+
 struct CapasHud {
   Grp zona;   // backmost: the can's touch area
   Grp lata;   // over the background
@@ -19,7 +23,7 @@ struct CapasHud {
 
 class Hud {
  public:
-  Hud(Pincel& pincel, CapasHud capas);
+  Hud(Pincel& pincel, CapasHud capas, TipoHud tipo = TipoHud::Completo);
 
   std::function<void()> alPausar;   // a touch began on the clock or the can's area
   std::function<void()> alBarajar;  // a touch began on the shuffle button
@@ -38,6 +42,8 @@ class Hud {
   void masTres(int segundos);
   void congela(bool si, double ms, double delay);
   void apagaCongelado();  // the goal's flash fades the frozen clock
+  // A red label of bonus seconds rising from beside the clock ("+1", "+2seg").
+  void bono(const std::string& texto);
 
   // the can
   double lataX() const { return lata_->x; }
@@ -53,6 +59,8 @@ class Hud {
 
  private:
   bool boton(const engine::TouchEvent& e, engine::DisplayObject& o, bool encoge);
+  void creaBarra();
+  void creaBarraBoveda();
 
   Pincel& p_;
   CapasHud capas_;

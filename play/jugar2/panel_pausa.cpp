@@ -16,14 +16,40 @@ namespace {
 double acotado(std::optional<double> v) { return std::clamp(v.value_or(1.0), 0.0, 1.0); }
 double alturaIcono(double vol) { return 246 - 72 * vol; }
 // ADVERTENCIA: the note under the bomb count where the bomb does nothing.
+constexpr ParTexto kPausa{"PAUSA", "PAUSED"};
+constexpr ParTexto kEspera1{"Deberas esperar 6 horas", "You must wait... "};
+constexpr ParTexto kEspera2{"para regresar...", " 6 hours again!"};
 constexpr ParTexto kAdvertencia{"No funciona en el tutorial, pru\xC3\xA9" "balo cuando est\xC3\xA9s jugando un nivel real!",
                                 "It doesn't work now, only in a real level!"};
 }  // namespace
 
 PanelPausa::PanelPausa(Pincel& pincel, CapasPausa capas, std::function<bool()> enPausa, TipoPausa tipo)
     : p_(pincel), capas_(std::move(capas)), enPausa_(std::move(enPausa)), tipo_(tipo) {
-  creaPanel();
+  if (tipo_ == TipoPausa::Minima) {
+    creaPanelMinimo();
+  } else {
+    creaPanel();
+  }
   creaDialogo();
+}
+
+// The vault's: a backdrop that swallows touches, the title, menu and play side by side.
+void PanelPausa::creaPanelMinimo() {
+  auto& p = *capas_.panel;
+  const double W = p_.W(), H = p_.H();
+  p.x = -600;
+  p.isVisible = false;
+  fondoMinimo_ = p_.display().newRect(p, W / 2, H / 2, W + 1200, H);
+  fondoMinimo_->setFillColor(0, 0, 0);
+  fondoMinimo_->alpha = 0.01;
+  fondoMinimo_->addTouchListener([](const engine::TouchEvent&) { return true; });
+  titulo_ = p_.texto(p, elige(kPausa, p_.idioma()), W / 2, H / 2 - 60, 30);
+  const char* const botones[2][2] = {{"btnmenu.png", "menu"}, {"btnplay.png", "play"}};
+  for (int k = 0; k < 2; ++k) {
+    auto b = p_.imagen(p, botones[k][0], 44, 44, W / 2 + (k == 0 ? -35 : 35), H / 2 + 10);
+    b->name = botones[k][1];
+    b->addTouchListener([this, o = b.get()](const engine::TouchEvent& e) { return boton(e, *o); });
+  }
 }
 
 void PanelPausa::creaPanel() {
@@ -100,8 +126,10 @@ void PanelPausa::creaDialogo() {
   pregunta_ = p_.texto(d, "", W / 2, H / 2 - 40, 12);
   pregunta_->name = "pregunta";
   const engine::Color azul{80 / 255.f, 200 / 255.f, 250 / 255.f, 1};
-  linea1_ = p_.texto(d, textoJugar(12, p_.idioma()), W / 2, H / 2 - 15, 10, azul);
-  linea2_ = p_.texto(d, textoJugar(13, p_.idioma()), W / 2, H / 2, 10, azul);
+  const bool minima = tipo_ == TipoPausa::Minima;
+  const int i = p_.idioma();
+  linea1_ = p_.texto(d, minima ? elige(kEspera1, i) : textoJugar(12, i), W / 2, H / 2 - 15, 10, azul);
+  linea2_ = p_.texto(d, minima ? elige(kEspera2, i) : textoJugar(13, i), W / 2, H / 2, 10, azul);
   for (int k = 0; k < 2; ++k) {
     auto b = p_.display().newRoundedRect(d, W / 2 + (k == 0 ? -55 : 55), H / 2 + 40, 80, 34, 6);
     b->setFillColor(80 / 255.f, 130 / 255.f, 80 / 255.f);
@@ -134,6 +162,12 @@ bool PanelPausa::boton(const engine::TouchEvent& e, engine::DisplayObject& o) {
 
 void PanelPausa::abre() {
   p_.sonidos().suena(sonido::kTransiciones);
+  if (tipo_ == TipoPausa::Minima) {
+    fondoMinimo_->alpha = 0.9;
+    capas_.panel->isVisible = true;
+    p_.transition(capas_.panel, {.time = 300, .delay = 100, .x = 0.0});
+    return;
+  }
   respiracion_ = p_.every(400, [this] {
     if (auto b = bomba_.lock()) b->xScale = b->yScale = p_.contexto().app.random().below(2) ? 0.5 : 0.52;
   });
@@ -149,6 +183,7 @@ void PanelPausa::cierra(bool conSonido, std::function<void()> fuera) {
   if (conSonido) p_.sonidos().suena(sonido::kTransiciones);
   p_.transition(capas_.panel, {.time = 200, .delay = 100, .x = -600.0, .onComplete = [this, fuera = std::move(fuera)] {
                                  capas_.panel->isVisible = false;
+                                 if (fondoMinimo_) fondoMinimo_->alpha = 0.01;
                                  if (fuera) fuera();
                                  p_.tweens().cancel(respiracion_);
                                  cerrando_ = false;
@@ -218,6 +253,15 @@ void PanelPausa::muestraDialogo(int hacia) {
 
 void PanelPausa::escribeTextos() {
   const int i = p_.idioma();
+  if (tipo_ == TipoPausa::Minima) {
+    titulo_->setText(elige(kPausa, i));
+    if (hacia_ != 0) pregunta_->setText(textoJugar(10, i));
+    linea1_->setText(elige(kEspera1, i));
+    linea2_->setText(elige(kEspera2, i));
+    si_->setText(textoJugar(14, i));
+    no_->setText(textoJugar(15, i));
+    return;
+  }
   titulo_->setText(textoJugar(1, i));
   tituloSombra_->setText(textoJugar(2, i));
   if (auto t = tituloAyuda_.lock()) t->setText(textoJugar(22, i));

@@ -40,6 +40,7 @@ class PanelPausa {
 
  private:
   void creaPanel();
+  void creaPanelMinimo();
   void creaDialogo();
   void armaAyudaExtra();
   void muestraDialogo(int hacia);
@@ -53,6 +54,7 @@ class PanelPausa {
   Txt titulo_, tituloSombra_, nota_, idioma_, pregunta_, linea1_, linea2_, si_, no_;
   std::shared_ptr<engine::Slider> slider1_, slider2_;
   Obj iconoEfectos_, iconoMusica_;
+  std::shared_ptr<engine::Rect> fondoMinimo_;
   engine::Handle<engine::Text> tituloAyuda_, textoAyuda_, advertencia_;
   engine::Handle<engine::DisplayObject> bomba_;
   int hacia_ = 0;

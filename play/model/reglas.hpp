@@ -13,8 +13,9 @@ enum class TipoReloj { Cuenta, Quieto };
 enum class TipoInicio { Espera, Llamada };
 // The shuffle button: uses by level (2, 5 with stones), or never used up.
 enum class TipoBarajes { PorNivel, SinLimite };
-// The pause panel: the play scene's, or one whose bomb is shown but does nothing.
-enum class TipoPausa { Completa, BombaInerte };
+// The pause panel: the play scene's, one whose bomb is shown but does nothing, or the
+// vault's (a title, menu and play, a quit box that speaks of the wait).
+enum class TipoPausa { Completa, BombaInerte, Minima };
 
 struct ReglasRonda {
   // colours: a fixed count in place of the level row's `vcolores`, and one rise of it
@@ -39,8 +40,14 @@ struct ReglasRonda {
   bool pistasOciosas = true;  // the idle hint after a quiet while
   TipoBarajes barajes = TipoBarajes::PorNivel;
 
-  // the frame
+  // the clock
   TipoReloj reloj = TipoReloj::Cuenta;
+  int segundos = 0;          // the clock's start; 0: by can and bought seconds
+  bool avisoPrisa = true;    // the red clock and the hurry warning from 9
+  bool segundosBono = false; // streaks (1 + length / 7) and double matches (1) add seconds
+  bool esperaRacha = false;  // time-up waits for an open streak window and for the pause
+
+  // the frame
   TipoInicio inicio = TipoInicio::Espera;
   TipoPausa pausa = TipoPausa::Completa;
 };

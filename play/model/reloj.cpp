@@ -32,7 +32,7 @@ void Partida::esperaInicio() {
 void Partida::arrancaRonda() {
   EstadoRonda& e = estado();
   e.PUEDEPISTA = true;
-  e.segundosronda = tiempoInicial(cfg_.lata, cfg_.ex7);
+  e.segundosronda = reglas().segundos > 0 ? reglas().segundos : tiempoInicial(cfg_.lata, cfg_.ex7);
   emite({.kind = Suceso::Arranque, .a = e.segundosronda});
   if (reglas().reloj == TipoReloj::Quieto) emite({.kind = Suceso::RelojOculto});
   if (cfg_.lata == 4) emite({.kind = Suceso::MasDiez});
@@ -51,15 +51,16 @@ void Partida::tickReloj() {
   }
   if (!e.especialactivo && !e.tablerodetenido && !e.AUTOMATICO && !e.taladroactivo) {
     --e.segundosronda;
-    rojo_ = e.segundosronda <= 9;
-    if (e.segundosronda == 9 && !e.NADAMAS) emite({.kind = Suceso::Apurate});
+    rojo_ = e.segundosronda <= 9 && reglas().avisoPrisa;
+    if (e.segundosronda == 9 && !e.NADAMAS && reglas().avisoPrisa) emite({.kind = Suceso::Apurate});
   }
   if (e.segundosronda >= 0) {
     emite({.kind = Suceso::Reloj, .a = e.segundosronda, .b = rojo_ ? 1 : 0});
     const int s = e.segundosronda;
     if ((s == 50 || s == 35 || s == 18) && !e.tablerodetenido && !hayAgua()) brilloTablero();
   }
-  if (e.segundosronda <= -1 && !e.finronda && !e.AUTOMATICO && !e.especialactivo && !e.taladroactivo) {
+  const bool espera = reglas().esperaRacha && (e.HAYCOMBO || e.tablerodetenido);
+  if (e.segundosronda <= -1 && !e.finronda && !e.AUTOMATICO && !e.especialactivo && !e.taladroactivo && !espera) {
     emite({.kind = Suceso::RelojOculto});
     e.finronda = true;
     if (ronda_.ajustes().fila.policia > 0 && e.totalpolicias > 0) {

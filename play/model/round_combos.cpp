@@ -1,4 +1,6 @@
 // Chains of clears, the streak pay, the double-line bonus and the goal during play.
+#include <algorithm>
+
 #include "play/model/round.hpp"
 #include "play/model/scoring.hpp"
 
@@ -51,6 +53,15 @@ void Ronda::pagaRacha(int largo) {
     contadores();
   }
   const bool enJuego = !e_.finronda && !e_.tablerodetenido;
+  if (aj_.reglas.segundosBono) {
+    // one second in every state; the rest, with its label, only during play
+    ++e_.segundosronda;
+    if (enJuego) {
+      const int k = std::max(1, largo / 7);
+      e_.segundosronda += k;
+      emit({.kind = EventKind::SecondsAdded, .a = k, .texto = "+" + std::to_string(k) + "seg"});
+    }
+  }
   emit({.kind = EventKind::StreakPaid, .a = largo, .b = largo * 250, .ms = 2000,
         .texto = enJuego ? textoRacha(largo, aj_.idioma) : std::string()});
   if (enJuego && aj_.noep == 0 && !e_.NOESPECIALES && g_.barraTaladro) g_.barraTaladro(*this, largo * 0.25);
@@ -65,6 +76,10 @@ void Ronda::comboX2(int n) {
   const bool enJuego = !e_.finronda && !e_.tablerodetenido;
   emit({.kind = EventKind::ComboX2, .a = n * 250, .ms = 1500,
         .texto = enJuego ? "COMBO X2 + $ " + formato(n * 250LL) : std::string()});
+  if (aj_.reglas.segundosBono && enJuego) {
+    ++e_.segundosronda;
+    emit({.kind = EventKind::SecondsAdded, .a = 1, .texto = "+1"});
+  }
   if (aj_.fila.modo == 3 && aj_.reglas.cuentaMetas) {
     ++e_.losmultiples;
     TextoObjetivo t = textoObjetivo(3, e_.multiplescombos, e_.losmultiples, aj_.idioma, true);

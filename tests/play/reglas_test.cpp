@@ -188,5 +188,89 @@ TEST(ReglasRonda, AStillClockNeverRunsDownAndACalledStartWaitsForItsCall) {
   EXPECT_FALSE(normal.empieza());  // the play scene starts by itself
 }
 
+ReglasRonda boveda() {
+  ReglasRonda r;
+  r.colores = 4;
+  r.masColores = ReglasRonda::MasColores{.sobre = 25000, .colores = 5};
+  r.valores = {0, 20, 35, 50, 70, 105, 150, 205, 500, 1000};
+  r.factorUnlock = false;
+  r.cuentaMetas = false;
+  r.peligros = false;
+  r.poderes = false;
+  r.pistasOciosas = false;
+  r.segundos = 20;
+  r.avisoPrisa = false;
+  r.segundosBono = true;
+  r.esperaRacha = true;
+  r.inicio = TipoInicio::Llamada;
+  return r;
+}
+
+TEST(ReglasRonda, VaultStreaksPayBillsAndSecondsOnlyShownDuringPlay) {
+  struct Caso {
+    int coins;
+    bool enPausa;
+    long long dinero;
+    int segundos;
+    const char* etiqueta;
+  } casos[] = {{8, false, 2000, 2, "+1seg"}, {14, false, 3500, 3, "+2seg"}, {21, false, 5250, 4, "+3seg"},
+               {14, true, 3500, 1, nullptr}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.coins);
+    Mesa m(con(boveda()));
+    m.pinta({".......", ".......", ".......", ".......", ".......", ".......", "......."});
+    m->estado().tablerodetenido = c.enPausa;
+    for (int i = 0; i < c.coins; ++i) {
+      ++m->estado().monedasronda;
+      m->combosFunction(1);
+    }
+    m->advance(5000);
+    EXPECT_EQ(m->estado().dineroronda, c.dinero);
+    EXPECT_EQ(m->estado().segundosronda, c.segundos);
+    EXPECT_EQ(m->estado().losmultiples, 0);
+    EXPECT_EQ(m->estado().RACHAMASLARGA, 0);
+    const auto e = std::find_if(m->eventos().begin(), m->eventos().end(),
+                                [](const Event& x) { return x.kind == EventKind::SecondsAdded; });
+    if (c.etiqueta) {
+      ASSERT_NE(e, m->eventos().end());
+      EXPECT_EQ(e->texto, c.etiqueta);
+    } else {
+      EXPECT_EQ(e, m->eventos().end());
+    }
+  }
+}
+
+TEST(ReglasRonda, VaultDoubleMatchAddsOneSecondWithItsLabel) {
+  Mesa m(con(boveda()));
+  m.pinta({".......", ".......", ".......", ".......", ".......", ".......", "......."});
+  m->comboX2(6);
+  EXPECT_EQ(m->estado().dineroronda, 1500);
+  EXPECT_EQ(m->estado().segundosronda, 1);
+  EXPECT_EQ(m.eventos(EventKind::SecondsAdded), 1);
+}
+
+// The vault clock from START: 20 s, black, no warning; time-up waits while a streak
+// window is open and the count goes on below 0 meanwhile.
+TEST(ReglasRonda, VaultTimeUpWaitsForAnOpenStreakWindow) {
+  Random rng(9);
+  Partida p(con(boveda()), {}, rng, {});
+  ASSERT_TRUE(p.empieza());
+  p.advance(700 + 1000);
+  EXPECT_EQ(p.estado().segundosronda, 19);
+  p.advance(19000);
+  EXPECT_EQ(p.estado().segundosronda, 0);
+  p.estado().HAYCOMBO = true;  // a window open at 0
+  p.advance(3000);
+  EXPECT_EQ(p.estado().segundosronda, -3);
+  EXPECT_FALSE(p.estado().finronda);
+  p.estado().HAYCOMBO = false;
+  p.advance(1000);
+  EXPECT_TRUE(p.estado().finronda);
+  const auto s = p.tomaSucesos();
+  EXPECT_FALSE(std::any_of(s.begin(), s.end(), [](const auto& x) { return x.kind == Suceso::Apurate; }));
+  EXPECT_FALSE(std::any_of(s.begin(), s.end(), [](const auto& x) { return x.kind == Suceso::Reloj && x.b; }));
+  EXPECT_FALSE(std::any_of(s.begin(), s.end(), [](const auto& x) { return x.kind == Suceso::Reloj && x.a < 0; }));
+}
+
 }  // namespace
 }  // namespace tovik::play

@@ -241,6 +241,11 @@ std::vector<Pieza> interfaz() {
                    lata(l, 60, 60, 60, 100, colorLata(n));
                    pata(l, 70, 80, 22, 0);
                  }});
+  // the vault's gold can in hand
+  v.push_back({"manolataoro.png", 120, 160, 2, [](Lienzo& l) {
+                 lata(l, 60, 60, 60, 100, kOro);
+                 pata(l, 70, 80, 22, 0);
+               }});
   for (int n = 2; n <= 7; ++n)
     v.push_back({"mano" + std::to_string(n) + ".png", 1673, 797, 1, [n](Lienzo& l) {
                    const double giros[3] = {-0.12, 0.0, 0.14};
