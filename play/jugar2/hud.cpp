@@ -136,7 +136,7 @@ void Hud::escribeEtiquetas() {
   const int i = p_.idioma();
   objetivo_->setText(textoJugar(19, i));
   objetivoSombra_->setText(textoJugar(19, i));
-  nivel_->setText(textoJugar(20, i) + std::to_string(p_.game().levelcompleto));
+  nivel_->setText(textoJugar(20, i) + std::to_string(nivelMostrado_.value_or(p_.game().levelcompleto)));
   nivelSombra_->setText(nivel_->text());
   barajar_->setText(elige(kBarajar, i));
 }
@@ -169,6 +169,21 @@ void Hud::masTres(int segundos) {
   auto t = p_.texto(*capas_.barra, "+3", relojX_ + 10, 54, 16, {250 / 255.f, 100 / 255.f, 0, 1});
   p_.transition(t, {.time = 1000, .delay = 1000, .y = 10.0, .alpha = 0.0, .onComplete = quita(t)});
   reloj_->setText(std::to_string(segundos));
+}
+
+void Hud::rotulaReloj(const std::string& texto) {
+  if (!rotulo_) {
+    rotulo_ = p_.texto(*capas_.barra, texto, relojX_, 44, 13, {239 / 255.f, 155 / 255.f, 9 / 255.f, 1});
+    rotuloSombra_ = p_.texto(*capas_.barra, texto, relojX_, 43, 13, {0.15f, 0.1f, 0.05f, 1});
+    rotuloSombra_->name = "rotuloreloj";
+  }
+  rotulo_->setText(texto);
+  rotuloSombra_->setText(texto);
+}
+
+void Hud::muestraNivel(int nivel) {
+  nivelMostrado_ = nivel;
+  escribeEtiquetas();
 }
 
 void Hud::bono(const std::string& texto) {

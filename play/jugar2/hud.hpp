@@ -5,6 +5,7 @@
 // what it is told and reports two touches: pause and shuffle.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "play/jugar2/pincel.hpp"
@@ -44,6 +45,14 @@ class Hud {
   void apagaCongelado();  // the goal's flash fades the frozen clock
   // A red label of bonus seconds rising from beside the clock ("+1", "+2seg").
   void bono(const std::string& texto);
+  // A label in place of the clock's digits, a dark copy a pixel above an orange one.
+  void rotulaReloj(const std::string& texto);
+  void muestraNivel(int nivel);  // the level label shows this number in place of the record's
+  // what the tutorial's guide points at
+  engine::Group& barra() { return *capas_.barra; }
+  const Obj& botonBarajar() const { return barajarBoton_; }
+  const Txt& textoDinero() const { return dinero_; }
+  const Txt& textoMonedas() const { return monedas_; }
 
   // the can
   double lataX() const { return lata_->x; }
@@ -67,6 +76,8 @@ class Hud {
   Obj lata_, relojImg_, barajarBoton_;
   Txt reloj_, dinero_, monedas_, objetivo_, objetivoSombra_, nivel_, nivelSombra_, meta_, barajar_;
   engine::Handle<engine::DisplayObject> congelado_;
+  Txt rotulo_, rotuloSombra_;
+  std::optional<int> nivelMostrado_;
   double relojX_ = 34;
 };
 

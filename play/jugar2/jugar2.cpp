@@ -161,6 +161,7 @@ void Jugar2::creaPartes() {
   poderes.cuentaCohetes = p.capa("cuentacohetes", false);
 
   hud_ = std::make_unique<Hud>(p, hud);
+  if (reglas_.reloj == TipoReloj::Quieto) hud_->ocultaReloj();  // digits never shown
   hud_->alPausar = [this] {
     const EstadoRonda& st = partida_->estado();
     if (!saliendo_ && !st.tablerodetenido && !st.especialactivo && !st.finronda) pausa();
@@ -172,9 +173,13 @@ void Jugar2::creaPartes() {
   tablero_ = std::make_unique<VistaTablero>(p, partida_->ronda(), tablero, escombros, hud_->lataX());
   tablero_->alTocar = [this](engine::Point q, engine::TouchPhase fase) { tocaTablero(q, fase); };
 
-  const bool sinPoderes = g.NOEP.value_or(0) != 0 || !reglas_.poderes;
+  // Without power-up rules (the tutorial) the level row's "no power-ups" entry stands
+  // for NOEP, and the icons are shown but inert.
+  const bool sinPoderes = reglas_.poderes ? g.NOEP.value_or(0) != 0
+                                          : !g.dificultad.valores.empty() && g.dificultad.valores[0] != 0;
   poderes_ = std::make_unique<VistaPoderes>(p, poderes, tablero_->grupo(), *especiales_, partida_->estado(),
                                             sinPoderes, g.unlock.size() >= 8 && g.unlock[7] > 0);
+  if (!reglas_.poderes) poderes_->iconosInertes();
   lanzaBomba = [this](int) {
     if (especiales_) especiales_->lanzaBombaDeReserva();
   };
@@ -235,12 +240,14 @@ void Jugar2::tocaTablero(engine::Point q, engine::TouchPhase fase) {
 void Jugar2::pausa() {
   partida_->ronda().pausa();
   poderes_->muestraPersonajes(false);
+  alPausar(true);
   pausa_->abre();
   hud_->lataFuera();
 }
 
 void Jugar2::reanuda(bool conSonido) {
   poderes_->muestraPersonajes(true);
+  alPausar(false);
   pausa_->cierra(conSonido, [this, conSonido] {
     hud_->lataVuelve();
     // live and scanned in one step; the bomb's own sequence scans for itself
@@ -271,6 +278,7 @@ void Jugar2::cambiaIdioma() {
   dibujaEventos(partida_->ronda().tomaEventos());
   hud_->escribeEtiquetas();
   escribeContadores();
+  alCambiarIdioma();
 }
 
 void Jugar2::confirma(int hacia, const engine::TouchEvent& e) {
@@ -289,7 +297,7 @@ void Jugar2::confirma(int hacia, const engine::TouchEvent& e) {
   if (hacia == 1) {
     sal("menu");
   } else {
-    sal(game().sustento <= 0 ? "vendingmachine" : "transjugar");
+    sal(game().sustento <= 0 ? "vendingmachine" : destinoRepetir());
   }
 }
 
@@ -304,7 +312,7 @@ void Jugar2::dibujaEventos(const std::vector<Event>& eventos) {
         escribeContadores();
         break;
       case EventKind::TargetText:
-        hud_->meta(e.texto, e.a);
+        meta(e.texto, e.a);
         break;
       case EventKind::GoalReached:
         efectoRayo();
@@ -371,7 +379,7 @@ void Jugar2::dejaPoderes() {
 
 // Gifts fired in the round are used up in the record.
 void Jugar2::guardaRegalos() {
-  if (!especiales_) return;
+  if (!especiales_ || !reglas_.poderes) return;  // a round without power-ups uses up no gift
   auto& regalo = game().REGALO;
   for (std::size_t k = 1; k <= 8 && k <= regalo.size(); ++k) regalo[k - 1] = especiales_->config().regalo[k];
 }
@@ -381,6 +389,7 @@ void Jugar2::guardaRegalos() {
 void Jugar2::sal(const std::string& destino) {
   if (saliendo_) return;
   saliendo_ = true;
+  alSalir();
   guardaRegalos();
   dejaPoderes();
   partida_->ronda().programador().cancelAll();

@@ -42,6 +42,22 @@ class Jugar2 : public shell::Scene {
   // Throws the bomb from stock of the given level (the pause panel's is 5).
   std::function<void(int nivel)> lanzaBomba;
 
+ protected:
+  // Where a round built on this frame (the tutorial) differs; each default is the play
+  // scene's.
+  virtual void alArrancar() {}                    // the level start
+  virtual void alPausar(bool /*pausado*/) {}      // the pause panel opens or has closed
+  virtual void alCambiarIdioma() {}               // the pause panel's language button
+  virtual void alSalir() {}                       // every way out, before leaving
+  virtual void meta(const std::string& texto, int rgb) { hud_->meta(texto, rgb); }
+  virtual std::string destinoRepetir() { return "transjugar"; }
+
+  ReglasRonda& reglas() { return reglas_; }
+  Pincel& pincel() { return pincel_; }
+  Hud& hud() { return *hud_; }
+  // Leaves for `destino` (once): the round's scheduler stops, sounds are freed.
+  void sal(const std::string& destino);
+
  private:
   void creaPartida(const shell::SceneParams& params);
   void creaPartes();
@@ -65,7 +81,6 @@ class Jugar2 : public shell::Scene {
   void finalQuinta();
   void decision();
   // ways out
-  void sal(const std::string& destino);
   void arresto();
   void dejaPoderes();
   void guardaRegalos();

@@ -90,7 +90,8 @@ void Jugar2::dibujaSucesos(const std::vector<SucesoPartida>& sucesos) {
         sonidos_.suena(sonido::kMovimientoAgua, 14);
         break;
       case Suceso::Arranque:
-        especiales_->arrancaRonda();
+        if (reglas_.poderes) especiales_->arrancaRonda();
+        alArrancar();
         break;
     }
   }

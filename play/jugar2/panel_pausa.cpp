@@ -17,6 +17,8 @@ double acotado(std::optional<double> v) { return std::clamp(v.value_or(1.0), 0.0
 double alturaIcono(double vol) { return 246 - 72 * vol; }
 // ADVERTENCIA: the note under the bomb count where the bomb does nothing.
 constexpr ParTexto kPausa{"PAUSA", "PAUSED"};
+constexpr ParTexto kPractica1{"Mientras m\xC3\xA1s practiques", "More practice... "};
+constexpr ParTexto kPractica2{"mejores resultados!", " Better results!"};
 constexpr ParTexto kEspera1{"Deberas esperar 6 horas", "You must wait... "};
 constexpr ParTexto kEspera2{"para regresar...", " 6 hours again!"};
 constexpr ParTexto kAdvertencia{"No funciona en el tutorial, pru\xC3\xA9" "balo cuando est\xC3\xA9s jugando un nivel real!",
@@ -126,10 +128,9 @@ void PanelPausa::creaDialogo() {
   pregunta_ = p_.texto(d, "", W / 2, H / 2 - 40, 12);
   pregunta_->name = "pregunta";
   const engine::Color azul{80 / 255.f, 200 / 255.f, 250 / 255.f, 1};
-  const bool minima = tipo_ == TipoPausa::Minima;
-  const int i = p_.idioma();
-  linea1_ = p_.texto(d, minima ? elige(kEspera1, i) : textoJugar(12, i), W / 2, H / 2 - 15, 10, azul);
-  linea2_ = p_.texto(d, minima ? elige(kEspera2, i) : textoJugar(13, i), W / 2, H / 2, 10, azul);
+  linea1_ = p_.texto(d, "", W / 2, H / 2 - 15, 10, azul);
+  linea2_ = p_.texto(d, "", W / 2, H / 2, 10, azul);
+  escribeLineas();
   for (int k = 0; k < 2; ++k) {
     auto b = p_.display().newRoundedRect(d, W / 2 + (k == 0 ? -55 : 55), H / 2 + 40, 80, 34, 6);
     b->setFillColor(80 / 255.f, 130 / 255.f, 80 / 255.f);
@@ -212,12 +213,12 @@ void PanelPausa::armaAyudaExtra() {
                                          .boxWidth = 112,
                                          .align = engine::TextAlign::Center});
   p_.texto(a, std::to_string(p_.game().bombas), x, 230, 16)->name = "bombas";
-  if (tipo_ == TipoPausa::BombaInerte) {
+  if (tipo_ == TipoPausa::Tutorial) {
     auto nota = p_.display().newText(a, {.text = elige(kAdvertencia, i),
                                          .font = p_.contexto().master.fuente,
                                          .fontSize = 12,
                                          .x = x,
-                                         .y = 290,
+                                         .y = 268,
                                          .boxWidth = 150,
                                          .align = engine::TextAlign::Center});
     nota->name = "advertencia";
@@ -226,7 +227,7 @@ void PanelPausa::armaAyudaExtra() {
   auto bomba = p_.imagen(a, "angrybomba.png", 107.5, 205.5, x, 340);
   bomba->name = "TNT2";
   bomba->rotation = 10;
-  if (tipo_ == TipoPausa::BombaInerte) {
+  if (tipo_ == TipoPausa::Tutorial) {
     // shown whole, and inert
   } else if (bombaActiva()) {
     bomba->addTouchListener([this](const engine::TouchEvent& e) {
@@ -251,13 +252,23 @@ void PanelPausa::muestraDialogo(int hacia) {
   capas_.dialogo->isVisible = true;
 }
 
+// The confirm box's two lines: the round's data lost, practice, or the vault's wait.
+void PanelPausa::escribeLineas() {
+  const int i = p_.idioma();
+  linea1_->setText(tipo_ == TipoPausa::Minima    ? elige(kEspera1, i)
+                   : tipo_ == TipoPausa::Tutorial ? elige(kPractica1, i)
+                                                  : textoJugar(12, i));
+  linea2_->setText(tipo_ == TipoPausa::Minima    ? elige(kEspera2, i)
+                   : tipo_ == TipoPausa::Tutorial ? elige(kPractica2, i)
+                                                  : textoJugar(13, i));
+}
+
 void PanelPausa::escribeTextos() {
   const int i = p_.idioma();
+  escribeLineas();
   if (tipo_ == TipoPausa::Minima) {
     titulo_->setText(elige(kPausa, i));
     if (hacia_ != 0) pregunta_->setText(textoJugar(10, i));
-    linea1_->setText(elige(kEspera1, i));
-    linea2_->setText(elige(kEspera2, i));
     si_->setText(textoJugar(14, i));
     no_->setText(textoJugar(15, i));
     return;
@@ -268,8 +279,6 @@ void PanelPausa::escribeTextos() {
   if (auto t = textoAyuda_.lock()) t->setText(textoJugar(23, i));
   if (auto t = advertencia_.lock()) t->setText(elige(kAdvertencia, i));
   if (hacia_ != 0) pregunta_->setText(textoJugar(hacia_ == 1 ? 10 : 11, i));
-  linea1_->setText(textoJugar(12, i));
-  linea2_->setText(textoJugar(13, i));
   si_->setText(textoJugar(14, i));
   no_->setText(textoJugar(15, i));
   nota_->setText(textoJugar(16, i) + textoJugar(17, i));

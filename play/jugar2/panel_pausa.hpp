@@ -44,6 +44,7 @@ class PanelPausa {
   void creaDialogo();
   void armaAyudaExtra();
   void muestraDialogo(int hacia);
+  void escribeLineas();
   void volumen(int id, int valor);
   bool boton(const engine::TouchEvent& e, engine::DisplayObject& o);
 

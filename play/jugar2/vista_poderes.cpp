@@ -39,7 +39,7 @@ VistaPoderes::VistaPoderes(Pincel& pincel, CapasPoderes capas, engine::Group& ta
     o->name = i == 1 ? "TNT" : i == 2 ? "COHETE" : i == 3 ? "ROLO" : "PISTOLERO";
     o->alpha = 0.35;
     o->addTouchListener([this, i](const engine::TouchEvent& e) {
-      if (e.phase == engine::TouchPhase::Began && activa_) especiales_.tocaEspecial(i);
+      if (e.phase == engine::TouchPhase::Began && activa_ && !inertes_) especiales_.tocaEspecial(i);
       return true;
     });
     iconos_[std::size_t(i)] = o;

@@ -40,6 +40,7 @@ class VistaPoderes {
   // Icons hidden; back (fading in) after `ms` when `vuelven`.
   void ocultaIconos(double ms, bool vuelven);
   void iconosFuera();  // the time-up slides them out
+  void iconosInertes() { inertes_ = true; }  // shown, but touching them does nothing
   // The scene is left: no more touches, no device listener.
   void sale();
 
@@ -59,6 +60,7 @@ class VistaPoderes {
   std::vector<Obj> cohetesPuestos_;
   engine::ListenerId acelerometro_ = 0;
   bool activa_ = true;
+  bool inertes_ = false;
 };
 
 }  // namespace tovik::play

@@ -151,6 +151,10 @@ bool VistaTablero::dibuja(const Event& e) {
       if (!e.texto.empty()) popup(e.texto, 240);
       return true;
     case EventKind::HintShown: {
+      if (flechas_) {
+        flecha(e.c, e.r, e.a);
+        return true;
+      }
       auto mira = p_.display().newRoundedRect(*tablero_, G::x(e.c), G::y(e.r), G::kCelda + 4, G::kCelda + 4, 10);
       mira->setFillColor(1, 1, 1, 0);
       mira->setStrokeColor(0.2f, 1, 0.2f, 1);
@@ -273,6 +277,35 @@ std::size_t VistaTablero::monedas() const {
   for (const auto& columna : celdas_)
     for (const Obj& o : columna) n += o && !o->removed();
   return n;
+}
+
+// The tutorial's hint: two arrows on the coin, turned the way of its swap, blinking
+// against each other, then sliding 48 units that way and gone.
+void VistaTablero::flecha(int c, int r, int codigo) {
+  static const double giro[6] = {0, -90, 0, 90, 180, 0};  // codes 1 up, 2 right, 3 down, 4 left, 5 right
+  static const double dx[6] = {0, 0, 48, 0, -48, 48}, dy[6] = {0, -48, 0, 48, 0, 0};
+  const int k = codigo >= 1 && codigo <= 5 ? codigo : 0;
+  Obj copias[2];
+  for (int i = 0; i < 2; ++i) {
+    auto f = p_.imagen(*tablero_, "flechatutorial.png", 97, 79, G::x(c), G::y(r));
+    f->name = "flechapista";
+    f->rotation = giro[k];
+    f->xScale = f->yScale = i == 0 ? 0.3 : 0.4;
+    if (i == 1) f->alpha = 0.5;
+    copias[i] = f;
+  }
+  p_.transition(copias[0], {.time = 150, .xScale = 0.5, .yScale = 0.5});
+  engine::Handle<engine::DisplayObject> a(copias[0]), b(copias[1]);
+  p_.every(50, [a, b] {
+    auto x = a.lock(), y = b.lock();
+    if (!x || !y) return;
+    const bool primera = x->alpha < 1;
+    x->alpha = primera ? 1 : 0.5;
+    y->isVisible = !primera;
+  }, 8);
+  for (int i = 0; i < 2; ++i)
+    p_.transition(copias[i], {.time = 450, .delay = i == 0 ? 300.0 : 250.0, .x = G::x(c) + dx[k], .y = G::y(r) + dy[k],
+                              .onComplete = quita(copias[i])});
 }
 
 // ESCOMBROS

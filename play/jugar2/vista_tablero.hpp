@@ -57,12 +57,15 @@ class VistaTablero {
   void desvanece();  // the time-up fades it out
   void oculta();
   std::size_t monedas() const;  // pictures on the board now
+  // Hints drawn as the tutorial's arrows pointing the way of the swap, not as sights.
+  void pistasConFlecha() { flechas_ = true; }
 
  private:
   Obj creaMoneda(int c, int r, int tipo, int look, double y);
   void vuelaALata(const Obj& moneda);
   void popup(const std::string& texto, double y);
   void escombros(double x, double y, int n);
+  void flecha(int c, int r, int codigo);
   Obj& en(int c, int r) { return celdas_[std::size_t(c)][std::size_t(r)]; }
   void mueve(const Obj& o, int c, int r, int ms, int delay = 0);
 
@@ -74,6 +77,7 @@ class VistaTablero {
   engine::Handle<engine::Rect> marcador_;
   engine::Handle<engine::DisplayObject> sirena_;
   engine::TweenId temblor_ = 0;
+  bool flechas_ = false;
 };
 
 }  // namespace tovik::play

@@ -13,9 +13,10 @@ enum class TipoReloj { Cuenta, Quieto };
 enum class TipoInicio { Espera, Llamada };
 // The shuffle button: uses by level (2, 5 with stones), or never used up.
 enum class TipoBarajes { PorNivel, SinLimite };
-// The pause panel: the play scene's, one whose bomb is shown but does nothing, or the
-// vault's (a title, menu and play, a quit box that speaks of the wait).
-enum class TipoPausa { Completa, BombaInerte, Minima };
+// The pause panel: the play scene's, the tutorial's (its bomb shown but inert, with a
+// note, and a quit box that speaks of practice), or the vault's (a title, menu and play,
+// a quit box that speaks of the wait).
+enum class TipoPausa { Completa, Tutorial, Minima };
 
 struct ReglasRonda {
   // colours: a fixed count in place of the level row's `vcolores`, and one rise of it
@@ -49,6 +50,9 @@ struct ReglasRonda {
 
   // the frame
   TipoInicio inicio = TipoInicio::Espera;
+  struct Esperas {
+    int normal = 6000, primera = 6400, primeraAndroid = 7000;  // the first scene counted
+  } espera;
   TipoPausa pausa = TipoPausa::Completa;
 };
 

@@ -215,7 +215,7 @@ TEST_F(PartesTest, AnInertBombPanelShowsTheBombWholeWithItsNoteInBothLanguages) 
     game.idioma = idioma;
     game.dificultad.valores = {1, 0, 0, 0, 0};  // a level that forbids power-ups
     int bombas = 0;
-    play::PanelPausa panel(pincel, capas(), [] { return true; }, play::TipoPausa::BombaInerte);
+    play::PanelPausa panel(pincel, capas(), [] { return true; }, play::TipoPausa::Tutorial);
     panel.alBomba = [&] { ++bombas; };
     panel.abre();
     ui.advance(500);

@@ -7,6 +7,8 @@
 #include "board_fixture.hpp"
 #include "play/model/partida.hpp"
 #include "play/model/scoring.hpp"
+#include "variants/boveda.hpp"
+#include "variants/tutorial.hpp"
 
 namespace tovik::play {
 namespace {
@@ -19,25 +21,11 @@ AjustesNivel con(ReglasRonda r, int modo = 1, int target = 1000) {
   return a;
 }
 
-ReglasRonda tutorial() {
-  ReglasRonda r;
-  r.colores = 7;
-  r.factorUnlock = false;
-  r.largoExtra = 0;
-  r.pagaBonos = false;
-  r.cuentaMetas = false;
-  r.peligros = false;
-  r.poderes = false;
-  r.pistasOciosas = false;
-  r.barajes = TipoBarajes::SinLimite;
-  r.reloj = TipoReloj::Quieto;
-  return r;
-}
+// The tutorial's and the vault's own configurations.
+ReglasRonda tutorial() { return variants::reglasTutorial(); }
+ReglasRonda boveda() { return variants::reglasBoveda(); }
 
 TEST(ReglasRonda, CoinValuesByTableAndBooster) {
-  ReglasRonda boveda;
-  boveda.valores = {0, 20, 35, 50, 70, 105, 150, 205, 500, 1000};
-  boveda.factorUnlock = false;
   struct Caso {
     const char* caso;
     ReglasRonda reglas;
@@ -45,8 +33,8 @@ TEST(ReglasRonda, CoinValuesByTableAndBooster) {
   } casos[] = {{"play scene, colour 7 at booster 5", {}, 7, 5, 375},
                {"play scene, no booster", {}, 7, 0, 75},
                {"tutorial: no booster factor", tutorial(), 7, 5, 75},
-               {"vault table, colour 2", boveda, 2, 5, 35},
-               {"vault table, police coin", boveda, 9, 3, 1000},
+               {"vault table, colour 2", boveda(), 2, 5, 35},
+               {"vault table, police coin", boveda(), 9, 3, 1000},
                {"anything else pays nothing", {}, 12, 2, 0}};
   for (const Caso& c : casos) EXPECT_EQ(valorMoneda(c.reglas, c.tipo, c.unlock1), c.valor) << c.caso;
   for (int t = 0; t <= 10; ++t)
@@ -93,18 +81,13 @@ TEST(ReglasRonda, AFixedColourCountWinsOverTheLevelRowAndRisesOncePastASum) {
   Ronda ronda(a, {}, rng);
   EXPECT_EQ(ronda.colores(), 7);
 
-  ReglasRonda boveda;
-  boveda.colores = 4;
-  boveda.masColores = ReglasRonda::MasColores{.sobre = 25000, .colores = 5};
-  boveda.valores = {0, 20, 35, 50, 70, 105, 150, 205, 500, 1000};
-  boveda.factorUnlock = false;
   struct Caso {
     long long antes;
     int tipo;
     int colores;
   } casos[] = {{24980, 2, 5}, {24965, 2, 4}, {24980, 1, 4}};  // 25,015 / exactly 25,000 / 25,000
   for (const Caso& c : casos) {
-    Mesa m(con(boveda));
+    Mesa m(con(boveda()));
     m.pinta({".......", ".......", ".......", ".......", ".......", ".......", "......."});
     m->tablero().at(4, 4).tipo = c.tipo;
     m->estado().dineroronda = c.antes;
@@ -186,24 +169,6 @@ TEST(ReglasRonda, AStillClockNeverRunsDownAndACalledStartWaitsForItsCall) {
   Random otro(5);
   Partida normal(testing::ajustesPlanos(), {}, otro, {});
   EXPECT_FALSE(normal.empieza());  // the play scene starts by itself
-}
-
-ReglasRonda boveda() {
-  ReglasRonda r;
-  r.colores = 4;
-  r.masColores = ReglasRonda::MasColores{.sobre = 25000, .colores = 5};
-  r.valores = {0, 20, 35, 50, 70, 105, 150, 205, 500, 1000};
-  r.factorUnlock = false;
-  r.cuentaMetas = false;
-  r.peligros = false;
-  r.poderes = false;
-  r.pistasOciosas = false;
-  r.segundos = 20;
-  r.avisoPrisa = false;
-  r.segundosBono = true;
-  r.esperaRacha = true;
-  r.inicio = TipoInicio::Llamada;
-  return r;
 }
 
 TEST(ReglasRonda, VaultStreaksPayBillsAndSecondsOnlyShownDuringPlay) {
