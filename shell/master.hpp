@@ -104,6 +104,9 @@ struct Master : MasterEscenas, MasterDialogos, MasterRonda, MasterSocial {
   std::function<void()> DEJADELLOVER;                      // stops the rain
   std::function<void()> animaciondelluvia;                 // starts the rain
   std::function<void(std::function<void()>)> preparaquitarwebview;  // stores the web view's closer
+  // Run once by the next QUITAESCENA: an overlay over the scene (the back key's
+  // quit-round question) goes with the scene it asks about.
+  std::function<void()> alQuitarEscena;
 
   std::string fuente = "Aller";             // the texts' font, set at start-up
 

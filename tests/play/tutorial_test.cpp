@@ -12,6 +12,7 @@
 #include "play/jugar2/jugar2.hpp"
 #include "play/jugar2/sonidos.hpp"
 #include "shell/app_shell_fixture.hpp"
+#include "shell/servicios/tecla_atras.hpp"
 #include "variants/guia.hpp"
 
 namespace tovik::testing {
@@ -119,6 +120,34 @@ TEST_F(TutorialTest, TheHandOverKeepsItsTimeWithThePausePanelOpenAndLeavesNothin
   EXPECT_EQ(ui.app().tweens().live(), 1u);
   ui.advance(10000);
   EXPECT_EQ(disparos, 1);
+}
+
+// The back key's quit-round question open when the guide hands over: it goes with the
+// tutorial instead of answering for the level card.
+TEST_F(TutorialTest, TheHandOverTakesAPendingQuitRoundQuestionWithIt) {
+  shell::servicios::TeclaAtras tecla{context, nullptr};
+  play::Jugar2& j = abre();
+  hastaElPaso11(j);
+  EXPECT_TRUE(tecla.tecla({"back", engine::KeyPhase::Up}));
+  ASSERT_TRUE(ui.findByName("quit round"));
+  ui.advance(5000);
+  ui.frames(3);
+  EXPECT_EQ(master.actual, "transjugar");
+  EXPECT_FALSE(ui.findByName("quit round"));
+  EXPECT_FALSE(tecla.overlayAbierto());
+  EXPECT_EQ(ui.app().tweens().live(), 0u);
+}
+
+TEST_F(TutorialTest, GivingUpLeavesByTheTutorialsOwnSteps) {
+  shell::servicios::TeclaAtras tecla{context, nullptr};
+  abre();
+  toca("btnpl");
+  EXPECT_TRUE(tecla.tecla({"back", engine::KeyPhase::Up}));
+  toca("quit round yes");
+  ui.frames(3);
+  EXPECT_EQ(master.actual, "menu");
+  EXPECT_EQ(master.anterior, "jugartutorial");
+  EXPECT_EQ(ui.app().tweens().live(), 0u);
 }
 
 TEST_F(TutorialTest, SevenColoursAfterAVaultAndTheShuffleNeverRunsOut) {
