@@ -147,6 +147,19 @@ void Hud::sacaBarajar(double ms) {
   p_.transition(barajar_, {.time = ms, .x = 420.0});
 }
 
+void Hud::meneaBarajar() {
+  if (!barajarBoton_) return;
+  auto paso = std::make_shared<int>(0);
+  p_.every(100, [b = engine::Handle<engine::DisplayObject>(barajarBoton_), paso] {
+    auto o = b.lock();
+    if (!o) return;
+    const bool fin = ++*paso == 14;
+    const bool grande = *paso % 2 == 1 && !fin;
+    o->xScale = o->yScale = grande ? 0.35 / 0.3 : 1.0;
+    o->rotation = fin ? 0 : (*paso % 4 < 2 ? 15 : -15);
+  }, 14);
+}
+
 void Hud::apurate() {
   p_.sonidos().suena(sonido::kReloj, 1);
   auto g = p_.display().newGroup(p_.raiz());

@@ -39,6 +39,8 @@ class Hud {
   void meta(const std::string& texto, int rgb);
   void escribeEtiquetas();  // target caption, level, shuffle label in the language now
   void sacaBarajar(double ms);
+  // No move left: the shuffle button pulses every 100 ms, 14 times, tilting each way.
+  void meneaBarajar();
   void apurate();
   void masTres(int segundos);
   void congela(bool si, double ms, double delay);

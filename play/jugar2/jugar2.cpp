@@ -320,6 +320,9 @@ void Jugar2::dibujaEventos(const std::vector<Event>& eventos) {
       case EventKind::ShuffleButtonGone:
         hud_->sacaBarajar(e.ms);
         break;
+      case EventKind::ShuffleWiggle:
+        hud_->meneaBarajar();
+        break;
       default:
         tablero_->dibuja(e);
         break;

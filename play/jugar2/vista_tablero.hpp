@@ -59,6 +59,8 @@ class VistaTablero {
   std::size_t monedas() const;  // pictures on the board now
   // Hints drawn as the tutorial's arrows pointing the way of the swap, not as sights.
   void pistasConFlecha() { flechas_ = true; }
+  // A shine over the cell of each cleared coin until its flight starts (the vault's).
+  void brilloAlRecoger() { brilloAlRecoger_ = true; }
 
  private:
   Obj creaMoneda(int c, int r, int tipo, int look, double y);
@@ -78,6 +80,7 @@ class VistaTablero {
   engine::Handle<engine::DisplayObject> sirena_;
   engine::TweenId temblor_ = 0;
   bool flechas_ = false;
+  bool brilloAlRecoger_ = false;
 };
 
 }  // namespace tovik::play

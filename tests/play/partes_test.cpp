@@ -130,6 +130,12 @@ TEST_F(PartesTest, TheHudShowsWhatItIsToldAndReportsPauseAndShuffle) {
 
   toca("barajar");
   EXPECT_EQ(barajes, 1);
+  hud.meneaBarajar();  // no move left
+  ui.advance(150);
+  EXPECT_NE(ui.findByName("barajar")->rotation, 0);
+  ui.advance(1500);
+  EXPECT_DOUBLE_EQ(ui.findByName("barajar")->rotation, 0);
+  EXPECT_DOUBLE_EQ(ui.findByName("barajar")->xScale, 1.0);
   // the clock and the can's area both ask for the pause
   auto relojes = ui.display().findAll([](const engine::DisplayObject& o) { return o.name == "pausa"; });
   ASSERT_EQ(relojes.size(), 2u);
