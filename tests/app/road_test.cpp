@@ -76,10 +76,13 @@ TEST(Road, StartStoryCardRoundTallyQuoteLostAccountCardShopNextRoundAndALogInEls
     fs::create_directories(d);
   }
   // A push grant waiting at start pays for the shop's leg: a business, a house and a luxury.
-  const fs::path buzon = dataDir / "data" / "caches" / "push" / "inbox";
-  fs::create_directories(buzon);
-  std::ofstream(buzon / "fortuna.json")
-      << R"({"message": "road", "additionalData": {"id": "road", "incrementofortuna": 1750000}})";
+  // The second device gets one too, so that its tutorial walks the same board.
+  for (const auto& d : {dataDir, otherDevice}) {
+    const fs::path buzon = d / "data" / "caches" / "push" / "inbox";
+    fs::create_directories(buzon);
+    std::ofstream(buzon / "fortuna.json")
+        << R"({"message": "road", "additionalData": {"id": "road", "incrementofortuna": 1750000}})";
+  }
 
   std::string actual = playRoad(server, dataDir);
   const nlohmann::json first = savedRecord(dataDir);
@@ -87,10 +90,10 @@ TEST(Road, StartStoryCardRoundTallyQuoteLostAccountCardShopNextRoundAndALogInEls
   const nlohmann::json second = savedRecord(otherDevice);
   EXPECT_EQ(first.value("usuario", ""), "caminante1");
   EXPECT_EQ(second.value("usuario", ""), "caminante1") << "logged in on the second device";
-  // The first leg earned coins and bought a business; the second device's guest did neither.
-  EXPECT_GT(first.value("coins", 0), 0);
-  EXPECT_EQ(second.value("coins", -1), first.value("coins", -2)) << "the account's progress came down";
-  EXPECT_EQ(second.value("totalnegocios", -1), first.value("totalnegocios", -2));
+  // The first leg bought a business; the second device's guest did not.
+  EXPECT_GT(first.value("totalnegocios", 0), 0);
+  EXPECT_EQ(second.value("totalnegocios", -1), first.value("totalnegocios", -2)) << "the account's progress came down";
+  EXPECT_EQ(second.value("coins", -1), first.value("coins", -2));
   EXPECT_EQ(second.value("levelcompleto", -1), first.value("levelcompleto", -2));
   EXPECT_EQ(second.value("nacionalidad", ""), "Rep. Dominicana");
   const fs::path expectedFile = kHere / "road.trace";
