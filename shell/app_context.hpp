@@ -20,6 +20,10 @@ class ConnectivityProbe;
 class Twitter;
 }  // namespace tovik::engine
 
+namespace tovik::shell::servicios {
+class VinculoFacebook;
+}
+
 namespace tovik::shell {
 
 struct Master;
@@ -38,6 +42,7 @@ struct AppContext {
   TableFiles& tables;  // saveTable / loadTable and the record's save
   // Services the start-up builds for the run; a test that needs one puts its own here.
   engine::Twitter* twitter = nullptr;
+  servicios::VinculoFacebook* facebook = nullptr;  // the Facebook link (`fbnew`)
 };
 
 }  // namespace tovik::shell

@@ -12,6 +12,7 @@
 #include "shell/data/estatus.hpp"
 #include "shell/data/formato.hpp"
 #include "shell/data/game.hpp"
+#include "shell/servicios/vinculo_facebook.hpp"
 #include "shell/data/tablas.hpp"
 #include "shell/scene_registry.hpp"
 #include "shell/table_files.hpp"
@@ -225,9 +226,10 @@ void Ganado::sinVincular() {
                           guard([this](const std::string& destino) { salirA(destino); }));
       return;
     }
-    // The Facebook link is the accounts screens'; this screen waits for its token.
+    // The link runs on its own; this screen waits for its token.
     log::info("Facebook link requested by the won screen");
     trace::emit("fbnew", "002");
+    if (auto* fb = context().facebook) fb->nuevo();
     esperarToken();
   });
 }

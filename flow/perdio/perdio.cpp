@@ -10,6 +10,7 @@
 #include "flow/transjugar/boton.hpp"
 #include "flow/lienzo.hpp"
 #include "menu/aviso_invitado.hpp"
+#include "shell/servicios/vinculo_facebook.hpp"
 #include "flow/transjugar/escenario.hpp"
 #include "shell/data/estatus.hpp"
 #include "shell/data/formato.hpp"
@@ -160,9 +161,10 @@ void Perdio::sinVincular() {
                                                   guard([this](const std::string& destino) { salirA(destino); }));
                               return;
                             }
-                            // The Facebook link is the accounts screens'; the screen waits for its token.
+                            // The link runs on its own; the screen waits for its token.
                             log::info("Facebook link requested by the lost screen");
                             trace::emit("fbnew", "perdio");
+                            if (auto* fb = context().facebook) fb->nuevo();
                             esperarToken();
                           });
   botonFacebook_ = boton.grupo;

@@ -13,6 +13,7 @@
 #include "flow/tally/textos_compartir.hpp"
 #include "shell/data/formato.hpp"
 #include "shell/data/game.hpp"
+#include "shell/servicios/vinculo_facebook.hpp"
 
 namespace tovik::flow::tally {
 namespace {
@@ -147,9 +148,14 @@ void BarraCompartir::siFacebook() {
     publicar(mensaje);
     return;
   }
-  // The Facebook link is the accounts screens'; the share waits for its token.
+  // The link runs on its own; the share waits for its token. A guest cannot link, and
+  // this attempt ends at once.
   log::info("Facebook link requested by the tally's share");
   trace::emit("fbnew", "001");
+  if (auto* fb = t_.c_.facebook; fb && fb->nuevo() == shell::servicios::Inicio::Invitado) {
+    mostrarJugar(true);
+    return;
+  }
   esperarToken(mensaje);
 }
 

@@ -64,11 +64,13 @@ Shell::Shell(engine::App& app, ShellOptions options)
       paginasTwitter_(app.events()),
       capaTwitter_(app),
       twitter_(http_, paginasTwitter_, &capaTwitter_, engine::TwitterConfig::fromSettings(settings_)),
+      vinculoFacebook_(context_, paginasTwitter_, &capaTwitter_),
       musica_(*audio_, game_),
       splash_(app, game_),
       registry_(options.registry),
       plataforma_(std::move(options.plataforma)) {
   context_.twitter = &twitter_;
+  context_.facebook = &vinculoFacebook_;
   if (!files_.createFolders()) log::error("the game's folders could not be created");
   // HD images live in the documents folder the files service uses.
   app.display().images().setDocumentsDir(files_.paths().documents.string());

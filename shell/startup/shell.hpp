@@ -31,6 +31,7 @@
 #include "shell/progreso/anuncios.hpp"
 #include "shell/scene_switcher.hpp"
 #include "shell/servicios/servicios.hpp"
+#include "shell/servicios/vinculo_facebook.hpp"
 #include "shell/startup/imagenes_hd.hpp"
 #include "shell/startup/splash.hpp"
 #include "shell/table_files.hpp"
@@ -95,10 +96,11 @@ class Shell {
   Master master_;
   AppContext context_;
   // The Twitter client of the run (its tokens live in memory), with the page fetcher
-  // and the layer of its sign-in pop-up.
+  // and the layer of its sign-in pop-up; the Facebook link's web view shares both.
   engine::CurlPageFetcher paginasTwitter_;
   engine::SystemLayer capaTwitter_;
   engine::TwitterClient twitter_;
+  servicios::VinculoFacebook vinculoFacebook_;
   // Objective banners and pop-ups: one for the run, above every scene.
   Anuncios anuncios_{context_};
   Musica musica_;
