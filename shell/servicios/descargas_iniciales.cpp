@@ -11,15 +11,9 @@
 
 namespace tovik::shell::servicios {
 
-std::string DescargasIniciales::base() const {
-  std::string b = context_.settings.server;
-  if (!b.empty() && b.back() != '/') b += '/';
-  return b + "tovik/";
-}
-
 void DescargasIniciales::archivoDeNiveles(std::function<void(bool)> alTerminar) {
   engine::HttpRequest request;
-  request.url = base() + "nuevos8niveles.json";
+  request.url = context_.settings.script("nuevos8niveles.json");
   engine::Files* files = &context_.files;
   descargarValidado(context_, std::move(request), kArchivoNiveles, archivoNivelesValido,
                     lifetime_.guard([files, alTerminar = std::move(alTerminar)](const ResultadoDescarga& r) {
@@ -50,7 +44,7 @@ void DescargasIniciales::traer(const std::string& guardado) {
     return;  // offline: not fetched, not retried
   }
   engine::HttpRequest request;
-  request.url = base() + "imagenes/" + nombreRemoto(guardado);
+  request.url = context_.settings.script("imagenes/" + nombreRemoto(guardado));
   bool pedido = descargarValidado(
       context_, std::move(request), guardado, imagenValida, lifetime_.guard([this, guardado](const ResultadoDescarga& r) {
         if (!r.ok) {

@@ -77,9 +77,9 @@ bool TeclaAtras::tecla(const engine::KeyEvent& e) {
 
 void TeclaAtras::aLaEscena(const std::string& destino) {
   Master& m = context_.master;
+  if (!m.hayEscena(destino)) return;
   context_.app.tweens().cancelAll();
-  m.QUITAESCENA(m.actual, "fade");
-  m.NUEVAESCENA(destino, "fade");
+  m.cambiaEscena(m.actual, "fade", destino);
 }
 
 void TeclaAtras::dialogoSalir() {
