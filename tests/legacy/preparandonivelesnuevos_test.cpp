@@ -37,6 +37,7 @@ TEST_F(NivelesNuevosTest, MessageInEitherLanguageThenTheMenuAfterTenSecondsWitho
     ASSERT_TRUE(mensaje);
     EXPECT_EQ(mensaje->text(), c.mensaje);
     EXPECT_TRUE(ui.findText(c.mensaje));
+    EXPECT_TRUE(ui.screenshot(ui.documentsDir() / ("niveles-nuevos-" + std::to_string(c.idioma) + ".png")));
     ui.advance(1500);
     ui.tap(160, 240);
     ui.tap(mensaje->x, mensaje->y);
