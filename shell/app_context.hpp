@@ -17,6 +17,7 @@ class HttpClient;
 class SecureStore;
 struct Settings;
 class ConnectivityProbe;
+class FacebookPlugin;
 }  // namespace tovik::engine
 
 namespace tovik::shell {
@@ -35,6 +36,8 @@ struct AppContext {
   engine::Device& device;
   engine::SecureStore& secrets;
   TableFiles& tables;  // saveTable / loadTable and the record's save
+  // The platform's Facebook plug-in; only the older social modules use it. May be null.
+  engine::FacebookPlugin* facebook = nullptr;
 };
 
 }  // namespace tovik::shell
