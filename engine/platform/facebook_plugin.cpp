@@ -43,8 +43,10 @@ void StandinFacebookPlugin::login(const std::string& appId, FacebookListener lis
   Query query;
   query.add("client_id", appId).add("redirect_uri", addresses_.redirectPage).add("scope", scope);
   std::weak_ptr<char> vivo = alive_;
+  ++paginasPendientes_;
   pages_.fetch(addresses_.graphBase + "dialog/oauth?" + query.text(), [this, vivo, appId](const PageReply& r) {
     if (vivo.expired()) return;
+    --paginasPendientes_;
     const std::string code = valorDe(r.location, "code");
     if (!r.location.empty() && code.empty()) {
       emit({.kind = FacebookEvent::Kind::Session, .phase = "loginCancelled"});

@@ -56,6 +56,8 @@ class StandinFacebookPlugin : public FacebookPlugin {
   void login(const std::string& appId, FacebookListener listener, const std::vector<std::string>& permissions) override;
   void request(const std::string& path, HttpMethod method, const std::map<std::string, std::string>& params) override;
   void showDialog(const std::string& action, const std::map<std::string, std::string>& params) override;
+  // A log-in page under way; headless runs hold their clock for it as for requests.
+  bool busy() const { return paginasPendientes_ > 0; }
 
  private:
   void emit(FacebookEvent event);
@@ -67,6 +69,7 @@ class StandinFacebookPlugin : public FacebookPlugin {
   Addresses addresses_;
   FacebookListener listener_;
   std::string token_;
+  int paginasPendientes_ = 0;
   std::shared_ptr<char> alive_ = std::make_shared<char>(0);
 };
 

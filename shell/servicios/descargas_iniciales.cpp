@@ -1,5 +1,6 @@
 #include "shell/servicios/descargas_iniciales.hpp"
 
+#include "engine/app/app.hpp"
 #include "engine/files/files.hpp"
 #include "engine/log.hpp"
 #include "engine/settings/settings.hpp"
@@ -77,7 +78,8 @@ void DescargasIniciales::abrirHistoria() {
   splash_.ocultar();
   if (auto t = texto1_.lock()) t->removeSelf();
   if (auto t = texto2_.lock()) t->removeSelf();
-  context_.master.NUEVAESCENA("historia", "fade", {}, true);
+  // A developer's look at a screen that nothing else opens: `--open-scene NAME` starts there.
+  context_.master.NUEVAESCENA(context_.app.options().value("open-scene", "historia"), "fade", {}, true);
 }
 
 void DescargasIniciales::textos(bool online) {

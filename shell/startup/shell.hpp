@@ -87,7 +87,7 @@ class Shell {
   std::unique_ptr<engine::Audio> audio_;
   engine::HttpClient http_;
   std::unique_ptr<engine::PageFetcher> paginas_;
-  std::unique_ptr<engine::FacebookPlugin> facebook_;
+  std::unique_ptr<engine::StandinFacebookPlugin> facebook_;
   engine::ConnectivityProbe probe_;
   TableFiles tables_;
   Game game_;
