@@ -133,6 +133,15 @@ std::vector<Pieza> interfaz() {
       btn("btngenerico2.png", 240, 60, kNaranja, ""),
       btn("botonidioma.png", 90, 30, rgb(70, 130, 200), ""),
       btn("unlockstore9.png", 158, 61, rgb(250, 180, 40), ""),
+      btn("unlockstore99.png", 158, 61, rgb(70, 150, 220), ""),
+      {"btnpapitas3.png", 270, 48, 2, [](Lienzo& l) { cuadro(l, kCrema, rgb(200, 150, 90)); }},
+      {"btnregalo.png", 60, 60, 2, [](Lienzo& l) {  // a wrapped present
+         l.rect(8, 24, 44, 32, 4, kRojo);
+         l.rect(4, 16, 52, 12, 3, aclara(kRojo, 0.15f));
+         l.rect(26, 16, 8, 40, 0, kOro);
+         l.circulo(22, 12, 7, kOro);
+         l.circulo(38, 12, 7, kOro);
+       }},
       redondo("btnmenu.png", 90, rgb(200, 120, 50), "☰"),
       redondo("btnrestart.png", 90, rgb(70, 150, 220), "↻"),
       redondo("btnplay.png", 90, kVerde, "▶"),
