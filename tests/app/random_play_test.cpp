@@ -5,8 +5,6 @@
 // level ever goes down, read from the record while the game plays and once it is done.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -27,6 +25,7 @@
 #include "server/proceso_servidor.hpp"
 #include "shell/data/game.hpp"
 #include "shell/table_files.hpp"
+#include "support/program_run.hpp"
 
 namespace {
 
@@ -37,6 +36,7 @@ const fs::path kRoadScript = fs::path(TOVIK_SOURCE_DIR) / "tests" / "app" / "roa
 constexpr int kPlayMs = 120'000;
 // Wall-clock bound of one run: far above a healthy run, also under a sanitizer build.
 constexpr int kHangSeconds = 100;
+constexpr const char* kTimeout = "/usr/bin/timeout";
 
 // The quit question's second button (the dialog layer's layout in the 320x480 design).
 constexpr int kNoX = 246, kNoY = 264;
@@ -189,25 +189,24 @@ TEST_P(RandomPlay, RunsToTheEndWithoutACrashAHangOrALevelGoingBackwards) {
     }
   });
 
-  using tovik::pruebas::CuentaApiPrueba;
+  // The game gets its own server, data folder, settings, locale and environment;
+  // `timeout` ends a hung game, and its status 124 tells a hang from a failure. The
+  // server's address goes without its trailing slash, as a player would type it.
   const fs::path stderrFile = dataDir / "stderr.txt";
-  // `timeout` ends a hung game; its status 124 tells a hang from a failure. The server's
-  // address goes without its trailing slash, as a player would type it.
-  const std::string command =
-      "LC_ALL=es_ES.UTF-8 LANG=es_ES.UTF-8 timeout -k 5 " + std::to_string(kHangSeconds) + " '" +
-      std::string(TOVIK_GAME_BIN) + "' --headless --trace --seed " + std::to_string(c.seed) + " --script '" +
-      scriptFile.string() + "' --data-dir '" + dataDir.string() + "' --server http://127.0.0.1:" +
-      std::to_string(server.puerto()) + " --api-user " + CuentaApiPrueba::usuario + " --api-password " +
-      CuentaApiPrueba::password + " >'" + (dataDir / "trace.txt").string() + "' 2>'" + stderrFile.string() + "'";
-  const int status = std::system(command.c_str());
+  server.ajustesDelJuego(dataDir / "settings.json");
+  const auto run = tovik::testing::runProgram(
+      {kTimeout, "-k", "5", std::to_string(kHangSeconds), TOVIK_GAME_BIN, "--headless", "--trace", "--seed",
+       std::to_string(c.seed), "--script", scriptFile.string(), "--data-dir", dataDir.string(), "--settings",
+       (dataDir / "settings.json").string(), "--server", "http://127.0.0.1:" + std::to_string(server.puerto())},
+      {dataDir / "home", "es_ES.UTF-8"}, stderrFile);
+  std::ofstream(dataDir / "trace.txt") << run.out;
   running = false;
   watcher.join();
   tovik::log::setSink(nullptr);
 
   const std::string where = "seed " + std::to_string(c.seed) + "; input in " + scriptFile.string() + "; the game's log:\n";
-  ASSERT_TRUE(WIFEXITED(status)) << where << tail(stderrFile);
-  ASSERT_NE(WEXITSTATUS(status), 124) << "no end after " << kHangSeconds << " s; " << where << tail(stderrFile);
-  ASSERT_EQ(WEXITSTATUS(status), 0) << where << tail(stderrFile);
+  ASSERT_NE(run.exitCode, 124) << "no end after " << kHangSeconds << " s; " << where << tail(stderrFile);
+  ASSERT_EQ(run.exitCode, 0) << where << tail(stderrFile);
 
   // A run whose input quit the game early is no fault, but it played less than meant.
   if (!fs::exists(lastFrame)) std::cerr << "[note] seed " << c.seed << ": its input quit the game before the end\n";

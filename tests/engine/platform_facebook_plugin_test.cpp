@@ -3,12 +3,11 @@
 // request dialog that completes at once naming its recipients.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
-#include <thread>
 
 #include "engine/event_queue.hpp"
 #include "engine/platform/facebook_plugin.hpp"
+#include "support/test_app.hpp"
 
 #ifdef TOVIK_SERVER_BIN
 #include "server/proceso_servidor.hpp"
@@ -21,14 +20,7 @@ using tovik::pruebas::CuentaApiPrueba;
 
 struct FacebookPluginTest : ::testing::Test {
   explicit FacebookPluginTest(std::vector<std::string> extra = {}) : servidor(std::move(extra)) {}
-  bool esperar(const std::function<bool()>& listo) {
-    for (int i = 0; i < 2500; ++i) {
-      events.drain();
-      if (listo()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return false;
-  }
+  bool esperar(const std::function<bool()>& listo) { return tovik::testing::deliverUntil(events, listo); }
   void entrar() {
     fb.login(CuentaApiPrueba::facebookApp, [this](const FacebookEvent& e) { eventos.push_back(e); },
                  {"basic_info", "user_friends"});
