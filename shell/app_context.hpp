@@ -17,6 +17,7 @@ class HttpClient;
 class SecureStore;
 struct Settings;
 class ConnectivityProbe;
+class Twitter;
 class FacebookPlugin;
 }  // namespace tovik::engine
 
@@ -36,6 +37,8 @@ struct AppContext {
   engine::Device& device;
   engine::SecureStore& secrets;
   TableFiles& tables;  // saveTable / loadTable and the record's save
+  // Services the start-up builds for the run; a test that needs one puts its own here.
+  engine::Twitter* twitter = nullptr;
   // The platform's Facebook plug-in; only the older social modules use it. May be null.
   engine::FacebookPlugin* facebook = nullptr;
 };

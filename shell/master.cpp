@@ -38,6 +38,7 @@ void Master::QUITAESCENA(const std::string& name, const std::string& effect) {
     log::error("QUITAESCENA before the scene switcher exists: " + name);
     return;
   }
+  if (alQuitarEscena) std::exchange(alQuitarEscena, nullptr)();
   switcher->quitaEscena(name, effect);
 }
 
@@ -54,8 +55,8 @@ bool Master::hayEscena(const std::string& name) {
 bool Master::cambiaEscena(const std::string& from, const std::string& effect, const std::string& to,
                           SceneArg argument, SceneArg second, SceneArg third) {
   if (!hayEscena(to)) return false;
-  switcher->quitaEscena(from, effect);
-  switcher->nuevaEscena(to, std::move(argument), false, std::move(second), std::move(third));
+  QUITAESCENA(from, effect);
+  NUEVAESCENA(to, "fade", std::move(argument), false, std::move(second), std::move(third));
   return true;
 }
 

@@ -68,6 +68,9 @@ class Scene {
   virtual void build(const SceneParams& params) = 0;
 
   const std::string& name() const { return name_; }
+  // True for a scene that plays a round (and holds its tally): a downloaded record is
+  // not written over the record while it shows.
+  virtual bool guardaRonda() const { return false; }
   engine::Group& group() { return *group_; }
   const std::shared_ptr<engine::Group>& groupPtr() const { return group_; }
   const engine::Lifetime& lifetime() const { return lifetime_; }
@@ -76,6 +79,10 @@ class Scene {
   // The switcher calls this when the scene is left: timers stop firing, requests are
   // cancelled, sounds are freed. The object itself goes at the next safe point.
   void end();
+
+  // Given up from outside (the back key's quit-round answer): leaves for `destino` by
+  // the scene's own steps; the default is leaveTo.
+  virtual void abandona(const std::string& destino) { leaveTo(destino); }
 
  protected:
   // Called once as the scene is left, by whatever way (its own buttons, the back key),

@@ -16,9 +16,13 @@
 #include "engine/http/http_client.hpp"
 #include "engine/net/probe.hpp"
 #include "engine/platform/facebook_plugin.hpp"
+#include "engine/platform/alert.hpp"
 #include "engine/platform/page_fetcher.hpp"
 #include "engine/platform/secure_store.hpp"
+#include "engine/platform/twitter_client.hpp"
+#include "engine/ui/keyboard.hpp"
 #include "engine/settings/settings.hpp"
+#include "engine/ui/system_layer.hpp"
 #include "shell/animacion_lata.hpp"
 #include "shell/app_context.hpp"
 #include "shell/data/game.hpp"
@@ -93,12 +97,21 @@ class Shell {
   Game game_;
   Master master_;
   AppContext context_;
+  // The Twitter client of the run (its tokens live in memory), with the page fetcher
+  // and the layer of its sign-in pop-up.
+  engine::CurlPageFetcher paginasTwitter_;
+  engine::SystemLayer capaTwitter_;
+  engine::TwitterClient twitter_;
   // Objective banners and pop-ups: one for the run, above every scene.
   Anuncios anuncios_{context_};
   Musica musica_;
   Splash splash_;
   RecordLoad recordLoad_;
   const SceneRegistry* registry_;
+  // The system's alerts and the keyboard of the text fields.
+  std::unique_ptr<engine::SystemLayer> sistema_;
+  std::unique_ptr<engine::DrawnAlerts> alertas_;
+  std::unique_ptr<engine::Keyboard> teclado_;
   std::shared_ptr<engine::Group> dialogLayer_;
   std::unique_ptr<Dialogo> dialogo_;
   std::unique_ptr<TouchBlocker> blocker_;
