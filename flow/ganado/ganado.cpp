@@ -229,7 +229,7 @@ void Ganado::sinVincular() {
     // The link runs on its own; this screen waits for its token.
     log::info("Facebook link requested by the won screen");
     trace::emit("fbnew", "002");
-    if (auto* fb = context().facebook) fb->nuevo();
+    if (auto* fb = context().vinculoFacebook) fb->nuevo();
     esperarToken();
   });
 }
@@ -339,7 +339,7 @@ void Ganado::botones() {
 }
 
 void Ganado::salirA(const std::string& escena) {
-  if (saliendo_ || left()) return;
+  if (saliendo_ || left() || !master().hayEscena(escena)) return;
   saliendo_ = true;
   if (pedidoPuntajes_) context().http.cancel(pedidoPuntajes_);
   leaveTo(escena);

@@ -164,7 +164,7 @@ void Perdio::sinVincular() {
                             // The link runs on its own; the screen waits for its token.
                             log::info("Facebook link requested by the lost screen");
                             trace::emit("fbnew", "perdio");
-                            if (auto* fb = context().facebook) fb->nuevo();
+                            if (auto* fb = context().vinculoFacebook) fb->nuevo();
                             esperarToken();
                           });
   botonFacebook_ = boton.grupo;
@@ -285,7 +285,7 @@ void Perdio::botones() {
 }
 
 void Perdio::salirA(const std::string& escena) {
-  if (saliendo_) return;
+  if (saliendo_ || !master().hayEscena(escena)) return;
   saliendo_ = true;
   leaveTo(escena);
 }

@@ -152,7 +152,7 @@ void BarraCompartir::siFacebook() {
   // this attempt ends at once.
   log::info("Facebook link requested by the tally's share");
   trace::emit("fbnew", "001");
-  if (auto* fb = t_.c_.facebook; fb && fb->nuevo() == shell::servicios::Inicio::Invitado) {
+  if (auto* fb = t_.c_.vinculoFacebook; fb && fb->nuevo() == shell::servicios::Inicio::Invitado) {
     mostrarJugar(true);
     return;
   }
