@@ -180,15 +180,28 @@ TEST_F(VinculoTest, TheLinkRunsFromTheDialogToTheFriendBatchesAndTheUnlinkBox) {
   EXPECT_EQ(game.amigosaexluir->size(), 901u);
   EXPECT_EQ(copia(desvinculos), (std::vector<std::string>{"4242 jugador01"}));
 
-  auto titulo = std::dynamic_pointer_cast<engine::Text>(ui.findByName("titulo"));
-  ASSERT_TRUE(titulo);
-  EXPECT_EQ(titulo->text(), "AVISO!");
-  auto boton = ui.findText("Entendido");
-  ASSERT_TRUE(boton);
-  auto at = TestApp::read(*boton);
-  ui.tap(at.x, at.y);
-  ui.frames(2);
-  EXPECT_FALSE(ui.findByName("aviso desvinculo"));
+  // The box in each language; its button alone removes it.
+  for (int idioma : {1, 2}) {
+    if (idioma == 2) {
+      game.idioma = 2;
+      bool otra = false;
+      ASSERT_EQ(vinculo.nuevo([&] { otra = true; }), Inicio::Abierto);
+      ASSERT_TRUE(llega([&] { return otra && ui.findByName("aviso desvinculo"); }));
+    }
+    const auto textos = shell::servicios::textosAvisoDesvinculo(idioma);
+    auto titulo = std::dynamic_pointer_cast<engine::Text>(ui.findByName("titulo"));
+    ASSERT_TRUE(titulo);
+    EXPECT_EQ(titulo->text(), textos.titulo);
+    EXPECT_TRUE(ui.screenshot(ui.documentsDir() / ("aviso-desvinculo-" + std::to_string(idioma) + ".png")));
+    ui.tap(160, 60);  // the dimmed layer takes the touch; the box stays
+    EXPECT_TRUE(ui.findByName("aviso desvinculo"));
+    auto boton = ui.findText(std::string(textos.boton));
+    ASSERT_TRUE(boton);
+    auto at = TestApp::read(*boton);
+    ui.tap(at.x, at.y);
+    ui.frames(2);
+    EXPECT_FALSE(ui.findByName("aviso desvinculo"));
+  }
 }
 
 TEST_F(VinculoTest, ARefusalOrABrokenExchangeEndsTheLinkWithNothingWritten) {
