@@ -229,8 +229,11 @@ void Ganado::sinVincular() {
     // The link runs on its own; this screen waits for its token.
     log::info("Facebook link requested by the won screen");
     trace::emit("fbnew", "002");
-    if (auto* fb = context().vinculoFacebook) fb->nuevo();
     esperarToken();
+    // A link that ended without a token stops the wait at once.
+    if (auto* fb = context().vinculoFacebook) fb->nuevo(guard([this] {
+      if (!game().access_token) tweens().cancel(sondeo_);
+    }));
   });
 }
 

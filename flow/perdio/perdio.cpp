@@ -164,8 +164,13 @@ void Perdio::sinVincular() {
                             // The link runs on its own; the screen waits for its token.
                             log::info("Facebook link requested by the lost screen");
                             trace::emit("fbnew", "perdio");
-                            if (auto* fb = context().vinculoFacebook) fb->nuevo();
                             esperarToken();
+                            // A link that ended without a token stops the wait at once.
+                            if (auto* fb = context().vinculoFacebook) fb->nuevo(guard([this] {
+                              if (game().access_token) return;
+                              tweens().cancel(sondeo_);
+                              sondeo_ = 0;
+                            }));
                           });
   botonFacebook_ = boton.grupo;
 }
