@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game, its server and the tests need (only what is missing).
+# With --test also what the checks need: clang with libFuzzer's runtime for the fuzz targets.
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config ninja-build
@@ -8,6 +9,9 @@ packages=(
   libcpp-httplib-dev libssl-dev libsodium-dev libsecret-1-dev
   libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
 )
+if [ "${1:-}" = "--test" ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

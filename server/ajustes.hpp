@@ -35,6 +35,8 @@ struct Ajustes {
   std::string fuente;              // TrueType font of the generated art
   CosteHash coste = CosteHash::Interactivo;
   int hilos = 0;  // 0: chosen from the machine
+  // How long a write waits for a database another process holds before it answers 503.
+  int esperaOcupadaMs = 5000;
 };
 
 // Reads the command line and the settings file; a message on the first bad argument.

@@ -1,5 +1,9 @@
 #include "server/almacen.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <ctime>
 
 namespace tovik::servidor {
@@ -23,7 +27,7 @@ CREATE TABLE IF NOT EXISTS niveles(
   idfacebook TEXT NOT NULL,
   nivel INTEGER NOT NULL,
   nombre TEXT NOT NULL,
-  valor REAL NOT NULL,
+  valor NUMERIC NOT NULL,
   PRIMARY KEY(nivel, idfacebook)) WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS puntajes(
   idfacebook TEXT PRIMARY KEY,
@@ -39,15 +43,51 @@ std::unique_ptr<SQLite::Statement> preparar(SQLite::Database& db, const char* sq
   return std::make_unique<SQLite::Statement>(db, sql);
 }
 
-// A statement reused across calls starts clean and is left clean.
+// A statement reused across calls starts clean and is left clean. After a failed step
+// reset() would throw the step's error again, here in a destructor (often while that
+// error is already on its way up), so the quiet form is used: the error itself reaches
+// the caller from the step.
 struct Uso {
   explicit Uso(SQLite::Statement& s) : st(s) {}
   ~Uso() {
-    st.reset();
-    st.clearBindings();
+    st.tryReset();
+    try {
+      st.clearBindings();
+    } catch (const SQLite::Exception&) {
+    }
   }
   SQLite::Statement& st;
 };
+
+// The accounts' file is the server user's alone (its hashes and records): made 0600,
+// and closed to others when an older run left it open. SQLite gives its -wal and -shm
+// files the database's own mode.
+std::string archivoPrivado(const std::filesystem::path& archivo) {
+  int fd = ::open(archivo.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd >= 0) {
+    ::fchmod(fd, 0600);
+    ::close(fd);
+  }
+  for (const char* cola : {"-wal", "-shm"}) ::chmod((archivo.string() + cola).c_str(), 0600);
+  return archivo.string();
+}
+
+// Files from older runs declared the level values REAL, which rounds whole numbers
+// past 2^53: the table is moved to NUMERIC, which keeps whole numbers as integers.
+void migrarValores(SQLite::Database& db) {
+  {
+    SQLite::Statement tipo(db, "SELECT type FROM pragma_table_info('niveles') WHERE name = 'valor'");
+    if (!tipo.executeStep() || tipo.getColumn(0).getString() != "REAL") return;
+  }
+  SQLite::Transaction transaccion(db);
+  db.exec(
+      "CREATE TABLE niveles_nueva(idfacebook TEXT NOT NULL, nivel INTEGER NOT NULL, nombre TEXT NOT NULL, "
+      "valor NUMERIC NOT NULL, PRIMARY KEY(nivel, idfacebook)) WITHOUT ROWID;"
+      "INSERT INTO niveles_nueva SELECT idfacebook, nivel, nombre, valor FROM niveles;"
+      "DROP TABLE niveles;"
+      "ALTER TABLE niveles_nueva RENAME TO niveles;");
+  transaccion.commit();
+}
 
 std::string idFacebookDe(const nlohmann::json& registro) {
   auto it = registro.find("idfacebook");
@@ -57,8 +97,8 @@ std::string idFacebookDe(const nlohmann::json& registro) {
 }  // namespace
 
 struct Almacen::Lector {
-  explicit Lector(const std::filesystem::path& archivo)
-      : db(archivo.string(), SQLite::OPEN_READONLY),
+  Lector(const std::filesystem::path& archivo, int esperaMs)
+      : db(archivo.string(), SQLite::OPEN_READONLY, esperaMs),
         existe(db, "SELECT 1 FROM cuentas WHERE usuario = ?"),
         cuenta(db, "SELECT hash, registro FROM cuentas WHERE usuario = ?"),
         // Friend pairs are stored both ways, so a player's friends are one index range.
@@ -67,9 +107,7 @@ struct Almacen::Lector {
                 "JOIN niveles n ON n.nivel = ?1 AND n.idfacebook = a.amigo "
                 "WHERE a.jugador = ?2 AND a.amigo <> ?2 ORDER BY n.valor DESC, n.nombre LIMIT ?3"),
         puntaje(db, "SELECT puntaje FROM puntajes WHERE idfacebook = ?"),
-        publicaciones(db, "SELECT mensaje FROM publicaciones WHERE red = ? AND autor = ? ORDER BY id") {
-    db.setBusyTimeout(5000);
-  }
+        publicaciones(db, "SELECT mensaje FROM publicaciones WHERE red = ? AND autor = ? ORDER BY id") {}
   SQLite::Database db;
   SQLite::Statement existe, cuenta, ranking, puntaje, publicaciones;
 };
@@ -98,15 +136,17 @@ Almacen::Prestamo Almacen::lector() {
       return Prestamo(*this, std::move(lector));
     }
   }
-  return Prestamo(*this, std::make_unique<Lector>(archivo_));
+  return Prestamo(*this, std::make_unique<Lector>(archivo_, esperaMs_));
 }
 
-Almacen::Almacen(const std::filesystem::path& carpeta)
-    : archivo_(carpeta / kArchivo), db_(archivo_.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) {
-  db_.setBusyTimeout(5000);
+Almacen::Almacen(const std::filesystem::path& carpeta, int esperaMs)
+    : archivo_(carpeta / kArchivo),
+      esperaMs_(esperaMs),
+      db_(archivoPrivado(archivo_), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, esperaMs) {
   db_.exec("PRAGMA journal_mode=WAL");
   db_.exec("PRAGMA synchronous=NORMAL");
   db_.exec(kEsquema);
+  migrarValores(db_);
   crear_ = preparar(db_,
                     "INSERT INTO cuentas(usuario, hash, email, dispositivo, creada, idfacebook, registro) "
                     "VALUES(?, ?, ?, ?, ?, ?, ?) ON CONFLICT(usuario) DO NOTHING");
@@ -199,13 +239,18 @@ void Almacen::registrarAmigos(const std::string& jugador, const std::vector<std:
   transaccion.commit();
 }
 
-void Almacen::insertarNivel(const std::string& idfacebook, const std::string& nombre, long long nivel, double valor) {
+void Almacen::insertarNivel(const std::string& idfacebook, const std::string& nombre, long long nivel,
+                            const nlohmann::json& valor) {
   std::lock_guard lock(cerrojo_);
   Uso u(*nivel_);
   u.st.bind(1, idfacebook);
   u.st.bind(2, static_cast<int64_t>(nivel));
   u.st.bind(3, nombre);
-  u.st.bind(4, valor);
+  if (valor.is_number_integer()) {
+    u.st.bind(4, valor.get<int64_t>());
+  } else {
+    u.st.bind(4, valor.get<double>());
+  }
   u.st.exec();
 }
 
@@ -217,7 +262,10 @@ std::vector<FilaNivel> Almacen::ranking(long long nivel, const std::string& idfa
   u.st.bind(3, limite);
   std::vector<FilaNivel> filas;
   while (u.st.executeStep()) {
-    filas.push_back({u.st.getColumn(0).getString(), u.st.getColumn(1).getDouble(), u.st.getColumn(2).getString()});
+    auto valor = u.st.getColumn(1);
+    filas.push_back({u.st.getColumn(0).getString(),
+                     valor.isInteger() ? nlohmann::json(valor.getInt64()) : nlohmann::json(valor.getDouble()),
+                     u.st.getColumn(2).getString()});
   }
   return filas;
 }

@@ -22,14 +22,16 @@ struct Cuenta {
 
 struct FilaNivel {
   std::string nombre;
-  double valor = 0;
+  nlohmann::json valor;  // a whole number as it was sent, or a fraction
   std::string idfacebook;
 };
 
 class Almacen {
  public:
   static constexpr const char* kArchivo = "tovik.sqlite";
-  explicit Almacen(const std::filesystem::path& carpeta);
+  // `esperaMs`: how long a call waits for a lock another connection holds; past it the
+  // call throws SQLite::Exception (SQLITE_BUSY), as it does on any other store error.
+  explicit Almacen(const std::filesystem::path& carpeta, int esperaMs = 5000);
   ~Almacen();
 
   // False when the name is taken (nothing changes then).
@@ -41,8 +43,10 @@ class Almacen {
   bool actualizar(const std::string& usuario, const nlohmann::json& registro);
 
   void registrarAmigos(const std::string& jugador, const std::vector<std::string>& amigos);
-  // Keeps a player's best value per level under his latest name.
-  void insertarNivel(const std::string& idfacebook, const std::string& nombre, long long nivel, double valor);
+  // Keeps a player's best value per level under his latest name; `valor` is a JSON
+  // number, and whole ones are kept exactly (past 2^53 too).
+  void insertarNivel(const std::string& idfacebook, const std::string& nombre, long long nivel,
+                     const nlohmann::json& valor);
   // Friends' best values on a level, best first.
   std::vector<FilaNivel> ranking(long long nivel, const std::string& idfacebook, int limite);
   // Binds the Facebook id to `usuario` and clears it from every other account; the number
@@ -65,6 +69,7 @@ class Almacen {
   nlohmann::json sinFacebookAjeno(const std::string& usuario, nlohmann::json registro);
 
   std::filesystem::path archivo_;
+  int esperaMs_;
   std::mutex cerrojo_;  // the one writing connection
   SQLite::Database db_;
   std::unique_ptr<SQLite::Statement> crear_, actualizar_, amigo_, nivel_, quitarFacebook_, ponerFacebook_,

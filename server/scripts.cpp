@@ -68,11 +68,6 @@ std::optional<std::vector<std::string>> idsDe(const std::string& texto, std::siz
   return ids;
 }
 
-nlohmann::json numeroDe(double valor) {
-  if (valor == static_cast<double>(static_cast<long long>(valor))) return static_cast<long long>(valor);
-  return valor;
-}
-
 }  // namespace
 
 Scripts::Scripts(const Ajustes& ajustes, Almacen& almacen, Contrasenas& contrasenas)
@@ -227,7 +222,7 @@ void Scripts::montar(httplib::Server& servidor) {
     if (!nivel) return malo(res, "nivel");
     const std::string& valor = (*consulta)["valor"];
     if (!numeroValido(valor)) return malo(res, "valor");
-    almacen_.insertarNivel(idfacebook, nombre, *nivel, numeroJson(valor).get<double>());
+    almacen_.insertarNivel(idfacebook, nombre, *nivel, numeroJson(valor));
     responderJson(res, {{"result", "true"}});
   });
 
@@ -241,7 +236,7 @@ void Scripts::montar(httplib::Server& servidor) {
     nlohmann::json filas = nlohmann::json::array();
     if (idfacebook != "0") {
       for (const FilaNivel& fila : almacen_.ranking(*nivel, idfacebook, kMaxRanking)) {
-        filas.push_back({{"nombre", fila.nombre}, {"score", numeroDe(fila.valor)}, {"idfacebook", fila.idfacebook}});
+        filas.push_back({{"nombre", fila.nombre}, {"score", fila.valor}, {"idfacebook", fila.idfacebook}});
       }
     }
     responderJson(res, filas);
