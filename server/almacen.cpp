@@ -4,7 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <ctime>
+#include <exception>
+
+#include "server/consola.hpp"
 
 namespace tovik::servidor {
 namespace {
@@ -139,12 +143,68 @@ Almacen::Prestamo Almacen::lector() {
   return Prestamo(*this, std::make_unique<Lector>(archivo_, esperaMs_));
 }
 
+struct Almacen::Escritura {
+  const std::function<void()>* paso;
+  std::exception_ptr error;
+  bool hecha = false;
+};
+
+void Almacen::escribir(const std::function<void()>& paso) {
+  Escritura mia{&paso, nullptr, false};
+  std::unique_lock cola(cerrojoCola_);
+  cola_.push_back(&mia);
+  hechas_.wait(cola, [&] { return mia.hecha || !escribiendo_; });
+  if (mia.hecha) {
+    if (mia.error) std::rethrow_exception(mia.error);
+    return;
+  }
+  // Nobody writes: this caller takes the writer for everything in line, its own included.
+  escribiendo_ = true;
+  while (!mia.hecha) {
+    std::vector<Escritura*> tanda;
+    tanda.swap(cola_);
+    cola.unlock();
+    {
+      std::lock_guard lock(cerrojo_);
+      try {
+        SQLite::Transaction transaccion(db_, SQLite::TransactionBehavior::IMMEDIATE);
+        for (Escritura* e : tanda) {
+          db_.exec("SAVEPOINT paso");
+          try {
+            (*e->paso)();
+            db_.exec("RELEASE paso");
+          } catch (...) {
+            e->error = std::current_exception();
+            db_.exec("ROLLBACK TO paso");
+            db_.exec("RELEASE paso");
+          }
+        }
+        transaccion.commit();
+      } catch (...) {
+        for (Escritura* e : tanda) e->error = std::current_exception();
+      }
+    }
+    cola.lock();
+    for (Escritura* e : tanda) e->hecha = true;
+    hechas_.notify_all();
+  }
+  escribiendo_ = false;
+  // Whoever came meanwhile takes over.
+  hechas_.notify_all();
+  cola.unlock();
+  if (mia.error) std::rethrow_exception(mia.error);
+}
+
 Almacen::Almacen(const std::filesystem::path& carpeta, int esperaMs)
     : archivo_(carpeta / kArchivo),
       esperaMs_(esperaMs),
       db_(archivoPrivado(archivo_), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, esperaMs) {
   db_.exec("PRAGMA journal_mode=WAL");
   db_.exec("PRAGMA synchronous=NORMAL");
+  // Checkpoints sync the disk and took up to half a second under load, inside whichever
+  // write crossed the threshold while every other write waited: a thread of their own
+  // runs them beside the writes instead.
+  db_.exec("PRAGMA wal_autocheckpoint=0");
   db_.exec(kEsquema);
   migrarValores(db_);
   crear_ = preparar(db_,
@@ -168,9 +228,37 @@ Almacen::Almacen(const std::filesystem::path& carpeta, int esperaMs)
                              "INSERT INTO puntajes(idfacebook, puntaje) VALUES(?1, ?2) "
                              "ON CONFLICT(idfacebook) DO UPDATE SET puntaje = ?2");
   publicar_ = preparar(db_, "INSERT INTO publicaciones(red, autor, mensaje) VALUES(?, ?, ?)");
+  puntos_ = std::thread([this] { checkpoints(); });
 }
 
-Almacen::~Almacen() = default;
+Almacen::~Almacen() {
+  {
+    std::lock_guard lock(cerrojoPuntos_);
+    parar_ = true;
+  }
+  despertar_.notify_all();
+  puntos_.join();
+}
+
+void Almacen::checkpoints() {
+  std::optional<SQLite::Database> db;
+  std::string ultimoError;
+  std::unique_lock lock(cerrojoPuntos_);
+  while (!despertar_.wait_for(lock, std::chrono::milliseconds(kCadaPuntoMs), [this] { return parar_; })) {
+    lock.unlock();
+    try {
+      if (!db) db.emplace(archivo_.string(), SQLite::OPEN_READWRITE, esperaMs_);
+      // Passive: copies what no reader still needs, never waits for the writer.
+      db->exec("PRAGMA wal_checkpoint(PASSIVE)");
+      ultimoError.clear();
+    } catch (const SQLite::Exception& e) {
+      if (e.what() != ultimoError) aviso(std::string("checkpoint failed: ") + e.what());
+      ultimoError = e.what();
+      db.reset();  // tried again next time, on a fresh connection
+    }
+    lock.lock();
+  }
+}
 
 nlohmann::json Almacen::sinFacebookAjeno(const std::string& usuario, nlohmann::json registro) {
   std::string id = idFacebookDe(registro);
@@ -217,12 +305,15 @@ std::optional<Cuenta> Almacen::cuenta(const std::string& usuario) {
 }
 
 bool Almacen::actualizar(const std::string& usuario, const nlohmann::json& registro) {
-  std::lock_guard lock(cerrojo_);
-  nlohmann::json propio = sinFacebookAjeno(usuario, registro);
-  Uso u(*actualizar_);
-  u.st.bind(1, propio.dump());
-  u.st.bind(2, usuario);
-  return u.st.exec() == 1;
+  bool hecho = false;
+  escribir([&] {
+    nlohmann::json propio = sinFacebookAjeno(usuario, registro);
+    Uso u(*actualizar_);
+    u.st.bind(1, propio.dump());
+    u.st.bind(2, usuario);
+    hecho = u.st.exec() == 1;
+  });
+  return hecho;
 }
 
 void Almacen::registrarAmigos(const std::string& jugador, const std::vector<std::string>& amigos) {
@@ -241,17 +332,18 @@ void Almacen::registrarAmigos(const std::string& jugador, const std::vector<std:
 
 void Almacen::insertarNivel(const std::string& idfacebook, const std::string& nombre, long long nivel,
                             const nlohmann::json& valor) {
-  std::lock_guard lock(cerrojo_);
-  Uso u(*nivel_);
-  u.st.bind(1, idfacebook);
-  u.st.bind(2, static_cast<int64_t>(nivel));
-  u.st.bind(3, nombre);
-  if (valor.is_number_integer()) {
-    u.st.bind(4, valor.get<int64_t>());
-  } else {
-    u.st.bind(4, valor.get<double>());
-  }
-  u.st.exec();
+  escribir([&] {
+    Uso u(*nivel_);
+    u.st.bind(1, idfacebook);
+    u.st.bind(2, static_cast<int64_t>(nivel));
+    u.st.bind(3, nombre);
+    if (valor.is_number_integer()) {
+      u.st.bind(4, valor.get<int64_t>());
+    } else {
+      u.st.bind(4, valor.get<double>());
+    }
+    u.st.exec();
+  });
 }
 
 std::vector<FilaNivel> Almacen::ranking(long long nivel, const std::string& idfacebook, int limite) {
@@ -293,11 +385,12 @@ std::optional<int> Almacen::vincularFacebook(const std::string& idfacebook, cons
 }
 
 void Almacen::guardarPuntaje(const std::string& idfacebook, long long puntaje) {
-  std::lock_guard lock(cerrojo_);
-  Uso u(*puntajeGuardar_);
-  u.st.bind(1, idfacebook);
-  u.st.bind(2, static_cast<int64_t>(puntaje));
-  u.st.exec();
+  escribir([&] {
+    Uso u(*puntajeGuardar_);
+    u.st.bind(1, idfacebook);
+    u.st.bind(2, static_cast<int64_t>(puntaje));
+    u.st.exec();
+  });
 }
 
 std::optional<long long> Almacen::puntaje(const std::string& idfacebook) {

@@ -260,6 +260,8 @@ ServidorHttp::ServidorHttp(int hilos) {
   };
 }
 
+bool ServidorHttp::alargarCola() { return ::listen(svr_sock_, SOMAXCONN) == 0; }
+
 bool ServidorHttp::process_and_close_socket(socket_t sock) {
   atender(std::make_shared<Visita>(sock));
   return true;

@@ -23,8 +23,12 @@ class ServidorHttp : public httplib::Server {
   // Above this a request line is handed on under a stand-in target.
   static constexpr std::size_t kMaxLineaLibreria = 4096;
 
-  // `hilos` threads serve the requests; set before listening.
+  // `hilos` threads serve the requests.
   explicit ServidorHttp(int hilos);
+  // The packaged library listens with a backlog of 5, so a burst of new connections
+  // waits for the clients' SYN retries (1 s, then 3 s): after binding, the queue is
+  // made as long as the system allows.
+  bool alargarCola();
 
   struct Visita;
   class Reparto;

@@ -101,6 +101,7 @@ std::optional<int> Servidor::escuchar() {
   } else if (!http.bind_to_port("127.0.0.1", puerto)) {
     return std::nullopt;
   }
+  if (!http.alargarCola()) aviso("could not lengthen the queue of new connections");
   partes_->escuchando = true;
   return puerto;
 }
