@@ -21,17 +21,22 @@ for n in "${names[@]}"; do targets+=" fuzz_$n"; done
 BUILD_DIR=$build BUILD_TARGETS=$targets bash "$root/scripts/build.sh" -DCMAKE_C_COMPILER=clang \
   -DCMAKE_CXX_COMPILER=clang++ -DTOVIK_FUZZ=ON -DTOVIK_SANITIZE=ON -DTOVIK_BENCH=OFF
 mkdir -p "$build/crashes"
-status=0
+# The targets run side by side, one core each.
+declare -A pids
 for n in "${names[@]}"; do
   mkdir -p "$build/corpus/$n"
-  echo "fuzz_$n for ${seconds}s"
-  if ! "$build/fuzz_$n" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$build/crashes/$n-" \
-      "$build/corpus/$n" "$root/fuzz/corpus/$n" >"$build/fuzz_$n.log" 2>&1; then
+  "$build/fuzz_$n" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$build/crashes/$n-" \
+    "$build/corpus/$n" "$root/fuzz/corpus/$n" >"$build/fuzz_$n.log" 2>&1 &
+  pids[$n]=$!
+done
+status=0
+for n in "${names[@]}"; do
+  if wait "${pids[$n]}"; then
+    echo "fuzz_$n: $(grep -E '^Done' "$build/fuzz_$n.log" || echo done) (${seconds}s)"
+  else
     echo "fuzz_$n failed:"
     tail -n 60 "$build/fuzz_$n.log"
     status=1
-  else
-    grep -E '^stat::number_of_executed_units|^Done' "$build/fuzz_$n.log" || true
   fi
 done
 exit $status
