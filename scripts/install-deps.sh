@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game, its server and the tests need (only what is missing).
-# With --test also what the checks need: clang with libFuzzer's runtime for the fuzz targets.
+# With --test, also what the checks need: clang with libFuzzer's runtime for the fuzz
+# targets. With --sound-generator, also what the sound generator (tools/gensound) needs;
+# neither the game nor the tests need it, since the sounds it makes are kept in assets/.
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config ninja-build
@@ -11,6 +13,10 @@ packages=(
 )
 if [ "${1:-}" = "--test" ]; then
   packages+=(clang libclang-rt-14-dev)
+fi
+if [ "${1:-}" = "--sound-generator" ]; then
+  # FluidR3_GM is under the MIT licence, so the music rendered with it is ours to ship.
+  packages+=(libsndfile1-dev libfluidsynth-dev fluid-soundfont-gm)
 fi
 missing=()
 for p in "${packages[@]}"; do
