@@ -16,7 +16,7 @@ export ASAN_OPTIONS="log_path=$reports/asan:halt_on_error=1:detect_stack_use_aft
 export UBSAN_OPTIONS="log_path=$reports/ubsan:halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0"
 status=0
-(cd "$build" && ctest --output-on-failure -j"$(nproc)" --timeout 600) || status=$?
+(cd "$build" && ctest --output-on-failure -j"${JOBS:-$(nproc)}" --timeout 600) || status=$?
 if compgen -G "$reports/*" >/dev/null; then
   echo "sanitizer reports:"
   for f in "$reports"/*; do
