@@ -11,10 +11,8 @@ BUILD_DIR=$build bash "$root/scripts/build.sh" -DTOVIK_SANITIZE=ON -DTOVIK_BENCH
 reports=$build/sanitizer-reports
 rm -rf "$reports"
 mkdir -p "$reports"
-suppressions=$root/scripts/lsan.supp
 export ASAN_OPTIONS="log_path=$reports/asan:halt_on_error=1:detect_stack_use_after_return=0:strict_string_checks=1"
 export UBSAN_OPTIONS="log_path=$reports/ubsan:halt_on_error=1:print_stacktrace=1"
-export LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0"
 status=0
 (cd "$build" && ctest --output-on-failure -j"${JOBS:-$(nproc)}" --timeout 600) || status=$?
 if compgen -G "$reports/*" >/dev/null; then

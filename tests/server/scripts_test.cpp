@@ -377,11 +377,22 @@ TEST_F(ServidorOcupado, AnUploadWhileAnotherConnectionHoldsTheDatabaseGets503And
     // Reads go on beside the held lock.
     EXPECT_EQ(descargar("ocupado001")["nivel"], 12);
   }
+  // Writes of every kind: a new account, friends in a transaction of their own.
+  const std::string alta = objetivo(api::kInscribir, {{"jugador", "ocupado002"}});
+  const std::string amigos = objetivo(api::kInscribirAmigos, {{"jugador", "320000000000001"}, {"amigos", "320000000000002,"}});
+  for (const std::string* destino : {&alta, &amigos}) {
+    auto r = *destino == alta ? cliente_->Post(destino->c_str()) : cliente_->Get(destino->c_str());
+    ASSERT_TRUE(r) << *destino;
+    EXPECT_EQ(r->status, 503) << *destino;
+    EXPECT_EQ(r->get_header_value("Retry-After"), "1");
+  }
   otra.exec("ROLLBACK");
   auto r = pedirObjetivo(api::kActualizar, subida);
   EXPECT_EQ(r.estado, 200);
   EXPECT_EQ(r.cuerpo["result"], "true");
   EXPECT_EQ(descargar("ocupado001")["nivel"], 31);
+  EXPECT_EQ(pedirObjetivo(api::kInscribir, alta).estado, 200);
+  EXPECT_EQ(pedirObjetivo(api::kInscribirAmigos, amigos).cuerpo["amigos"], 1);
 }
 
 // A server with two threads and more keep-alive connections than that: a connection
