@@ -221,6 +221,7 @@ class ServidorHttp::Reparto final : public httplib::TaskQueue {
  private:
   void vigilar() {
     epoll_event eventos[64];
+    auto repaso = std::chrono::steady_clock::now();
     for (;;) {
       int n = ::epoll_wait(epoll_, eventos, 64, kPasoEsperaMs);
       std::vector<std::shared_ptr<Visita>> listas;
@@ -234,8 +235,12 @@ class ServidorHttp::Reparto final : public httplib::TaskQueue {
           listas.push_back(std::move(it->second));
           aparcadas_.erase(it);
         }
+        // The idle ones are looked for once a step, not at every wake-up.
         auto ahora = std::chrono::steady_clock::now();
-        std::erase_if(aparcadas_, [&](const auto& par) { return par.second->hasta <= ahora; });
+        if (ahora - repaso >= std::chrono::milliseconds(kPasoEsperaMs)) {
+          repaso = ahora;
+          std::erase_if(aparcadas_, [&](const auto& par) { return par.second->hasta <= ahora; });
+        }
       }
       for (auto& visita : listas) {
         pool_.enqueue([this, visita = std::move(visita)]() mutable { http_.atender(std::move(visita)); });
