@@ -589,7 +589,7 @@ TEST_F(TarjetaTest, ARankingReplyNestedTooDeepIsDroppedAndTheRecordStillSaves) {
   servidor.ranking(std::string(300, '[') + std::string(300, ']'));
   abrirTarjeta();
   ASSERT_TRUE(esperar([&] { return !servidor.consultaRanking().empty(); }));
-  drenar();
+  ASSERT_TRUE(drenar(0));
   EXPECT_FALSE(game.res.has_value());
   EXPECT_FALSE(ui.findByName("level ranking name"));
   EXPECT_TRUE(tables.saveGame(game));
