@@ -55,7 +55,15 @@ TableRead TableFiles::readTable(std::string_view logical, std::string_view usuar
     log::warn("no file name for the table " + std::string(logical));
     return TableRead::Missing;
   }
-  return readStored(*stored, folder, out);
+  auto main = readStored(*stored, folder, out);
+  if (main == TableRead::Ok) return main;
+  // A save cut short, or a damaged file: the previous good copy stands in.
+  if (readStored(backupName(*stored), folder, out) == TableRead::Ok) {
+    log::warn((main == TableRead::Missing ? "table file missing: the backup was loaded: "
+                                          : "table file damaged: the backup was loaded: ") + *stored);
+    return TableRead::Ok;
+  }
+  return main;
 }
 
 std::optional<nlohmann::json> TableFiles::loadTable(std::string_view logical, std::string_view usuario,
@@ -81,13 +89,12 @@ bool TableFiles::saveTable(const nlohmann::json& table, std::string_view logical
     log::error("table cannot be encoded: " + *stored);
     return false;
   }
-  // The file being replaced becomes the backup, but only a good one: a damaged file
-  // must not push out the last good copy.
+  // The file being replaced becomes the backup once the new one is on disk, but only a
+  // good one: a damaged file must not push out the last good copy.
   nlohmann::json previous;
-  if (readStored(*stored, folder, previous) == TableRead::Ok) {
-    if (!files_.rename(*stored, backupName(*stored), folder)) log::warn("could not keep a backup of " + *stored);
-  }
-  if (!files_.write(*stored, tablas::scramble(*text, random_), folder)) {
+  const bool keep = readStored(*stored, folder, previous) == TableRead::Ok;
+  const std::string bytes = tablas::scramble(*text, random_);
+  if (!(keep ? files_.writeKeeping(*stored, bytes, backupName(*stored), folder) : files_.write(*stored, bytes, folder))) {
     log::error("could not write the table file " + *stored);
     return false;
   }

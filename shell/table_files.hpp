@@ -39,10 +39,12 @@ class TableFiles {
   // `usuario` names the player for the friend lists' file names.
   bool saveTable(const nlohmann::json& table, std::string_view logical, std::string_view usuario = {},
                  engine::Folder folder = engine::Folder::Documents);
-  // The table under `logical`, or nothing when absent or undecodable (logged).
+  // The table under `logical` (from its backup when the file is missing or damaged), or
+  // nothing when neither reads (logged).
   std::optional<nlohmann::json> loadTable(std::string_view logical, std::string_view usuario = {},
                                           engine::Folder folder = engine::Folder::Documents);
-  // The same, telling a missing file from a damaged one.
+  // The same, telling a missing file from a damaged one (of the main file, when the
+  // backup does not read either).
   TableRead readTable(std::string_view logical, std::string_view usuario, engine::Folder folder,
                       nlohmann::json& out);
 

@@ -37,6 +37,17 @@ App::App(const AppConfig& config)
 }
 
 App::~App() {
+  // What the hooks hold (the game's shell and its services) goes first, while the
+  // lists, the managers and the tree are whole: those services remove their hooks and
+  // scenes as they go. The lists are moved out so a removal during this finds them empty.
+  {
+    auto hooks = std::move(hooks_);
+    auto endHooks = std::move(endHooks_);
+    auto busy = std::move(busyChecks_);
+    auto pending = std::move(pendingInput_);
+    hooks.clear();
+    endHooks.clear();
+  }
   // The tree goes before the libraries its pictures came from.
   renderer_.reset();
   display_.reset();

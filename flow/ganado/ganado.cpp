@@ -6,6 +6,7 @@
 #include "engine/files/files.hpp"
 #include "engine/http/http_client.hpp"
 #include "engine/log.hpp"
+#include "engine/portable/json.hpp"
 #include "engine/settings/settings.hpp"
 #include "flow/lienzo.hpp"
 #include "menu/aviso_invitado.hpp"
@@ -255,7 +256,7 @@ void Ganado::pedirPuntajes() {
   pedido.query.add("access_token", game().access_token.value_or(""));
   pedidoPuntajes_ = request(std::move(pedido), [this](const engine::HttpReply& r) {
     if (r.isError) return;  // the waiting text stays
-    const auto cuerpo = nlohmann::json::parse(r.body, nullptr, false);
+    const auto cuerpo = json::decode(r.body).value_or(nlohmann::json::value_t::discarded);
     if (auto n = nota_.lock()) n->removeSelf();
     if (cuerpo.is_object() && cuerpo.contains("data")) RANK(cuerpo["data"]);
   });

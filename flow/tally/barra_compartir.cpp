@@ -6,6 +6,7 @@
 #include "engine/files/files.hpp"
 #include "engine/http/http_client.hpp"
 #include "engine/log.hpp"
+#include "engine/portable/json.hpp"
 #include "engine/settings/settings.hpp"
 #include "flow/lienzo.hpp"
 #include "flow/tally/captura.hpp"
@@ -24,7 +25,7 @@ constexpr int kChequeosToken = 15;
 // A post counts only when Facebook answers 2xx with the post's id.
 bool posteado(const engine::HttpReply& r) {
   if (r.isError || r.status < 200 || r.status >= 300) return false;
-  const auto cuerpo = nlohmann::json::parse(r.body, nullptr, false);
+  const auto cuerpo = json::decode(r.body).value_or(nlohmann::json::value_t::discarded);
   return cuerpo.is_object() && cuerpo.contains("id") && (cuerpo["id"].is_string() || cuerpo["id"].is_number());
 }
 

@@ -596,6 +596,22 @@ TEST_F(TarjetaTest, ServerAddressWithoutItsTrailingSlashStillReachesTheTimeAndTh
   EXPECT_NE(servidor.consultaRanking().find("/tovik/nivelesranking.php?"), std::string::npos);
 }
 
+// Rows nested deeper than a save can hold are a broken reply: kept, they would make
+// every later save of the record fail.
+TEST_F(TarjetaTest, ARankingReplyNestedTooDeepIsDroppedAndTheRecordStillSaves) {
+  enLinea = true;
+  game.idfacebook = "900";
+  game.access_token = "token";
+  game.res = nlohmann::json::array({{{"nombre", "Viejo"}}});
+  servidor.ranking(std::string(300, '[') + std::string(300, ']'));
+  abrirTarjeta();
+  ASSERT_TRUE(esperar([&] { return !servidor.consultaRanking().empty(); }));
+  ASSERT_TRUE(drenar(0));
+  EXPECT_FALSE(game.res.has_value());
+  EXPECT_FALSE(ui.findByName("level ranking name"));
+  EXPECT_TRUE(tables.saveGame(game));
+}
+
 TEST_F(TarjetaTest, FirstVaultNoticeOverAnOpenVault) {
   enLinea = true;
   game.levelcompleto = 29;
