@@ -150,7 +150,7 @@ class ModoTBilletes : public shell::Scene {
                                           .fuente = fuente(),
                                           .tamano = 16,
                                           .colorEtiqueta = {1, 1, 1, 1},
-                                          .colorEtiquetaPulsada = {0.85f, 0.85f, 0.85f, 1}},
+                                          .colorEtiquetaPulsada = {0.2f, 0.2f, 0.2f, 1}},
                                          std::move(accion), [this] { return !saliendo_; });
     b->name = id;
     b->x = W() / 2;
