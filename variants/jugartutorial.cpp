@@ -85,7 +85,7 @@ class Jugartutorial : public play::Jugar2 {
   void premio() {
     Game& g = game();
     if (g.objetivos.size() > 0 && g.objetivos[0] != 0) return;
-    shell::calculoobjetivos::calculo(context(), objetivos::Llamada{.tutorial = true});
+    shell::calculoobjetivos::calculo(context(), objetivos::Llamada{.nivel = std::nullopt, .tutorial = true});
     if (!g.objetivos.empty()) g.objetivos[0] = 1;
   }
   int idiomaAhora() { return game().idioma == 2 ? 2 : 1; }
