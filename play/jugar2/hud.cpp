@@ -254,14 +254,14 @@ void Hud::lataAlCentro() {
 
 void Hud::lataSeVa() { p_.transition(lata_, {.time = 800, .delay = 800, .y = 1300.0, .onComplete = quita(lata_)}); }
 
-void Hud::masDiez() {
+void Hud::masDiez(int tarde) {
   for (int k = 0; k < 2; ++k) {
     auto t = p_.texto(p_.raiz(), "+10", 130 + k, p_.H() - 90, 30,
                       k == 0 ? engine::Color{239 / 255.f, 155 / 255.f, 9 / 255.f, 1} : engine::Color{1, 1, 1, 1});
     t->name = "masdiez";
     t->alpha = 0;
-    p_.transition(t, {.time = 1200, .delay = 1000, .xScale = 1.2, .yScale = 1.2, .alpha = 1.0});
-    p_.transition(t, {.time = 500, .delay = 2300, .y = 340.0, .alpha = 0.0, .onComplete = quita(t)});
+    p_.transition(t, {.time = 1200, .delay = 1000.0 + tarde, .xScale = 1.2, .yScale = 1.2, .alpha = 1.0});
+    p_.transition(t, {.time = 500, .delay = 2300.0 + tarde, .y = 340.0, .alpha = 0.0, .onComplete = quita(t)});
   }
 }
 

@@ -186,6 +186,7 @@ bool VistaPoderes::dibuja(const EventoEspecial& e) {
       if (const Obj& i = icono(e.a)) {
         auto f = p_.imagen(*capas_.personajes, "flechatutorial.png", 96 * 0.5, 77 * 0.5, i->x, i->y - 50);
         f->rotation = 90;
+        f->name = "flecharegalo";
         p_.every(500, [this, h = engine::Handle<engine::DisplayObject>(f)] {
           if (auto x = h.lock()) x->isVisible = !x->isVisible && !estado_.finronda;
         }, 7);

@@ -41,6 +41,7 @@ class VistaPoderes {
   void ocultaIconos(double ms, bool vuelven);
   void iconosFuera();  // the time-up slides them out
   void iconosInertes() { inertes_ = true; }  // shown, but touching them does nothing
+  void muestraBarra(bool si) { barraTaladro_->isVisible = si; }
   // The scene is left: no more touches, no device listener.
   void sale();
 

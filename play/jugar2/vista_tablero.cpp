@@ -129,12 +129,12 @@ bool VistaTablero::dibuja(const Event& e) {
     case EventKind::CoinCleared:
       if (Obj o = en(e.c, e.r)) {
         en(e.c, e.r) = nullptr;
-        if (brilloAlRecoger_) {
+        if (brilloRecoger_ > 0) {
           auto s = p_.imagen(*tablero_, "monedasHD/sheet efecto5.png", 100 * 0.44, 100 * 0.42, G::x(e.c), G::y(e.r));
           s->name = "brillo";
           s->alpha = 0.8;
-          s->rotation = 90;
-          p_.after(400, quita(s));
+          s->rotation = giroBrillo_;
+          p_.after(brilloRecoger_, quita(s));
         }
         escombros(G::x(e.c), G::y(e.r), 3);
         vuelaALata(o);

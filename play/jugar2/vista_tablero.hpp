@@ -59,8 +59,12 @@ class VistaTablero {
   std::size_t monedas() const;  // pictures on the board now
   // Hints drawn as the tutorial's arrows pointing the way of the swap, not as sights.
   void pistasConFlecha() { flechas_ = true; }
-  // A shine over the cell of each cleared coin until its flight starts (the vault's).
-  void brilloAlRecoger() { brilloAlRecoger_ = true; }
+  // A shine over the cell of each cleared coin for `ms`, turned by `giro` (the vault, the
+  // tutorial).
+  void brilloAlRecoger(int ms, double giro) {
+    brilloRecoger_ = ms;
+    giroBrillo_ = giro;
+  }
 
  private:
   Obj creaMoneda(int c, int r, int tipo, int look, double y);
@@ -80,7 +84,8 @@ class VistaTablero {
   engine::Handle<engine::DisplayObject> sirena_;
   engine::TweenId temblor_ = 0;
   bool flechas_ = false;
-  bool brilloAlRecoger_ = false;
+  int brilloRecoger_ = 0;  // ms a cleared coin's cell shines; 0 none
+  double giroBrillo_ = 0;
 };
 
 }  // namespace tovik::play
