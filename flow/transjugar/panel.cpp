@@ -21,6 +21,7 @@ constexpr Par kAmigosSinConexionTexto{
 
 constexpr double kFilaBotones = 430;
 constexpr double kFilaSenales = 225;
+constexpr double kAnchoEtiqueta = 86;
 
 }  // namespace
 
@@ -58,7 +59,7 @@ void Transjugar::ofertaExtraTiempo(bool abrirAyuda) {
   lienzo::texto(d, *boton.grupo, std::string(kExtraTiempoTitulo(idioma)), {.tamano = 14 / 0.6, .y = -8 / 0.6});
   lienzo::texto(d, *boton.grupo, std::string(kExtraTiempoPrecio(idioma)),
         {.tamano = 10 / 0.6, .y = 10 / 0.6, .color = lienzo::rgb(60, 60, 60)});
-  if (abrirAyuda) pedirAyuda(context(), "extratime");
+  if (abrirAyuda) ownLayer(pedirAyuda(context(), "extratime"));
 }
 
 void Transjugar::titulo() {
@@ -126,6 +127,8 @@ void Transjugar::senales() {
     auto etiqueta = lienzo::texto(d, g, std::string(s.etiqueta(idioma)),
                           {.tamano = 14, .x = x, .y = kFilaSenales - 48,
                            .color = activa ? lienzo::rgb(60, 20, 230) : lienzo::rgb(128, 128, 128)});
+    // The signs stand 90 apart: a label wider than its sign shrinks to it rather than run into the next.
+    if (etiqueta->width > kAnchoEtiqueta) etiqueta->setFontSize(14 * kAnchoEtiqueta / etiqueta->width);
     if (!activa) {
       imagen->alpha = 0.3;
       etiqueta->alpha = 0.2;

@@ -16,6 +16,8 @@ namespace {
 // Light boxes carry dark text, dark boxes (kNoche) the white text some scenes write.
 const Color kNaranja = rgb(240, 140, 40), kPapel = rgb(250, 240, 215), kCarton = rgb(200, 160, 110),
             kNoche = rgb(70, 50, 40);
+// Dark enough under white text (over 4.5:1).
+const Color kTituloDialogo = rgb(150, 70, 20), kBotonDialogo = rgb(185, 80, 20);
 
 // The player's cans by number: each its own colour.
 Color colorLata(int n) {
@@ -75,7 +77,10 @@ void pataConLata(Lienzo& l, double x0, double giro, Color c) {
 
 std::vector<Pieza> interfaz() {
   std::vector<Pieza> v = {
-      {"cuadropregunta.png", 334, 302.5, 2, [](Lienzo& l) { cuadro(l, kPapel, kMarron, 56, kNaranja); }},
+      // Drawn 334 wide on a 320 screen: the sides are see-through so the frame stays on the screen;
+      // the white title (y 70..104 of the screen, 21..55 here) sits on a dark band, the text below on paper.
+      {"cuadropregunta.png", 334, 302.5, 2,
+       [](Lienzo& l) { cuadro(l, kPapel, kMarron, 38, kTituloDialogo, 7, 18); }},
       {"cuadroconfirmacion.png", 260, 150, 2, [](Lienzo& l) { cuadro(l, kNoche, kMarron, 36, kNaranja); }},
       {"cuadroGO.png", 190, 440, 2, [](Lienzo& l) { cuadro(l, kNoche, kMarron, 60, kRojo); }},
       {"cuadroregalo.png", 330, 480, 1.5, [](Lienzo& l) { cuadro(l, kPapel, kMarron, 70, kVerde); }},
@@ -100,7 +105,13 @@ std::vector<Pieza> interfaz() {
          l.rect(0, 0, 190, 480, 0, vertical(rgb(60, 45, 35), rgb(35, 25, 20), 0, 480));
          l.rect(0, 0, 6, 480, 0, rgb(150, 100, 55));
        }},
-      {"cuadroinicial.png", 1000, 1000, 0.5, [](Lienzo& l) { l.fondo(radial(kBlanco, kCrema, 500, 500, 700)); }},
+      // Centred on the 320x480 screen: its y 690..745 is the screen's 430..485, where the
+      // splash writes its white download texts (y 450 and 464).
+      {"cuadroinicial.png", 1000, 1000, 0.5, [](Lienzo& l) {
+         l.fondo(radial(kBlanco, kCrema, 500, 500, 700));
+         l.rect(0, 690, 1000, 310, 0, vertical(rgb(90, 60, 40), rgb(60, 40, 28), 690, 745));
+         l.rect(0, 688, 1000, 3, 0, kOro);
+       }},
       {"kessa.png", 300, 247, 2, [](Lienzo& l) {
          l.circulo(150, 105, 80, radial(aclara(kNaranja, 0.3f), kNaranja, 120, 80, 110));
          l.texto("T", 150, 105, 100, kBlanco, oscurece(kNaranja, 0.5f));
@@ -116,7 +127,8 @@ std::vector<Pieza> interfaz() {
          l.circulo(24, 18, 9, rgb(110, 120, 140));
          l.elipse(24, 44, 17, 14, rgb(110, 120, 140));
        }},
-      btn("btndialogos.png", 133, 49, kNaranja, ""),
+      // The dialog's buttons stand 36 apart: the 49-high picture keeps its face within 32.
+      {"btndialogos.png", 133, 49, 2, [](Lienzo& l) { boton(l, kBotonDialogo, "", -1, 8.5); }},
       btn("btngenerico.png", 240, 60, kVerde, ""),
       btn("btngenerico2.png", 240, 60, kNaranja, ""),
       btn("botonidioma.png", 90, 30, rgb(70, 130, 200), ""),
