@@ -22,6 +22,7 @@ constexpr Par kAmigosSinConexionTexto{
 constexpr double kFilaBotones = 430;
 constexpr double kFilaSenales = 225;
 constexpr double kAnchoEtiqueta = 86;
+constexpr engine::Color kColorPlaca = lienzo::rgb(250, 245, 230, 0.9f);
 
 }  // namespace
 
@@ -124,6 +125,9 @@ void Transjugar::senales() {
     imagen->name = std::string(s.imagenActiva);
     imagen->x = x;
     imagen->y = kFilaSenales;
+    // The blue labels need a light plate: the panel under them is dark.
+    auto placa = d.newRoundedRect(g, x, kFilaSenales - 48, kAnchoEtiqueta + 2, 17, 4);
+    placa->fill = kColorPlaca;
     auto etiqueta = lienzo::texto(d, g, std::string(s.etiqueta(idioma)),
                           {.tamano = 14, .x = x, .y = kFilaSenales - 48,
                            .color = activa ? lienzo::rgb(60, 20, 230) : lienzo::rgb(128, 128, 128)});
@@ -132,6 +136,7 @@ void Transjugar::senales() {
     if (!activa) {
       imagen->alpha = 0.3;
       etiqueta->alpha = 0.2;
+      placa->alpha = 0.2;
     }
     imagen->addTouchListener([this](const engine::TouchEvent& e) {
       if (e.phase != engine::TouchPhase::Ended) return true;
@@ -140,10 +145,13 @@ void Transjugar::senales() {
     });
   }
   const bool piedras = valores.at(2) != 0;
+  auto placaPistas = d.newRoundedRect(g, 250, kFilaSenales + 50, kAnchoEtiqueta + 2, 16, 4);
+  placaPistas->fill = kColorPlaca;
   auto pistas = lienzo::texto(d, g, std::string(kSinPistas(idioma)),
                       {.tamano = 12, .x = 250, .y = kFilaSenales + 50,
                        .color = piedras ? lienzo::rgb(60, 20, 230) : lienzo::rgb(128, 128, 128)});
-  if (!piedras) pistas->alpha = 0.1;
+  if (pistas->width > kAnchoEtiqueta) pistas->setFontSize(12 * kAnchoEtiqueta / pistas->width);
+  if (!piedras) pistas->alpha = placaPistas->alpha = 0.1;
   auto marca = d.newImageRect(g, "i.png", 100 * 0.3, 100 * 0.3);
   marca->x = 20;
   marca->y = kFilaSenales + 50;

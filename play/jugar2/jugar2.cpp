@@ -183,9 +183,11 @@ void Jugar2::creaBarra() {
   imagen(*barra_, "cash.png", 16, 16, 78, 18);
   dinero_ = texto(*barra_, "0", 90, 18, 14, {77 / 255.f, 1, 0, 1}, engine::TextAlign::Left);
   dinero_->name = "dineroronda";
+  dinero_->anchorX = 0;  // the counters grow to the right, away from their icons
   imagen(*barra_, "centavo.png", 16, 16, 78, 38);
   monedas_ = texto(*barra_, "0", 90, 38, 14, {1, 1, 0, 1}, engine::TextAlign::Left);
   monedas_->name = "monedasronda";
+  monedas_->anchorX = 0;
   const engine::Color sombraColor{88 / 255.f, 35 / 255.f, 4 / 255.f, 1};
   objetivoSombra_ = texto(*barra_, "", 71, 64, 11, sombraColor, engine::TextAlign::Left);
   objetivo_ = texto(*barra_, "", 70, 63, 11, {1, 1, 1, 1}, engine::TextAlign::Left);

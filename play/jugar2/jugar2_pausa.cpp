@@ -164,7 +164,8 @@ void Jugar2::reanuda(bool conSonido) {
 // ARMAAYUDAEXTRA
 void Jugar2::armaAyudaExtra() {
   auto& a = *ayudaExtra_;
-  const double x = W() - 95;
+  // On a narrow screen the panel keeps its texts and bomb clear of the pause panel's controls (x 194 on).
+  const double x = std::max(W() - 95, 250.0);
   imagen(a, "pantalladerecha.png", 190, 480, x, 240);
   imagen(a, "titulo.png", 182.5, 25, x, 12);
   imagen(a, "titulo.png", 182.5, 25, x, 468);

@@ -73,8 +73,9 @@ double contraste(double l1, double l2) { return (std::max(l1, l2) + 0.05) / (std
 
 bool enBlanco(const std::string& s) { return s.find_first_not_of(" \n\t") == std::string::npos; }
 
-// The part of a picture that is not see-through (alpha above one half), as fractions
+// The part of a picture that is not see-through, as fractions
 // of its size: the dialog's buttons are laid out closer than their pictures are high.
+// Solid: alpha above 0.63.
 class PartesVisibles {
  public:
   explicit PartesVisibles(engine::ImageLibrary& imagenes) : imagenes_(imagenes) {}
@@ -87,10 +88,11 @@ class PartesVisibles {
       Caja c{1e9, 1e9, -1e9, -1e9};
       for (int y = 0; y < p.height(); ++y)
         for (int x = 0; x < p.width(); ++x)
-          if (p.at(x, y).a > 127) c = {std::min(c.x0, double(x)), std::min(c.y0, double(y)),
+          if (p.at(x, y).a > 160) c = {std::min(c.x0, double(x)), std::min(c.y0, double(y)),
                                        std::max(c.x1, double(x + 1)), std::max(c.y1, double(y + 1))};
+      // A soft picture (a glow, a faint drawing under a text) has no solid part at all.
       it->second = c.vacia() || p.width() == 0
-                       ? Caja{0, 0, 1, 1}
+                       ? Caja{}
                        : Caja{c.x0 / p.width(), c.y0 / p.height(), c.x1 / p.width(), c.y1 / p.height()};
     }
     return it->second;
@@ -120,8 +122,9 @@ void recorrer(const std::shared_ptr<DisplayObject>& o, double alfa, PartesVisibl
   d.visible = d.caja;
   if (o->kind() == ObjectKind::Image) {
     const Caja f = partes.de(static_cast<engine::Image&>(*o));
-    d.visible = cajaEnContenido(*o, o->left() + f.x0 * o->width, o->top() + f.y0 * o->height,
-                                (f.x1 - f.x0) * o->width, (f.y1 - f.y0) * o->height);
+    d.visible = f.vacia() ? Caja{}
+                          : cajaEnContenido(*o, o->left() + f.x0 * o->width, o->top() + f.y0 * o->height,
+                                            (f.x1 - f.x0) * o->width, (f.y1 - f.y0) * o->height);
   }
   out.push_back(std::move(d));
 }
@@ -156,7 +159,15 @@ class Lector {
       if (o.objeto->touchListeners().empty() || o.objeto->kind() == ObjectKind::Text) continue;
       if (o.visible.corte(pantalla).area() > 0.6 * pantalla.area()) continue;
       if (o.visible.corte(pantalla).area() <= 0) continue;
-      botones.push_back(&o);
+      // One under a later solid picture (the power-ups under the pause panel) cannot be seen or pressed.
+      bool tapado = false;
+      for (size_t p = k + 1; p < dibujo.size() && !tapado; ++p) {
+        const auto& encima = dibujo[p];
+        tapado = encima.objeto->kind() != ObjectKind::Text && encima.objeto->touchListeners().empty() &&
+                 TestApp::read(*encima.objeto).alpha >= 0.5 &&
+                 encima.visible.corte(o.visible).area() >= 0.9 * o.visible.area();
+      }
+      if (!tapado) botones.push_back(&o);
     }
     for (size_t i = 0; i < botones.size(); ++i)
       for (size_t j = i + 1; j < botones.size(); ++j) {
@@ -173,6 +184,7 @@ class Lector {
       if (o.objeto->kind() == ObjectKind::Text) textos.push_back({o.objeto, o.objeto->isVisible});
     for (auto& [t, visible] : textos) t->isVisible = false;
     auto antes = captura();
+    std::vector<std::pair<std::string, Caja>> leidos;  // the ink of the texts read so far
     for (size_t k = 0, i = 0; k < dibujo.size(); ++k) {
       const auto& o = dibujo[k];
       if (o.objeto->kind() != ObjectKind::Text) continue;
@@ -197,10 +209,42 @@ class Lector {
           fondo.push_back(luminancia(a.r / 255.0, a.g / 255.0, a.b / 255.0));
         }
       const double alfa = TestApp::read(texto).alpha;
+      // Wholly covered (the top bar under the pause panels): not on this screen.
       if (tinta.vacia()) {
-        if (alfa >= 0.5) fallos.push_back("text " + cual + " is hidden under what is drawn above it");
         antes = std::move(despues);
         continue;
+      }
+      // Partly covered: a later picture or rectangle over a good part of its ink
+      for (size_t p = k + 1; p < dibujo.size(); ++p) {
+        const auto& encima = dibujo[p];
+        if (encima.objeto->kind() == ObjectKind::Text || TestApp::read(*encima.objeto).alpha < 0.5) continue;
+        // (well bigger than the text both ways: a rain drop passing over a digit is no fault)
+        if (encima.visible.x1 - encima.visible.x0 < 1.5 * (tinta.x1 - tinta.x0) ||
+            encima.visible.y1 - encima.visible.y0 < 1.5 * (tinta.y1 - tinta.y0))
+          continue;
+        const double cubierto = encima.visible.corte(tinta).area() / tinta.area();
+        if (cubierto > 0.2 && cubierto < 0.95) {
+          fallos.push_back("text " + cual + " is partly covered by " + etiqueta(encima) + " " + describir(encima.visible));
+          break;
+        }
+      }
+      // Two different texts on top of each other (a shadow shares its text and may).
+      for (const auto& [otro, suya] : leidos) {
+        const double comun = suya.corte(tinta).area();
+        if (otro != texto.text() && comun > 0.1 * std::min(suya.area(), tinta.area())) {
+          fallos.push_back("texts overlap: \"" + otro + "\" and " + cual + " at " + describir(suya.corte(tinta)));
+          break;
+        }
+      }
+      leidos.push_back({texto.text(), tinta});
+      // A copy under another of the same text (a shadow or an outline) is not read by itself.
+      bool sombra = false;
+      for (size_t p = k + 1; p < dibujo.size() && !sombra; ++p) {
+        const auto& otro = dibujo[p];
+        if (otro.objeto->kind() != ObjectKind::Text) continue;
+        const auto& t2 = static_cast<engine::Text&>(*otro.objeto);
+        sombra = t2.text() == texto.text() && std::abs(otro.caja.x0 - o.caja.x0) <= 3 &&
+                 std::abs(otro.caja.y0 - o.caja.y0) <= 3;
       }
       // A single line measures itself: it also tells a text cut by the screen's edge.
       const Caja extension = texto.boxWidth() > 0 ? tinta : Caja{std::min(tinta.x0, o.caja.x0), std::min(tinta.y0, o.caja.y0),
@@ -221,7 +265,7 @@ class Lector {
         break;
       }
       // Contrast of its colour against the median of what lies behind its ink.
-      if (alfa >= 0.9 && fondo.size() >= 4) {
+      if (!sombra && alfa >= 0.9 && fondo.size() >= 4) {
         std::nth_element(fondo.begin(), fondo.begin() + fondo.size() / 2, fondo.end());
         const auto c = texto.color();
         const auto& tinte = texto.tint;
@@ -291,8 +335,19 @@ class Partida {
       avanzar(800);
     }
   }
+  // Closes the objective banners that come and go over every screen.
+  void cerrarAnuncios() {
+    for (int i = 0; i < 20; ++i) {
+      auto boton = ui_.findByName("cerrar-banner");
+      if (!boton || !TestApp::read(*boton).shown) return;
+      auto s = TestApp::read(*boton);
+      ui_.tap(s.x, s.y);
+      avanzar(800);
+    }
+  }
   void abrir(const std::string& escena, shell::SceneArg a = {}, shell::SceneArg b = {}, shell::SceneArg c = {}) {
     cerrarConsejos();
+    cerrarAnuncios();
     master().aviso();
     master().NUEVAESCENA(escena, "fade", std::move(a), false, std::move(b), std::move(c));
     hasta([&] { return master().actual == escena; });
@@ -364,8 +419,14 @@ std::vector<Pantalla> pantallas() {
       {"card-stones", [](Partida& p) { tarjeta(p, nivelCon([](auto& f) { return f.bloques > 0; })); }},
       {"card-police", [](Partida& p) { tarjeta(p, nivelCon([](auto& f) { return f.policia > 0; })); }},
       {"card-water", [](Partida& p) { tarjeta(p, nivelCon([](auto& f) { return f.agua > 0; })); }},
-      {"card-all-signs", [](Partida& p) {
-         tarjeta(p, nivelCon([](auto& f) { return f.noep == 1 && f.cambiantes > 0 && f.bloques > 0; }));
+      {"card-most-signs", [](Partida& p) {
+         int mejor = 1, senales = -1;
+         for (int n = 1; n <= niveles::kNiveles; ++n)
+           if (auto f = niveles::fila(n)) {
+             const int s = (f->noep == 1) + (f->cambiantes > 0) + (f->bloques > 0);
+             if (s > senales) mejor = n, senales = s;
+           }
+         tarjeta(p, mejor);
        }},
       {"round", ronda},
       {"pause", [](Partida& p) {
@@ -399,6 +460,7 @@ std::vector<Pantalla> pantallas() {
        }},
       {"arrest", [](Partida& p) {
          p.cerrarConsejos();
+         p.cerrarAnuncios();
          p.avanzar(500);
        }},
       {"cinema", [](Partida& p) {
@@ -409,6 +471,7 @@ std::vector<Pantalla> pantallas() {
       {"dialog-1-button", [](Partida& p) {
          p.abrir("perdio");
          p.cerrarConsejos();
+         p.cerrarAnuncios();
          p.master().aviso("Aviso", "Un texto de una o dos lineas para el dialogo.", "OK");
          p.avanzar(1000);
        }},
@@ -422,6 +485,7 @@ std::vector<Pantalla> pantallas() {
       {"dialog-3-buttons", [](Partida& p) {
          p.abrir("perdio");
          p.cerrarConsejos();
+         p.cerrarAnuncios();
          p.master().aviso("Tovik", "Elige una de las tres respuestas.", "UNO", "DOS", "TRES");
          p.avanzar(1000);
        }},

@@ -95,15 +95,21 @@ std::vector<Pieza> interfaz() {
          l.rect(20, 2, 325, 32, 4, vertical(aclara(kRojo, 0.2f), kRojo, 0, 34));
          l.rect(24, 5, 317, 6, 3, Color{1, 1, 1, 0.25f});
        }},
+      // The pause panel's controls end at x 188: the card stops at 194 and the rest is
+      // see-through, so the extra-help panel beside it shows on a 320 screen.
+      // Dark enough card for its white texts.
       {"pausacarton.png", 226, 479.5, 1.5, [](Lienzo& l) {
-         l.rect(0, 0, 226, 479.5, 10, kCarton);
-         l.rect(8, 8, 210, 463.5, 8, vertical(aclara(kCarton, 0.2f), kCarton, 0, 480));
-         for (double y = 20; y < 470; y += 14) l.linea(12, y, 214, y, 0.8, Color{0.5f, 0.35f, 0.2f, 0.15f});
-         l.marcoRect(0, 0, 226, 479.5, 10, 3, oscurece(kCarton, 0.4f));
+         const Color carton = oscurece(kCarton, 0.3f);
+         l.rect(0, 0, 194, 479.5, 10, carton);
+         l.rect(8, 8, 178, 463.5, 8, vertical(carton, oscurece(carton, 0.15f), 0, 480));
+         for (double y = 20; y < 470; y += 14) l.linea(12, y, 182, y, 0.8, Color{0.5f, 0.35f, 0.2f, 0.15f});
+         l.marcoRect(0, 0, 194, 479.5, 10, 3, oscurece(kCarton, 0.4f));
        }},
       {"pantalladerecha.png", 190, 480, 1.5, [](Lienzo& l) {
          l.rect(0, 0, 190, 480, 0, vertical(rgb(60, 45, 35), rgb(35, 25, 20), 0, 480));
          l.rect(0, 0, 6, 480, 0, rgb(150, 100, 55));
+         // a light plate under the dark title at y 60; the white texts below stay on the dark
+         l.rect(14, 44, 170, 32, 6, rgb(245, 225, 170));
        }},
       // Centred on the 320x480 screen: its y 690..745 is the screen's 430..485, where the
       // splash writes its white download texts (y 450 and 464).
@@ -129,10 +135,11 @@ std::vector<Pieza> interfaz() {
        }},
       // The dialog's buttons stand 36 apart: the 49-high picture keeps its face within 32.
       {"btndialogos.png", 133, 49, 2, [](Lienzo& l) { boton(l, kBotonDialogo, "", -1, 8.5); }},
-      btn("btngenerico.png", 240, 60, kVerde, ""),
+      // Deep enough under their white labels (3:1 and more).
+      {"btngenerico.png", 240, 60, 2, [](Lienzo& l) { boton(l, rgb(35, 105, 45), "", -1, 0, 0.1f); }},
       btn("btngenerico2.png", 240, 60, kNaranja, ""),
       btn("botonidioma.png", 90, 30, rgb(70, 130, 200), ""),
-      btn("unlockstore9.png", 158, 61, rgb(250, 180, 40), ""),
+      btn("unlockstore9.png", 158, 61, rgb(185, 90, 10), ""),
       redondo("btnmenu.png", 90, rgb(200, 120, 50), "☰"),
       redondo("btnrestart.png", 90, rgb(70, 150, 220), "↻"),
       redondo("btnplay.png", 90, kVerde, "▶"),

@@ -16,13 +16,13 @@ void moneda(Lienzo& l, Color cara, Color canto) {
   l.elipse(cx - r * 0.32, cy - r * 0.42, r * 0.28, r * 0.14, Color{1, 1, 1, 0.45f});
 }
 
-void boton(Lienzo& l, Color cara, const std::string& etiqueta, double radio, double margenAlto) {
+void boton(Lienzo& l, Color cara, const std::string& etiqueta, double radio, double margenAlto, float brillo) {
   const double w = l.ancho(), h = l.alto() - 2 * margenAlto, y0 = margenAlto;
   const double rad = radio < 0 ? h / 2 : radio, m = std::max(1.0, h * 0.04);
   l.rect(m, y0 + m * 2, w - 2 * m, h - 2 * m, rad, Color{0, 0, 0, 0.3f});
   l.rect(m, y0 + m, w - 2 * m, h - 3 * m, rad, oscurece(cara, 0.4f));
   l.rect(m * 2.5, y0 + m * 2.2, w - 5 * m, h - 5.5 * m, rad, vertical(aclara(cara, 0.3f), cara, y0, y0 + h));
-  l.rect(m * 4, y0 + m * 2.8, w - 8 * m, (h - 6 * m) * 0.4, rad, Color{1, 1, 1, 0.3f});
+  l.rect(m * 4, y0 + m * 2.8, w - 8 * m, (h - 6 * m) * 0.4, rad, Color{1, 1, 1, brillo});
   if (!etiqueta.empty())
     l.texto(etiqueta, w / 2, y0 + h / 2 - m * 0.5, h * 0.45, kBlanco, oscurece(cara, 0.55f), w * 0.8);
 }
