@@ -1,5 +1,6 @@
 // The level card's panel: title, bands, goal banner, difficulty signs and their info
 // panel, goal line, hunger, the extra seconds, the button row and the friends band.
+#include <cmath>
 #include <utility>
 
 #include "flow/rules/hambre.hpp"
@@ -23,6 +24,11 @@ constexpr double kFilaBotones = 430;
 constexpr double kFilaSenales = 225;
 constexpr double kAnchoEtiqueta = 86;
 constexpr engine::Color kColorPlaca = lienzo::rgb(250, 245, 230, 0.9f);
+
+// Whole sizes down until the label fits its sign (faces are drawn at whole pixel sizes).
+void encoger(engine::Text& t) {
+  while (t.width > kAnchoEtiqueta && t.fontSize() > 7) t.setFontSize(std::floor(t.fontSize() - 0.5));
+}
 
 }  // namespace
 
@@ -132,7 +138,7 @@ void Transjugar::senales() {
                           {.tamano = 14, .x = x, .y = kFilaSenales - 48,
                            .color = activa ? lienzo::rgb(60, 20, 230) : lienzo::rgb(128, 128, 128)});
     // The signs stand 90 apart: a label wider than its sign shrinks to it rather than run into the next.
-    if (etiqueta->width > kAnchoEtiqueta) etiqueta->setFontSize(14 * kAnchoEtiqueta / etiqueta->width);
+    encoger(*etiqueta);
     if (!activa) {
       imagen->alpha = 0.3;
       etiqueta->alpha = 0.2;
@@ -150,7 +156,7 @@ void Transjugar::senales() {
   auto pistas = lienzo::texto(d, g, std::string(kSinPistas(idioma)),
                       {.tamano = 12, .x = 250, .y = kFilaSenales + 50,
                        .color = piedras ? lienzo::rgb(60, 20, 230) : lienzo::rgb(128, 128, 128)});
-  if (pistas->width > kAnchoEtiqueta) pistas->setFontSize(12 * kAnchoEtiqueta / pistas->width);
+  encoger(*pistas);
   if (!piedras) pistas->alpha = placaPistas->alpha = 0.1;
   auto marca = d.newImageRect(g, "i.png", 100 * 0.3, 100 * 0.3);
   marca->x = 20;
