@@ -209,8 +209,24 @@ class Lector {
           fondo.push_back(luminancia(a.r / 255.0, a.g / 255.0, a.b / 255.0));
         }
       const double alfa = TestApp::read(texto).alpha;
-      // Wholly covered (the top bar under the pause panels): not on this screen.
+      // A copy under another of the same text (a shadow or an outline) is not read by itself.
+      bool sombra = false;
+      for (size_t p = k + 1; p < dibujo.size() && !sombra; ++p) {
+        const auto& otro = dibujo[p];
+        if (otro.objeto->kind() != ObjectKind::Text) continue;
+        const auto& t2 = static_cast<engine::Text&>(*otro.objeto);
+        sombra = t2.text() == texto.text() && std::abs(otro.caja.x0 - o.caja.x0) <= 3 &&
+                 std::abs(otro.caja.y0 - o.caja.y0) <= 3;
+      }
+      // No ink: wholly covered (the top bar under the pause panels) is not on this screen;
+      // uncovered, the text is drawn in the colour of what lies under it.
       if (tinta.vacia()) {
+        const Caja suya = o.caja.corte(pantalla);
+        bool cubierto = false;
+        for (size_t p = k + 1; p < dibujo.size() && !cubierto; ++p)
+          cubierto = dibujo[p].objeto->kind() != ObjectKind::Text && TestApp::read(*dibujo[p].objeto).alpha >= 0.5 &&
+                     dibujo[p].visible.corte(suya).area() >= 0.5 * suya.area();
+        if (!cubierto && !sombra && alfa >= 0.5) fallos.push_back("text " + cual + " cannot be told from what lies under it");
         antes = std::move(despues);
         continue;
       }
@@ -237,15 +253,6 @@ class Lector {
         }
       }
       leidos.push_back({texto.text(), tinta});
-      // A copy under another of the same text (a shadow or an outline) is not read by itself.
-      bool sombra = false;
-      for (size_t p = k + 1; p < dibujo.size() && !sombra; ++p) {
-        const auto& otro = dibujo[p];
-        if (otro.objeto->kind() != ObjectKind::Text) continue;
-        const auto& t2 = static_cast<engine::Text&>(*otro.objeto);
-        sombra = t2.text() == texto.text() && std::abs(otro.caja.x0 - o.caja.x0) <= 3 &&
-                 std::abs(otro.caja.y0 - o.caja.y0) <= 3;
-      }
       // A single line measures itself: it also tells a text cut by the screen's edge.
       const Caja extension = texto.boxWidth() > 0 ? tinta : Caja{std::min(tinta.x0, o.caja.x0), std::min(tinta.y0, o.caja.y0),
                                                                std::max(tinta.x1, o.caja.x1), std::max(tinta.y1, o.caja.y1)};
@@ -417,17 +424,20 @@ std::vector<Pantalla> pantallas() {
       {"card-no-specials", [](Partida& p) { tarjeta(p, nivelCon([](auto& f) { return f.noep == 1; })); }},
       {"card-multicolour", [](Partida& p) { tarjeta(p, nivelCon([](auto& f) { return f.cambiantes > 0; })); }},
       {"card-stones", [](Partida& p) { tarjeta(p, nivelCon([](auto& f) { return f.bloques > 0; })); }},
-      {"card-police", [](Partida& p) { tarjeta(p, nivelCon([](auto& f) { return f.policia > 0; })); }},
       {"card-water", [](Partida& p) { tarjeta(p, nivelCon([](auto& f) { return f.agua > 0; })); }},
       {"card-most-signs", [](Partida& p) {
          int mejor = 1, senales = -1;
          for (int n = 1; n <= niveles::kNiveles; ++n)
            if (auto f = niveles::fila(n)) {
-             const int s = (f->noep == 1) + (f->cambiantes > 0) + (f->bloques > 0);
+             const int s = f->policia ? -1 : (f->noep == 1) + (f->cambiantes > 0) + (f->bloques > 0);
              if (s > senales) mejor = n, senales = s;
            }
          tarjeta(p, mejor);
        }},
+      // The film plays 11.5 s over whatever screen is up, then the police advice over the card.
+      {"card-police-film", [](Partida& p) { tarjeta(p, nivelCon([](auto& f) { return f.policia > 0; })); }},
+      {"card-police-advice", [](Partida& p) { p.avanzar(11000); }},
+      {"card-police", [](Partida& p) { p.cerrarConsejos(); }},
       {"round", ronda},
       {"pause", [](Partida& p) {
          ronda(p);

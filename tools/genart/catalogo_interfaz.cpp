@@ -136,7 +136,8 @@ std::vector<Pieza> interfaz() {
       // The dialog's buttons stand 36 apart: the 49-high picture keeps its face within 32.
       {"btndialogos.png", 133, 49, 2, [](Lienzo& l) { boton(l, kBotonDialogo, "", -1, 8.5); }},
       // Deep enough under their white labels (3:1 and more).
-      {"btngenerico.png", 240, 60, 2, [](Lienzo& l) { boton(l, rgb(35, 105, 45), "", -1, 0, 0.1f); }},
+      // (white labels, and the vault's green one)
+      {"btngenerico.png", 240, 60, 2, [](Lienzo& l) { boton(l, rgb(25, 75, 35), "", -1, 0, 0.1f); }},
       btn("btngenerico2.png", 240, 60, kNaranja, ""),
       btn("botonidioma.png", 90, 30, rgb(70, 130, 200), ""),
       btn("unlockstore9.png", 158, 61, rgb(185, 90, 10), ""),
