@@ -173,7 +173,6 @@ void Historia::paginas() {
 
 void Historia::saltar() {
   if (terminado_ || left()) return;
-  tweens().cancelAll();
   terminar();
 }
 
