@@ -352,12 +352,25 @@ class Partida {
       avanzar(800);
     }
   }
+  // Closes the shop tips that every fourth won or lost screen brings up.
+  void cerrarSugerencia() {
+    if (auto boton = ui_.findByName("tips close"); boton && TestApp::read(*boton).shown) {
+      auto s = TestApp::read(*boton);
+      ui_.tap(s.x, s.y);
+      avanzar(800);
+    }
+  }
   void abrir(const std::string& escena, shell::SceneArg a = {}, shell::SceneArg b = {}, shell::SceneArg c = {}) {
     cerrarConsejos();
     cerrarAnuncios();
+    cerrarSugerencia();
     master().aviso();
     master().NUEVAESCENA(escena, "fade", std::move(a), false, std::move(b), std::move(c));
     hasta([&] { return master().actual == escena; });
+  }
+  bool hay(const std::string& nombre) {
+    auto o = ui_.findByName(nombre);
+    return o && TestApp::read(*o).shown;
   }
   void tocar(const std::string& nombre) {
     auto o = ui_.findByName(nombre);
@@ -463,6 +476,13 @@ std::vector<Pantalla> pantallas() {
          p.abrir("perdio");
          p.avanzar(4000);
        }},
+      {"shop-tips", [](Partida& p) {
+         for (int visita = 0; visita < 4 && !p.hay("tips close"); ++visita) {
+           p.abrir("perdio");
+           p.avanzar(2000);
+         }
+         EXPECT_TRUE(p.hay("tips close"));
+       }},
       {"arrest-advice", [](Partida& p) {
          p.game().fechaarresto = p.reloj_ - 30;
          p.abrir("arrestado");
@@ -482,6 +502,7 @@ std::vector<Pantalla> pantallas() {
          p.abrir("perdio");
          p.cerrarConsejos();
          p.cerrarAnuncios();
+         p.cerrarSugerencia();
          p.master().aviso("Aviso", "Un texto de una o dos lineas para el dialogo.", "OK");
          p.avanzar(1000);
        }},
@@ -496,6 +517,7 @@ std::vector<Pantalla> pantallas() {
          p.abrir("perdio");
          p.cerrarConsejos();
          p.cerrarAnuncios();
+         p.cerrarSugerencia();
          p.master().aviso("Tovik", "Elige una de las tres respuestas.", "UNO", "DOS", "TRES");
          p.avanzar(1000);
        }},

@@ -83,7 +83,8 @@ std::vector<Pieza> interfaz() {
        [](Lienzo& l) { cuadro(l, kPapel, kMarron, 38, kTituloDialogo, 7, 18); }},
       {"cuadroconfirmacion.png", 260, 150, 2, [](Lienzo& l) { cuadro(l, kNoche, kMarron, 36, kNaranja); }},
       {"cuadroGO.png", 190, 440, 2, [](Lienzo& l) { cuadro(l, kNoche, kMarron, 60, kRojo); }},
-      {"cuadroregalo.png", 330, 480, 1.5, [](Lienzo& l) { cuadro(l, kPapel, kMarron, 70, kVerde); }},
+      // a deep green header: the titles on it are orange or white
+      {"cuadroregalo.png", 330, 480, 1.5, [](Lienzo& l) { cuadro(l, kPapel, kMarron, 70, rgb(30, 85, 40)); }},
       {"carillastatusrect.png", 170, 44, 2, [](Lienzo& l) { cuadro(l, rgb(80, 55, 40), rgb(200, 150, 90)); }},
       {"barraobjetivo.png", 302, 28, 2, [](Lienzo& l) {
          l.rect(1, 1, 300, 26, 13, rgb(60, 40, 25));
