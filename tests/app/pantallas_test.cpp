@@ -498,6 +498,10 @@ std::vector<Pantalla> pantallas() {
          p.abrir("CINEMA");
          p.avanzar(3000);
        }},
+      {"tutorial", [](Partida& p) {
+         p.abrir("jugartutorial");
+         p.avanzar(8000);
+       }},
       {"dialog-1-button", [](Partida& p) {
          p.abrir("perdio");
          p.cerrarConsejos();
