@@ -161,7 +161,6 @@ std::vector<Pieza> interfaz() {
          l.circulo(33, 30, 7, kRojo);
          l.texto("?", 33, 30, 10, kBlanco);
        }},
-      {"cuadroinicial.png", 1000, 1000, 0.5, [](Lienzo& l) { l.fondo(radial(kBlanco, kCrema, 500, 500, 700)); }},
       {"kessa.png", 300, 247, 2, [](Lienzo& l) {
          l.circulo(150, 105, 80, radial(aclara(kNaranja, 0.3f), kNaranja, 120, 80, 110));
          l.texto("T", 150, 105, 100, kBlanco, oscurece(kNaranja, 0.5f));
