@@ -368,6 +368,7 @@ class Partida {
     master().NUEVAESCENA(escena, "fade", std::move(a), false, std::move(b), std::move(c));
     hasta([&] { return master().actual == escena; });
   }
+  void tocarAtras() { ui_.back(); }
   bool hay(const std::string& nombre) {
     auto o = ui_.findByName(nombre);
     return o && TestApp::read(*o).shown;
@@ -501,6 +502,13 @@ std::vector<Pantalla> pantallas() {
       {"tutorial", [](Partida& p) {
          p.abrir("jugartutorial");
          p.avanzar(8000);
+       }},
+      {"menu-quit", [](Partida& p) {
+         p.abrir("menu");
+         p.avanzar(3000);
+         p.cerrarConsejos();
+         p.tocarAtras();
+         p.avanzar(1000);
        }},
       {"dialog-1-button", [](Partida& p) {
          p.abrir("perdio");
