@@ -50,7 +50,6 @@ class DescargasIniciales {
   void escribirTextos(const std::string& l1, const std::string& l2);
   void encuesta();
   void abrirHistoria();
-  std::string base() const;
 
   AppContext& context_;
   Splash& splash_;
