@@ -9,7 +9,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libcurl4-openssl-dev libsqlite3-dev libsqlitecpp-dev nlohmann-json3-dev
   libcpp-httplib-dev libssl-dev libsodium-dev libsecret-1-dev
-  libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
+  libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-open-sans
 )
 if [ "${1:-}" = "--test" ]; then
   packages+=(clang libclang-rt-14-dev)

@@ -147,10 +147,11 @@ RecordLoad TableFiles::loadGame(std::int64_t now, std::string_view systemLanguag
   };
 
   // Never overwrite progress we could not read: the damaged file is kept aside.
-  auto moveAside = [&]() -> bool {
-    std::string aside = stored + ".bad" + std::to_string(now);
-    if (files_.rename(stored, aside, folder)) {
+  auto moveAside = [&](const std::string& damaged) -> bool {
+    std::string aside = damaged + ".bad" + std::to_string(now);
+    if (files_.rename(damaged, aside, folder)) {
       log::warn("damaged saved record kept as " + aside);
+      result.keptAside.push_back(aside);
       return true;
     }
     log::error("damaged saved record could not be moved aside; it is not written over");
@@ -167,9 +168,10 @@ RecordLoad TableFiles::loadGame(std::int64_t now, std::string_view systemLanguag
   bool mainDamaged = main != TableRead::Missing;
 
   nlohmann::json backup;
-  if (readStored(backupName(stored), folder, backup) == TableRead::Ok && fromJson(backup, RecordOrigin::FromBackup)) {
+  const auto backupRead = readStored(backupName(stored), folder, backup);
+  if (backupRead == TableRead::Ok && fromJson(backup, RecordOrigin::FromBackup)) {
     log::warn(mainDamaged ? "saved record damaged: the backup was loaded" : "saved record missing: the backup was loaded");
-    if (mainDamaged && !moveAside()) {
+    if (mainDamaged && !moveAside(stored)) {
       // Could not move it aside: do not write over it.
       result.saved = false;
       return result;
@@ -180,7 +182,9 @@ RecordLoad TableFiles::loadGame(std::int64_t now, std::string_view systemLanguag
   }
 
   if (mainDamaged) {
-    if (moveAside()) log::warn("saved record damaged and no backup: starting fresh");
+    if (moveAside(stored)) log::warn("saved record damaged and no backup: starting fresh");
+    // The next saves would push the damaged backup out: it goes aside beside the main file.
+    if (backupRead != TableRead::Missing) moveAside(backupName(stored));
     result.origin = RecordOrigin::FreshAfterBadFile;
   } else {
     result.origin = RecordOrigin::Fresh;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -26,6 +27,7 @@ struct RecordLoad {
   RecordOrigin origin = RecordOrigin::Fresh;
   bool saved = true;  // a fresh record could be written (it stays in memory either way)
   bool secretsMoved = false;  // the file still held secrets; they went to protected storage
+  std::vector<std::string> keptAside;  // names the damaged files were moved to, for telling the player
 };
 
 // What reading one table file found.

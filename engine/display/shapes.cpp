@@ -40,7 +40,7 @@ void Text::remeasure() {
   if (auto fonts = fonts_.lock()) {
     auto size = fonts->measure(options_.text, options_.font, options_.fontSize, options_.boxWidth);
     width = size.width;
-    height = size.height;
+    height = boxHeight() > 0 ? boxHeight() : size.height;
   }
 }
 

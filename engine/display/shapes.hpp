@@ -47,6 +47,9 @@ struct TextOptions {
   double fontSize = 14;
   double x = 0, y = 0;
   double boxWidth = 0;  // 0: one line; otherwise wrapped to this width
+  // With a box width: 0 lets the box grow with the lines; otherwise the box is this high,
+  // the lines start at its top and what runs past its bottom is cut off.
+  double boxHeight = 0;
   TextAlign align = TextAlign::Left;
   Color color{};
 };
@@ -63,6 +66,7 @@ class Text : public DisplayObject {
   const Color& color() const { return options_.color; }
   TextAlign align() const { return options_.align; }
   double boxWidth() const { return options_.boxWidth; }
+  double boxHeight() const { return options_.boxWidth > 0 ? options_.boxHeight : 0; }
   void setText(std::string text);
   void setFontSize(double size);
   void setFont(std::string font);

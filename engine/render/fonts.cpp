@@ -10,16 +10,24 @@ namespace tovik::engine {
 
 namespace {
 const char* kDejaVuDir = "/usr/share/fonts/truetype/dejavu/";
+// Open Sans sets about as wide as the game's own faces; DejaVu Sans is a good tenth wider.
+const char* kOpenSansDir = "/usr/share/fonts/truetype/open-sans/";
 
-// Bold and italic are read from the name's suffix: Aller_Bd, Aller_It, Aller_BdIt.
-std::string dejaVuFor(const std::string& name) {
+// Bold and italic are read from the name's suffix: Aller_Bd, Aller_It, Aller_BdIt, Aller-BoldItalic.
+std::string substituteFor(const std::string& name) {
   bool bold = name.find("Bd") != std::string::npos || name.find("Bold") != std::string::npos;
   bool italic = name.find("It") != std::string::npos || name.find("Oblique") != std::string::npos;
-  const char* face = bold && italic ? "DejaVuSans-BoldOblique.ttf"
-                     : bold         ? "DejaVuSans-Bold.ttf"
-                     : italic       ? "DejaVuSans-Oblique.ttf"
-                                    : "DejaVuSans.ttf";
-  return std::string(kDejaVuDir) + face;
+  const char* openSans = bold && italic ? "OpenSans-BoldItalic.ttf"
+                         : bold         ? "OpenSans-Bold.ttf"
+                         : italic       ? "OpenSans-Italic.ttf"
+                                        : "OpenSans-Regular.ttf";
+  auto file = std::string(kOpenSansDir) + openSans;
+  if (std::filesystem::exists(file)) return file;
+  const char* dejaVu = bold && italic ? "DejaVuSans-BoldOblique.ttf"
+                       : bold         ? "DejaVuSans-Bold.ttf"
+                       : italic       ? "DejaVuSans-Oblique.ttf"
+                                      : "DejaVuSans.ttf";
+  return std::string(kDejaVuDir) + dejaVu;
 }
 }  // namespace
 
@@ -44,7 +52,7 @@ std::string FontLibrary::fileFor(const std::string& name) {
     if (name.find('/') == std::string::npos && std::filesystem::exists(candidate)) file = candidate.string();
   }
   if (file.empty()) {
-    file = dejaVuFor(name);
+    file = substituteFor(name);
     log::once("font:" + name, "font \"" + name + "\" is not installed; drawing it with " +
                                   std::filesystem::path(file).filename().string());
   }
@@ -70,14 +78,15 @@ TTF_Font* FontLibrary::open(const std::string& name, int pixelSize) {
 TextSize FontLibrary::measure(const std::string& text, const std::string& font, double size, double boxWidth) {
   TTF_Font* face = open(font, int(std::lround(size)));
   if (!face) return {};
-  if (boxWidth <= 0) {
+  // Line breaks are laid out as lines, never drawn as a glyph: such a text measures its picture.
+  if (boxWidth <= 0 && text.find('\n') == std::string::npos) {
     int w = 0, h = 0;
     TTF_SizeUTF8(face, text.empty() ? " " : text.c_str(), &w, &h);
     return {text.empty() ? 0.0 : double(w), double(h)};
   }
-  SDL_Surface* surface = render(text, font, int(std::lround(size)), int(std::lround(boxWidth)), TextAlign::Left);
-  if (!surface) return {boxWidth, double(TTF_FontLineSkip(face))};
-  TextSize result{boxWidth, double(surface->h)};
+  SDL_Surface* surface = render(text, font, int(std::lround(size)), int(std::lround(std::max(0.0, boxWidth))), TextAlign::Left);
+  if (!surface) return {std::max(0.0, boxWidth), double(TTF_FontLineSkip(face))};
+  TextSize result{boxWidth > 0 ? boxWidth : double(surface->w), double(surface->h)};
   SDL_FreeSurface(surface);
   return result;
 }
@@ -86,11 +95,13 @@ SDL_Surface* FontLibrary::render(const std::string& text, const std::string& fon
   TTF_Font* face = open(font, pixelSize);
   if (!face || text.empty()) return nullptr;
   SDL_Color white{255, 255, 255, 255};
-  if (boxWidthPx <= 0) return TTF_RenderUTF8_Blended(face, text.c_str(), white);
+  const bool lineas = text.find('\n') != std::string::npos;
+  if (boxWidthPx <= 0 && !lineas) return TTF_RenderUTF8_Blended(face, text.c_str(), white);
   TTF_SetFontWrappedAlign(face, align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
                                 : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                             : TTF_WRAPPED_ALIGN_LEFT);
-  return TTF_RenderUTF8_Blended_Wrapped(face, text.c_str(), white, Uint32(boxWidthPx));
+  // A wrap width of 0 breaks the lines at their line breaks only.
+  return TTF_RenderUTF8_Blended_Wrapped(face, text.c_str(), white, Uint32(std::max(0, boxWidthPx)));
 }
 
 }  // namespace tovik::engine

@@ -1,6 +1,7 @@
 #pragma once
 // Fonts by the names the game uses. The game's own faces ("Aller", "Aller_Bd", ...) are
-// looked for in the resource folder; a missing one maps to the closest DejaVu Sans face.
+// looked for in the resource folder; a missing one maps to the matching Open Sans face
+// (fonts-open-sans), else to DejaVu Sans.
 #include <SDL_ttf.h>
 
 #include <map>

@@ -371,7 +371,13 @@ void Renderer::drawText(const Text& text, const Paint& paint) {
     if (text.align() == TextAlign::Center) l += (text.width - w) / 2;
     if (text.align() == TextAlign::Right) l += text.width - w;
   }
-  texturedQuad(picture.texture, l, text.top(), w, h, {0, 0, 1, 1}, times(text.color(), text.tint), paint);
+  // A box with a height cuts off the lines that run past its bottom.
+  SDL_FRect uv{0, 0, 1, 1};
+  if (text.boxHeight() > 0 && h > text.boxHeight()) {
+    uv.h = float(text.boxHeight() / h);
+    h = text.boxHeight();
+  }
+  texturedQuad(picture.texture, l, text.top(), w, h, uv, times(text.color(), text.tint), paint);
 }
 
 }  // namespace tovik::engine

@@ -66,11 +66,11 @@ void BarraCompartir::construir() {
   twlogo_ = logo("twlogo.png", 54, "tw logo", false);
   auto texto = lienzo::texto(d, *barra_, std::string(compartir::kInvitacion(idioma)),
                              {.tamano = 12, .x = 74, .y = 400, .color = rgb(255, 200, 0),
-                              .alinear = engine::TextAlign::Left, .caja = 244, .fuente = kFuente});
+                              .alinear = engine::TextAlign::Left, .caja = 244, .alto = 36, .fuente = kFuente});
   texto->name = "share text";
   texto_ = texto;
   auto vista = lienzo::texto(d, *barra_, "", {.tamano = 10, .x = 4, .y = 408, .color = rgb(255, 255, 255),
-                                              .alinear = engine::TextAlign::Left, .caja = 210, .fuente = kFuente});
+                                              .alinear = engine::TextAlign::Left, .caja = 210, .alto = 80, .fuente = kFuente});
   vista->anchorY = 0;
   vista->name = "share preview";
   vista_ = vista;

@@ -532,9 +532,9 @@ void Tally::barraConsejo() {
   icono->y = 400;
   const std::string consejo(intel::IN(game_, c_.app.random()));
   lienzo::texto(d, *barra, consejo, {.tamano = 10, .x = 24, .y = 401, .color = rgb(0, 80, 200),
-                                     .alinear = engine::TextAlign::Left, .caja = 280, .fuente = kFuente});
+                                     .alinear = engine::TextAlign::Left, .caja = 280, .alto = 36, .fuente = kFuente});
   lienzo::texto(d, *barra, consejo, {.tamano = 10, .x = 24, .y = 400, .color = rgb(255, 255, 255),
-                                     .alinear = engine::TextAlign::Left, .caja = 280, .fuente = kFuente})
+                                     .alinear = engine::TextAlign::Left, .caja = 280, .alto = 36, .fuente = kFuente})
       ->name = "tip";
   botonJugar(*barra, alto_ - 38 - dy_);
 }

@@ -50,8 +50,9 @@ void Transjugar::mostrarVideoGratis(std::int64_t ahora) {
   auto& d = display();
   auto insignia = d.newImageRect(*panel_, std::string(kImagenGratis(game().idioma)), 116, 60.5);
   insignia->name = "free video";
+  // Above the panel's edge: lower, it would cover the third sign's label.
   insignia->x = 258;
-  insignia->y = 175;
+  insignia->y = 138;
   engine::Handle<engine::Image> h(insignia);
   insignia->addTouchListener([this, h, ahora](const engine::TouchEvent& e) {
     if (e.phase != engine::TouchPhase::Ended) return true;
