@@ -1,6 +1,7 @@
 // The play scene's power-ups and effects: the icon sheets with their fill pictures, the
 // drill rat, the gunslinger, the auto-play mouse, the missile rat, explosions, sights,
-// the paint roller's pictures, the frozen clock, the board frame and the touch marker.
+// the paint roller's pictures, the frozen clock, the board frame and the touch marker;
+// and the app's icon.
 // Sprite sheets are frames of equal size left to right; assets/README.md lists their
 // frame sizes in pixels. Pictures the game tints are drawn in light greys.
 #include <algorithm>
@@ -393,6 +394,11 @@ std::vector<Pieza> juego() {
                  l.rect(4, 2, 284, 6, 3, Color{1, 1, 1, 0.5f});
                }});
   v.push_back(hoja("monedasHD/sheet efecto4.png", 6, 100, 100, 1, monedaPintada));
+  // the app's icon, which the shop's tweet carries
+  v.push_back({"Icon-hdpi.png", 72, 72, 1, [](Lienzo& l) {
+                 l.rect(2, 2, 68, 68, 14, radial(aclara(kOro, 0.3f), kOroOscuro, 24, 20, 70));
+                 ratonPersonaje(l, Animo::Contento, {.ropa = rgb(60, 60, 70), .antifaz = true}, {14, 6, 58, 70});
+               }});
   v.push_back(hoja("monedasHD/sheet efecto5.png", 7, 100, 100, 1, destello));
   return v;
 }
