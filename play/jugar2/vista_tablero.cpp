@@ -130,8 +130,7 @@ bool VistaTablero::dibuja(const Event& e) {
       if (Obj o = en(e.c, e.r)) {
         en(e.c, e.r) = nullptr;
         if (brilloAlRecoger_) {
-          auto s = p_.imagen(*tablero_, "monedasHD/sheet efecto5.png", 100 * 0.44, 100 * 0.42, G::x(e.c), G::y(e.r));
-          s->name = "brillo";
+          auto s = destello(e.c, e.r);
           s->alpha = 0.8;
           s->rotation = 90;
           p_.after(400, quita(s));
@@ -242,10 +241,17 @@ void VistaTablero::desplaza(double dx, double dy) {
   tablero_->y = (p_.H() - 480) / 2 + dy;
 }
 
+// The sparkle's seven frames over a cell, once in 240 ms.
+std::shared_ptr<engine::Sprite> VistaTablero::destello(int c, int r) {
+  auto s = p_.sprite(*tablero_, {"monedasHD/sheet efecto5.png", 100, 100, 7}, {{"brilloextra1", {1, 2, 3, 4, 5, 6, 7}, 240, 1}},
+                     100 * 0.44, 100 * 0.42, G::x(c), G::y(r));
+  s->name = "brillo";
+  return s;
+}
+
 // One sparkle of BRILLOTABLERO over a cell.
 void VistaTablero::brillo(int c, int r) {
-  auto s = p_.imagen(*tablero_, "monedasHD/sheet efecto5.png", 100 * 0.44, 100 * 0.42, G::x(c), G::y(r));
-  s->name = "brillo";
+  auto s = destello(c, r);
   s->alpha = 0.8;
   p_.after(240, quita(s));
 }

@@ -64,6 +64,7 @@ class VistaTablero {
 
  private:
   Obj creaMoneda(int c, int r, int tipo, int look, double y);
+  std::shared_ptr<engine::Sprite> destello(int c, int r);
   void vuelaALata(const Obj& moneda);
   void popup(const std::string& texto, double y);
   void escombros(double x, double y, int n);

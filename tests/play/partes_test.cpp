@@ -271,9 +271,30 @@ TEST_F(PartesTest, ThePowerUpViewDrawsItsOwnEffectsAndKeepsItsCharactersByHandle
   ui.advance(200);
   EXPECT_EQ(vistos("personaje2"), 0);
 
+  // The icons show their meter's picture and run their start animation down to 10 %.
+  auto tnt = std::dynamic_pointer_cast<engine::Sprite>(ui.findByName("TNT"));
+  ASSERT_TRUE(tnt);
+  for (const auto& [lleno, cuadro] : {std::pair{3, 3}, std::pair{10, 10}, std::pair{14, 10}, std::pair{0, 1}}) {
+    vista.dibuja({.kind = Efecto::IconoImagen, .a = 1, .b = lleno});
+    EXPECT_EQ(tnt->sheetFrame(), cuadro) << "meter " << lleno;
+  }
+  vista.dibuja({.kind = Efecto::IconosArranque});
+  EXPECT_EQ(tnt->sheetFrame(), 10) << "from full";
+  ui.advance(600);
+  EXPECT_LT(tnt->sheetFrame(), 10);
+  EXPECT_GT(tnt->sheetFrame(), 1);
+  ui.advance(800);
+  EXPECT_EQ(tnt->sheetFrame(), 1) << "it rests on 10 %";
+  EXPECT_FALSE(tnt->isPlaying());
+
   vista.dibuja({.kind = Efecto::TaladroBaja});
   EXPECT_EQ(vistos("ratontaladro"), 1);
   EXPECT_EQ(vistos("sacude"), 2);
+  auto rata = std::dynamic_pointer_cast<engine::Sprite>(ui.findByName("ratontaladro"));
+  ASSERT_TRUE(rata);
+  const int antes = rata->sheetFrame();
+  ui.advance(200);
+  EXPECT_NE(rata->sheetFrame(), antes) << "the drill rat strikes";
   vista.dibuja({.kind = Efecto::RatonTaladroX, .x = 100});
   vista.dibuja({.kind = Efecto::TaladroSube});
   EXPECT_EQ(vistos("sacude"), 0);
