@@ -69,6 +69,7 @@ class VistaTablero {
   void popup(const std::string& texto, double y);
   void escombros(double x, double y, int n);
   void flecha(int c, int r, int codigo);
+  void miras(int c, int r, int codigo);
   Obj& en(int c, int r) { return celdas_[std::size_t(c)][std::size_t(r)]; }
   void mueve(const Obj& o, int c, int r, int ms, int delay = 0);
 
@@ -77,7 +78,7 @@ class VistaTablero {
   Grp tablero_, escombros_;
   double lataX_;
   std::array<std::array<Obj, 8>, 8> celdas_{};
-  engine::Handle<engine::Rect> marcador_;
+  engine::Handle<engine::DisplayObject> marcador_;
   engine::Handle<engine::DisplayObject> sirena_;
   engine::TweenId temblor_ = 0;
   bool flechas_ = false;

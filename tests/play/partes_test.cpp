@@ -94,6 +94,26 @@ TEST_F(PartesTest, TheBoardViewDrawsTheBoardsEventsAndReportsTouchesInBoardCoord
   ui.advance(450);
   EXPECT_EQ(suenan(play::sonido::kLataVacia), 1);
 
+  // a hint's two sights slide toward the swap, 48 px; an idle hint's swell in place
+  struct Pista {
+    int codigo;
+    double dx, dy;
+  };
+  for (const Pista h : {Pista{2, 48, 0}, Pista{1, 0, -48}, Pista{4, -48, 0}, Pista{0, 0, 0}}) {
+    SCOPED_TRACE(h.codigo);
+    vista.dibuja({.kind = play::EventKind::HintShown, .c = 4, .r = 4, .a = h.codigo});
+    auto miras = ui.display().findAll([](const engine::DisplayObject& o) { return o.name == "mira" && !o.removed(); });
+    ASSERT_EQ(miras.size(), 2u) << "red and yellow";
+    ui.advance(600);
+    for (const auto& m : miras) {
+      EXPECT_NEAR(m->x, G::x(4) + h.dx * 0.5, 26);
+      EXPECT_NEAR(m->y, G::y(4) + h.dy * 0.5, 26);
+      if (h.dx > 0) EXPECT_GT(m->x, G::x(4) + 5) << "on the way";
+    }
+    ui.advance(600);
+    EXPECT_EQ(vistos("mira"), 0) << "both go";
+  }
+
   vista.rayo();
   vista.tiembla(50);
   ui.advance(100);
