@@ -267,6 +267,15 @@ bool VistaPoderes::dibuja(const EventoEspecial& e) {
       s2->tint = {20 / 255.f, 30 / 255.f, 20 / 255.f, 1};
       sacude1_ = s1;
       sacude2_ = s2;
+      // The prompt blinks through the drill: the first, then both, then neither, and again.
+      if (e.ms > 0) {
+        auto paso = std::make_shared<int>(0);
+        p_.every(e.ms * 0.05, [this, paso] {
+          const int fase = (*paso)++ % 3;
+          if (auto o = sacude1_.lock()) o->isVisible = fase != 2;
+          if (auto o = sacude2_.lock()) o->isVisible = fase == 1;
+        }, 20);
+      }
       escuchaSacudidas();
       return true;
     }

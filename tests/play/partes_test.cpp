@@ -307,9 +307,22 @@ TEST_F(PartesTest, ThePowerUpViewDrawsItsOwnEffectsAndKeepsItsCharactersByHandle
   EXPECT_EQ(tnt->sheetFrame(), 1) << "it rests on 10 %";
   EXPECT_FALSE(tnt->isPlaying());
 
-  vista.dibuja({.kind = Efecto::TaladroBaja});
+  vista.dibuja({.kind = Efecto::TaladroBaja, .ms = 6000});
   EXPECT_EQ(vistos("ratontaladro"), 1);
   EXPECT_EQ(vistos("sacude"), 2);
+  // The prompt blinks every 300 ms: the first, both, neither.
+  auto mostrados = [&] {
+    int n = 0;
+    for (const auto& o : ui.display().findAll([](const engine::DisplayObject& x) { return x.name == "sacude" && !x.removed(); }))
+      n += o->isVisible;
+    return n;
+  };
+  std::vector<int> vistosPorPaso;
+  for (int i = 0; i < 3; ++i) {
+    ui.advance(300);
+    vistosPorPaso.push_back(mostrados());
+  }
+  EXPECT_EQ(vistosPorPaso, (std::vector<int>{1, 2, 0}));
   auto rata = std::dynamic_pointer_cast<engine::Sprite>(ui.findByName("ratontaladro"));
   ASSERT_TRUE(rata);
   const int antes = rata->sheetFrame();
