@@ -58,7 +58,30 @@ Obj VistaTablero::creaMoneda(int c, int r, int tipo, int look, double y) {
   o->x = G::x(c);
   o->y = y;
   o->tint = tinte(tipo);
+  if (Look(look) == Look::Cambiante && tipo >= 1 && tipo <= 7) cambia(o, tipo);
   return o;
+}
+
+// The colour-changing look: the coin's own colour most of its 1,800 ms, with one pass
+// through the seven colours in the middle. One timer drives every such coin.
+void VistaTablero::cambia(const Obj& o, int tipo) {
+  cambiantes_.push_back({o, tipo});
+  if (cicloCambiantes_) return;
+  cicloCambiantes_ = true;
+  auto paso = std::make_shared<int>(0);
+  p_.every(100, [this, paso] {
+    static constexpr int kPasos = 18, kDesde = 5;
+    static constexpr int kPasada[7] = {4, 7, 6, 3, 5, 1, 2};  // the sheet's frames 1..7 by colour
+    const int k = (*paso)++ % kPasos;
+    std::erase_if(cambiantes_, [](const Cambiante& m) { return m.moneda.lock() == nullptr; });
+    for (const Cambiante& m : cambiantes_)
+      if (auto o = m.moneda.lock())
+        o->tint = tinte(k >= kDesde && k < kDesde + 7 ? kPasada[k - kDesde] : m.tipo);
+  });
+}
+
+void VistaTablero::fijaColor(const Obj& o) {
+  std::erase_if(cambiantes_, [&](const Cambiante& m) { return m.moneda.lock() == o; });
 }
 
 void VistaTablero::mueve(const Obj& o, int c, int r, int ms, int delay) {
@@ -73,8 +96,11 @@ bool VistaTablero::dibuja(const Event& e) {
       if (Obj& o = en(e.c, e.r)) o->removeSelf();
       en(e.c, e.r) = creaMoneda(e.c, e.r, e.a, e.b, G::y(e.r) - 480);
       return true;
-    case EventKind::Rerolled:
-      if (Obj& o = en(e.c, e.r)) o->tint = tinte(e.a);
+    case EventKind::Rerolled:  // a re-rolled coin takes its plain look
+      if (Obj& o = en(e.c, e.r)) {
+        fijaColor(o);
+        o->tint = tinte(e.a);
+      }
       return true;
     case EventKind::DropIn:
       for (int c = 1; c <= 7; ++c)
@@ -254,7 +280,10 @@ void VistaTablero::brillo(int c, int r) {
 }
 
 void VistaTablero::tine(int c, int r, engine::Color color) {
-  if (const Obj& o = en(c, r)) o->tint = color;
+  if (const Obj& o = en(c, r)) {
+    fijaColor(o);
+    o->tint = color;
+  }
 }
 
 void VistaTablero::pinta(int c, int r, int tipo) { tine(c, r, tinte(tipo)); }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <tuple>
 
 #include "engine/app/app.hpp"
 #include "play/jugar2/hud.hpp"
@@ -118,6 +120,36 @@ TEST_F(PartesTest, TheBoardViewDrawsTheBoardsEventsAndReportsTouchesInBoardCoord
   vista.tiembla(50);
   ui.advance(100);
   EXPECT_EQ(vistos("rayo"), 1);
+  termina();
+  EXPECT_EQ(ui.app().tweens().live(), 0u);
+}
+
+TEST_F(PartesTest, ColourChangingCoinsPassThroughEveryColourWhilePlainOnesKeepTheirs) {
+  Random rng(7);
+  play::AjustesNivel ajustes;
+  ajustes.fila.dificultad[2] = 20;
+  play::Ronda ronda(ajustes, {}, rng);
+  play::VistaTablero vista(pincel, ronda, pincel.capa("tablero", true), pincel.capa("escombros", true), 70);
+  for (const auto& e : ronda.tomaEventos()) vista.dibuja(e);
+  int enElModelo = 0;
+  for (int c = 1; c <= 7; ++c)
+    for (int r = 1; r <= 7; ++r) enElModelo += ronda.tablero().at(c, r).look == play::Look::Cambiante;
+  ASSERT_GT(enElModelo, 0);
+  auto monedas = ui.display().findAll([](const engine::DisplayObject& o) { return o.name == "moneda" && !o.removed(); });
+  ASSERT_EQ(monedas.size(), 49u);
+  std::vector<std::set<std::tuple<float, float, float>>> tintes(monedas.size());
+  for (int paso = 0; paso < 18; ++paso) {  // one whole cycle of 1,800 ms
+    ui.advance(100);
+    for (std::size_t i = 0; i < monedas.size(); ++i)
+      tintes[i].insert({monedas[i]->tint.r, monedas[i]->tint.g, monedas[i]->tint.b});
+  }
+  int cambiantes = 0, planas = 0;
+  for (const auto& t : tintes) {
+    cambiantes += t.size() == 7;
+    planas += t.size() == 1;
+  }
+  EXPECT_EQ(cambiantes, enElModelo) << "every colour-changing coin shows all seven colours";
+  EXPECT_EQ(planas, 49 - enElModelo) << "the others keep their own";
   termina();
   EXPECT_EQ(ui.app().tweens().live(), 0u);
 }
