@@ -44,6 +44,15 @@ void Text::remeasure() {
   }
 }
 
+FrameCell frameCell(const ImageSheet& sheet, int w, int h, int frame) {
+  const int fw = std::max(1, sheet.frameWidth), fh = std::max(1, sheet.frameHeight);
+  const int columns = std::max(1, w / fw), rows = std::max(1, h / fh);
+  const int index = frame - 1;
+  const bool held = index >= 0 && index < columns * rows;
+  const int i = held ? index : 0;
+  return {(i % columns) * fw, (i / columns) * fh, fw, fh, held};
+}
+
 Sprite::Sprite(ImageSheet sheet, std::vector<SpriteSequence> sequences, std::weak_ptr<SpriteAnimator> animator)
     : DisplayObject(ObjectKind::Sprite), sheet_(std::move(sheet)), sequences_(std::move(sequences)), animator_(std::move(animator)) {
   if (sequences_.empty()) {

@@ -89,6 +89,15 @@ struct ImageSheet {
   ImageFolder folder = ImageFolder::Resource;
 };
 
+// Where frame `frame` (1-based) lies in a sheet picture of w x h pixels. A frame the
+// picture does not hold (a sheet drawn with fewer frames than its sequences ask) gives
+// the first frame, with `held` false.
+struct FrameCell {
+  int x = 0, y = 0, w = 0, h = 0;
+  bool held = true;
+};
+FrameCell frameCell(const ImageSheet& sheet, int w, int h, int frame);
+
 struct SpriteSequence {
   std::string name;
   std::vector<int> frames;  // 1-based frame numbers of the sheet

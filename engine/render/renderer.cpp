@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/render/fonts.hpp"
+#include "engine/log.hpp"
 #include "engine/render/images.hpp"
 
 namespace tovik::engine {
@@ -298,11 +299,12 @@ void Renderer::drawSprite(const Sprite& sprite, const Paint& paint) {
   if (!texture) return drawPlaceholder(sprite, sheet.path, paint);
   int texW = 0, texH = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH);
-  int columns = std::max(1, texW / std::max(1, sheet.frameWidth));
-  int index = sprite.sheetFrame() - 1;
-  float u = float((index % columns) * sheet.frameWidth) / float(texW);
-  float v = float((index / columns) * sheet.frameHeight) / float(texH);
-  SDL_FRect uv{u, v, float(sheet.frameWidth) / float(texW), float(sheet.frameHeight) / float(texH)};
+  const FrameCell cell = frameCell(sheet, texW, texH, sprite.sheetFrame());
+  if (!cell.held)
+    log::once("sheet:" + sheet.path, "image " + sheet.path + " holds fewer frames than frame " +
+                                         std::to_string(sprite.sheetFrame()) + "; drawing its first frame");
+  SDL_FRect uv{float(cell.x) / float(texW), float(cell.y) / float(texH), float(cell.w) / float(texW),
+               float(cell.h) / float(texH)};
   texturedQuad(texture, sprite.left(), sprite.top(), sprite.width, sprite.height, uv, sprite.tint, paint);
 }
 

@@ -53,7 +53,7 @@ class VistaPoderes {
   CapasPoderes capas_;
   especiales::Especiales& especiales_;
   const EstadoRonda& estado_;
-  std::array<Obj, 5> iconos_{};
+  std::array<std::shared_ptr<engine::Sprite>, 5> iconos_{};
   std::shared_ptr<engine::Rect> barraTaladro_;
   std::array<engine::Handle<engine::DisplayObject>, 6> personajes_{};
   engine::Handle<engine::DisplayObject> ratonTaladro_, sacude1_, sacude2_, paleta_;

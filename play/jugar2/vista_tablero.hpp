@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "play/jugar2/pincel.hpp"
 #include "play/model/board.hpp"
@@ -68,10 +69,14 @@ class VistaTablero {
 
  private:
   Obj creaMoneda(int c, int r, int tipo, int look, double y);
+  void cambia(const Obj& o, int tipo);  // the colour-changing look
+  void fijaColor(const Obj& o);          // its look ends: the colour is set from outside
+  std::shared_ptr<engine::Sprite> destello(int c, int r);
   void vuelaALata(const Obj& moneda);
   void popup(const std::string& texto, double y);
   void escombros(double x, double y, int n);
   void flecha(int c, int r, int codigo);
+  void miras(int c, int r, int codigo);
   Obj& en(int c, int r) { return celdas_[std::size_t(c)][std::size_t(r)]; }
   void mueve(const Obj& o, int c, int r, int ms, int delay = 0);
 
@@ -80,7 +85,13 @@ class VistaTablero {
   Grp tablero_, escombros_;
   double lataX_;
   std::array<std::array<Obj, 8>, 8> celdas_{};
-  engine::Handle<engine::Rect> marcador_;
+  engine::Handle<engine::DisplayObject> marcador_;
+  struct Cambiante {
+    engine::Handle<engine::DisplayObject> moneda;
+    int tipo;
+  };
+  std::vector<Cambiante> cambiantes_;
+  bool cicloCambiantes_ = false;
   engine::Handle<engine::DisplayObject> sirena_;
   engine::TweenId temblor_ = 0;
   bool flechas_ = false;

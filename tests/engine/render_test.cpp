@@ -110,6 +110,39 @@ TEST(Render, ImagesFromTheDocumentsFolderDrawTheirPixelsOnceTheyArrive) {
   EXPECT_LT(corner.r, 10);
 }
 
+TEST(Render, ASheetWithFewerFramesThanItsSequenceDrawsItsFirstFrameWithOneLogLine) {
+  TestApp ui;
+  tovik::testing::LogCapture log;
+  // Two 4x4 frames side by side: red, then green.
+  SDL_Surface* hoja = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Rect izquierda{0, 0, 4, 4}, derecha{4, 0, 4, 4};
+  SDL_FillRect(hoja, &izquierda, SDL_MapRGBA(hoja->format, 255, 0, 0, 255));
+  SDL_FillRect(hoja, &derecha, SDL_MapRGBA(hoja->format, 0, 255, 0, 255));
+  ASSERT_EQ(IMG_SavePNG(hoja, (ui.documentsDir() / "short.png").string().c_str()), 0);
+  SDL_FreeSurface(hoja);
+  auto sprite = ui.display().newSprite(ui.display().stage(),
+                                       {.path = "short.png", .frameWidth = 4, .frameHeight = 4, .numFrames = 6,
+                                        .folder = ImageFolder::Documents},
+                                       {{.name = "all", .frames = {1, 2, 6}}});
+  sprite->width = sprite->height = 40;
+  sprite->x = sprite->y = 100;
+  auto shot = ui.documentsDir() / "shot.png";
+  auto colour = [&](int frame) {
+    sprite->setFrame(frame);
+    EXPECT_TRUE(ui.screenshot(shot));
+    return pixelAt(shot, 100, 100);
+  };
+  EXPECT_GT(colour(2).g, 240) << "a frame the sheet holds";
+  EXPECT_EQ(log.lines().size(), 0u);
+  for (int twice = 0; twice < 2; ++twice) {
+    const Pixel p = colour(3);
+    EXPECT_GT(p.r, 240) << "frame 6 of a two-frame sheet: the first frame";
+    EXPECT_LT(p.g, 10);
+  }
+  EXPECT_EQ(log.lines().size(), 1u) << "logged once";
+  EXPECT_TRUE(log.contains("short.png"));
+}
+
 TEST_F(EngineTest, StrokesAndGradientsDrawWhereTheyShould) {
   auto& d = ui.display();
   auto panel = d.newRoundedRect(d.stage(), 160, 240, 200, 100, 12);

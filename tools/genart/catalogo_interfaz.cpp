@@ -325,9 +325,9 @@ std::vector<Pieza> interfaz() {
   for (int n = 1; n <= 6; ++n)
     v.push_back({"lata" + std::to_string(n) + ".png", 109, 177, 2,
                  [n](Lienzo& l) { lata(l, 54.5, 88.5, 90, 165, colorLata(n)); }});
-  for (int n = 1; n <= 6; ++n)
+  for (int n = 1; n <= 7; ++n)  // by `lata`, the can number + 1
     v.push_back({"mano2lata0" + std::to_string(n) + ".png", 120, 160, 2, [n](Lienzo& l) {
-                   lata(l, 60, 60, 60, 100, colorLata(n));
+                   lata(l, 60, 60, 60, 100, colorLata(n - 1));
                    pata(l, 70, 80, 22, 0);
                  }});
   // the vault's gold can in hand
