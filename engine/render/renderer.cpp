@@ -78,6 +78,21 @@ int spans(int s0, int n, double d0, double length, int v0, int v1, Span out[3]) 
   return count;
 }
 
+// No pixel lets what is behind it show.
+bool opaque(SDL_Surface* surface) {
+  if (SDL_HasColorKey(surface)) return false;
+  const SDL_PixelFormat* f = surface->format;
+  if (!f->Amask) return !f->palette;
+  if (f->BytesPerPixel != 4) return false;
+  for (int y = 0; y < surface->h; ++y) {
+    auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) {
+      if ((row[x] & f->Amask) != f->Amask) return false;
+    }
+  }
+  return true;
+}
+
 bool finite(const Affine& m) {
   return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) && std::isfinite(m.tx) &&
          std::isfinite(m.ty);
@@ -101,13 +116,20 @@ void Renderer::Picture::release() {
   for (SDL_Texture* copy : mirrored) {
     if (copy) SDL_DestroyTexture(copy);
   }
+  for (auto& [key, copy] : stretched) {
+    if (copy.texture) SDL_DestroyTexture(copy.texture);
+  }
   *this = Picture{};
 }
 
 std::size_t Renderer::Picture::bytes() const {
   if (!texture) return 0;
   std::size_t copies = 1 + std::count_if(mirrored.begin(), mirrored.end(), [](SDL_Texture* t) { return t != nullptr; });
-  return copies * std::size_t(w) * std::size_t(h) * 4;
+  std::size_t total = copies * std::size_t(w) * std::size_t(h) * 4;
+  for (auto& [key, copy] : stretched) {
+    if (copy.texture) total += std::size_t(key.toW) * std::size_t(key.toH) * 4;
+  }
+  return total;
 }
 
 template <class Key>
@@ -479,28 +501,59 @@ void Renderer::copyClipped(SDL_Texture* texture, const SDL_Rect& src, const SDL_
   }
 }
 
-SDL_Texture* Renderer::mirroredTexture(Picture& picture, int flip) {
-  SDL_Texture*& slot = picture.mirrored[flip - 1];
-  if (slot) return slot;
-  SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, picture.w, picture.h);
+SDL_Texture* Renderer::copyOf(SDL_Texture* texture, const SDL_Rect* src, int w, int h, int flip) {
+  Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+  SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
+  SDL_Texture* copy = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
   if (!copy || SDL_SetRenderTarget(renderer_, copy) != 0) {
-    log::once("mirror", std::string("mirrored pictures are drawn the slow way: ") + SDL_GetError());
+    log::once("texture-copy", std::string("pictures are drawn the slow way: no texture to draw into (") + SDL_GetError() + ")");
     if (copy) SDL_DestroyTexture(copy);
     return nullptr;
   }
-  // Copied as it is (no blending, no tint), turned over once.
+  // Copied as it is: no blending, no tint.
   SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-  SDL_GetTextureBlendMode(picture.texture, &mode);
-  SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
-  SDL_SetTextureColorMod(picture.texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(picture.texture, 255);
-  SDL_RenderCopyEx(renderer_, picture.texture, nullptr, nullptr, 0, nullptr, SDL_RendererFlip(flip));
-  SDL_SetTextureBlendMode(picture.texture, mode);
+  SDL_GetTextureBlendMode(texture, &mode);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  if (flip) {
+    SDL_RenderCopyEx(renderer_, texture, src, nullptr, 0, nullptr, SDL_RendererFlip(flip));
+  } else {
+    SDL_RenderCopy(renderer_, texture, src, nullptr);
+  }
+  SDL_SetTextureBlendMode(texture, mode);
   SDL_SetRenderTarget(renderer_, previous);
   SDL_RenderSetClipRect(renderer_, &clip_);
   SDL_SetTextureBlendMode(copy, mode);
-  return slot = copy;
+  return copy;
+}
+
+SDL_Texture* Renderer::mirroredTexture(Picture& picture, int flip) {
+  SDL_Texture*& slot = picture.mirrored[flip - 1];
+  if (!slot) slot = copyOf(picture.texture, nullptr, picture.w, picture.h, flip);
+  return slot;
+}
+
+SDL_Texture* Renderer::stretchedTexture(Picture& picture, SDL_Texture* texture, const Stretch& key) {
+  constexpr std::size_t kMostStretches = 6;
+  auto [it, fresh] = picture.stretched.try_emplace(key);
+  Stretched& copy = it->second;
+  bool again = !fresh && copy.lastAsked + 1 >= frame_;
+  copy.lastAsked = frame_;
+  if (!copy.texture && again) {
+    SDL_Rect src{key.x, key.y, key.w, key.h};
+    copy.texture = copyOf(texture, &src, key.toW, key.toH, 0);
+  }
+  // Sizes a tween passes through are forgotten first: they were asked for longest ago.
+  while (picture.stretched.size() > kMostStretches) {
+    auto oldest = std::min_element(picture.stretched.begin(), picture.stretched.end(),
+                                   [](auto& a, auto& b) { return a.second.lastAsked < b.second.lastAsked; });
+    if (oldest->second.texture) SDL_DestroyTexture(oldest->second.texture);
+    picture.stretched.erase(oldest);
+  }
+  auto found = picture.stretched.find(key);
+  return found == picture.stretched.end() ? nullptr : found->second.texture;
 }
 
 void Renderer::texturedQuad(Picture& picture, double l, double t, double w, double h, SDL_FRect uv, Color color,
@@ -515,6 +568,7 @@ void Renderer::texturedQuad(Picture& picture, double l, double t, double w, doub
     SDL_FRect dst{float(std::min(a.x, b.x)), float(std::min(a.y, b.y)), float(std::abs(b.x - a.x)), float(std::abs(b.y - a.y))};
     int flip = (m.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (m.d < 0 ? SDL_FLIP_VERTICAL : 0);
     SDL_Texture* texture = picture.texture;
+    int mirror = flip;
     if (flip) {
       if (SDL_Texture* mirrored = mirroredTexture(picture, flip)) {
         if (flip & SDL_FLIP_HORIZONTAL) src.x = picture.w - src.x - src.w;
@@ -523,6 +577,20 @@ void Renderer::texturedQuad(Picture& picture, double l, double t, double w, doub
         flip = 0;
       }
     }
+    // What SDL draws: the truncated whole pixels. Stretched there frame after frame, and
+    // wholly inside what may be drawn, the picture is drawn from a copy of that size.
+    int toW = int(dst.w), toH = int(dst.h);
+    bool whole = dst.x >= clip_.x && dst.y >= clip_.y && int(dst.x) + toW <= clip_.x + clip_.w &&
+                 int(dst.y) + toH <= clip_.y + clip_.h;
+    if (!flip && whole && toW > 0 && toH > 0 && (toW != src.w || toH != src.h)) {
+      if (SDL_Texture* stretched = stretchedTexture(picture, texture, {mirror, src.x, src.y, src.w, src.h, toW, toH})) {
+        texture = stretched;
+        src = {0, 0, toW, toH};
+        dst.w = float(toW);
+        dst.h = float(toH);
+      }
+    }
+    SDL_SetTextureBlendMode(texture, picture.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
     if (flip) {
@@ -532,6 +600,7 @@ void Renderer::texturedQuad(Picture& picture, double l, double t, double w, doub
     }
     return;
   }
+  SDL_SetTextureBlendMode(picture.texture, picture.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(picture.texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(picture.texture, 255);
   SDL_Vertex quad[4];
@@ -555,7 +624,14 @@ void Renderer::drawRect(const Rect& rect, const Paint& paint) {
 
 Renderer::Picture Renderer::pictureOf(SDL_Surface* surface, SDL_BlendMode mode) {
   Picture picture;
-  picture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  picture.opaque = mode == SDL_BLENDMODE_NONE || opaque(surface);
+  // In the target's own layout, without an alpha channel when every pixel is opaque: the
+  // software renderer blends other formats pixel by pixel the slow way, and fades a
+  // picture without one far faster.
+  Uint32 format = picture.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+  SDL_Surface* converted = surface->format->format == format ? surface : SDL_ConvertSurfaceFormat(surface, format, 0);
+  picture.texture = SDL_CreateTextureFromSurface(renderer_, converted ? converted : surface);
+  if (converted && converted != surface) SDL_FreeSurface(converted);
   if (!picture.texture) return picture;
   SDL_SetTextureBlendMode(picture.texture, mode);
   picture.w = surface->w;

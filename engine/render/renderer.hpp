@@ -53,10 +53,24 @@ class Renderer {
   // A texture and, made the first time a mirrored draw needs them, its mirrored copies:
   // the software renderer would otherwise build a surface of the whole destination for
   // every mirrored copy.
+  //
+  // A picture drawn at the same stretched size frame after frame also keeps a copy
+  // stretched to that size, so each frame is a plain copy: the software renderer would
+  // otherwise stretch it into a scratch surface of its size every frame.
+  struct Stretch {
+    int flip, x, y, w, h, toW, toH;  // which texture, the part of it, the size on screen
+    auto operator<=>(const Stretch&) const = default;
+  };
+  struct Stretched {
+    SDL_Texture* texture = nullptr;  // null: asked for once so far
+    std::uint64_t lastAsked = 0;
+  };
   struct Picture {
     SDL_Texture* texture = nullptr;
     std::array<SDL_Texture*, 3> mirrored{};  // by SDL_RendererFlip - 1
+    std::map<Stretch, Stretched> stretched;
     int w = 0, h = 0;
+    bool opaque = false;  // no transparent pixel: drawn without blending when not faded
     std::uint64_t lastDraw = 0;
     bool inUse = false;  // seen in the tree by releaseUnused
     void release();
@@ -114,6 +128,10 @@ class Renderer {
   // Triangles wholly outside the clip rectangle are left out; SDL clips the rest.
   void drawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices, int indexCount);
   SDL_Texture* mirroredTexture(Picture& picture, int flip);
+  // Null until the same stretch is asked for in two frames running (or twice in one).
+  SDL_Texture* stretchedTexture(Picture& picture, SDL_Texture* texture, const Stretch& key);
+  // The texture's pixels drawn once into a new texture of the given size, as they are.
+  SDL_Texture* copyOf(SDL_Texture* texture, const SDL_Rect* src, int w, int h, int flip);
   // Rounded and gradient fills are drawn once into a picture of their pixel size (or of
   // the part of it on screen, for a shape larger than the clip rectangle).
   Picture* shapePicture(const ShapeKey& key, Color top, Color bottom);
