@@ -76,7 +76,6 @@ int playRoad(int port, bool window, double windowMs) {
   std::string scene = "(start-up)";
   std::vector<std::string> order;
   std::map<std::string, std::vector<double>> times;
-  trace::setEnabled(true);
   trace::setSink([&](std::string_view line) {
     if (line.rfind("scene ", 0) == 0) scene = std::string(line.substr(6));
   });
@@ -95,9 +94,11 @@ int playRoad(int port, bool window, double windowMs) {
   config.pixelHeight = 960;
   config.documentsDir = dataDir.string();
   config.seed = 7;
+  // As `tovik --headless --seed 7 --data-dir DIR --draw-every-frame` would have it.
   config.options.headless = !window;
+  config.options.seed = 7;
+  config.options.dataDir = dataDir.string();
   config.options.drawEveryFrame = true;
-  config.options.trace = true;
   config.options.extra = {{"server", "http://127.0.0.1:" + std::to_string(port) + "/"},
                           {"api-user", pruebas::CuentaApiPrueba::usuario},
                           {"api-password", pruebas::CuentaApiPrueba::password}};

@@ -577,12 +577,12 @@ void Renderer::texturedQuad(Picture& picture, double l, double t, double w, doub
         flip = 0;
       }
     }
-    // What SDL draws: the truncated whole pixels. Stretched there frame after frame, and
-    // wholly inside what may be drawn, the picture is drawn from a copy of that size.
-    int toW = int(dst.w), toH = int(dst.h);
-    bool whole = dst.x >= clip_.x && dst.y >= clip_.y && int(dst.x) + toW <= clip_.x + clip_.w &&
-                 int(dst.y) + toH <= clip_.y + clip_.h;
-    if (!flip && whole && toW > 0 && toH > 0 && (toW != src.w || toH != src.h)) {
+    // What SDL draws: the truncated whole pixels. Stretched to the same size frame after
+    // frame, and not much larger than the screen, the picture is drawn from a copy of
+    // that size, cut like any other.
+    int toW = int(std::min(dst.w, 1e6f)), toH = int(std::min(dst.h, 1e6f));
+    bool screenSized = double(toW) * toH <= 2.0 * target_.w * target_.h;
+    if (!flip && screenSized && toW > 0 && toH > 0 && (toW != src.w || toH != src.h)) {
       if (SDL_Texture* stretched = stretchedTexture(picture, texture, {mirror, src.x, src.y, src.w, src.h, toW, toH})) {
         texture = stretched;
         src = {0, 0, toW, toH};
