@@ -501,7 +501,7 @@ void Renderer::copyClipped(SDL_Texture* texture, const SDL_Rect& src, const SDL_
   }
 }
 
-SDL_Texture* Renderer::copyOf(SDL_Texture* texture, const SDL_Rect* src, int w, int h, int flip) {
+SDL_Texture* Renderer::copyOf(SDL_Texture* texture, const SDL_Rect* src, int w, int h, int flip, SDL_Color tint) {
   Uint32 format = SDL_PIXELFORMAT_ARGB8888;
   SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
   SDL_Texture* copy = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
@@ -511,12 +511,11 @@ SDL_Texture* Renderer::copyOf(SDL_Texture* texture, const SDL_Rect* src, int w, 
     if (copy) SDL_DestroyTexture(copy);
     return nullptr;
   }
-  // Copied as it is: no blending, no tint.
   SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
   SDL_GetTextureBlendMode(texture, &mode);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, 255);
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
   if (flip) {
     SDL_RenderCopyEx(renderer_, texture, src, nullptr, 0, nullptr, SDL_RendererFlip(flip));
   } else {
@@ -531,7 +530,7 @@ SDL_Texture* Renderer::copyOf(SDL_Texture* texture, const SDL_Rect* src, int w, 
 
 SDL_Texture* Renderer::mirroredTexture(Picture& picture, int flip) {
   SDL_Texture*& slot = picture.mirrored[flip - 1];
-  if (!slot) slot = copyOf(picture.texture, nullptr, picture.w, picture.h, flip);
+  if (!slot) slot = copyOf(picture.texture, nullptr, picture.w, picture.h, flip, {255, 255, 255, 255});
   return slot;
 }
 
@@ -543,7 +542,7 @@ SDL_Texture* Renderer::stretchedTexture(Picture& picture, SDL_Texture* texture, 
   copy.lastAsked = frame_;
   if (!copy.texture && again) {
     SDL_Rect src{key.x, key.y, key.w, key.h};
-    copy.texture = copyOf(texture, &src, key.toW, key.toH, 0);
+    copy.texture = copyOf(texture, &src, key.toW, key.toH, 0, {key.r, key.g, key.b, key.a});
   }
   // Sizes a tween passes through are forgotten first: they were asked for longest ago.
   while (picture.stretched.size() > kMostStretches) {
@@ -577,17 +576,21 @@ void Renderer::texturedQuad(Picture& picture, double l, double t, double w, doub
         flip = 0;
       }
     }
-    // What SDL draws: the truncated whole pixels. Stretched to the same size frame after
-    // frame, and not much larger than the screen, the picture is drawn from a copy of
-    // that size, cut like any other.
+    // What SDL draws: the truncated whole pixels. Stretched or tinted the same way frame
+    // after frame, and not much larger than the screen, the picture is drawn from a copy
+    // made that way, cut like any other. An opaque picture has no alpha to fade in a copy.
     int toW = int(std::min(dst.w, 1e6f)), toH = int(std::min(dst.h, 1e6f));
     bool screenSized = double(toW) * toH <= 2.0 * target_.w * target_.h;
-    if (!flip && screenSized && toW > 0 && toH > 0 && (toW != src.w || toH != src.h)) {
-      if (SDL_Texture* stretched = stretchedTexture(picture, texture, {mirror, src.x, src.y, src.w, src.h, toW, toH})) {
-        texture = stretched;
+    SDL_Color baked{c.r, c.g, c.b, picture.opaque ? Uint8(255) : c.a};
+    bool tinted = baked.r != 255 || baked.g != 255 || baked.b != 255 || baked.a != 255;
+    if (!flip && screenSized && toW > 0 && toH > 0 && (toW != src.w || toH != src.h || tinted)) {
+      Stretch key{mirror, src.x, src.y, src.w, src.h, toW, toH, baked.r, baked.g, baked.b, baked.a};
+      if (SDL_Texture* prepared = stretchedTexture(picture, texture, key)) {
+        texture = prepared;
         src = {0, 0, toW, toH};
         dst.w = float(toW);
         dst.h = float(toH);
+        c = {255, 255, 255, picture.opaque ? c.a : Uint8(255)};
       }
     }
     SDL_SetTextureBlendMode(texture, picture.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

@@ -54,11 +54,12 @@ class Renderer {
   // the software renderer would otherwise build a surface of the whole destination for
   // every mirrored copy.
   //
-  // A picture drawn at the same stretched size frame after frame also keeps a copy
-  // stretched to that size, so each frame is a plain copy: the software renderer would
-  // otherwise stretch it into a scratch surface of its size every frame.
+  // A picture drawn stretched or tinted the same way frame after frame also keeps a copy
+  // made that way, so each frame is a plain copy: the software renderer would otherwise
+  // stretch it into a scratch surface of its size, and tint it pixel by pixel, every frame.
   struct Stretch {
     int flip, x, y, w, h, toW, toH;  // which texture, the part of it, the size on screen
+    Uint8 r, g, b, a;                // the tint and fade made part of the copy
     auto operator<=>(const Stretch&) const = default;
   };
   struct Stretched {
@@ -130,8 +131,9 @@ class Renderer {
   SDL_Texture* mirroredTexture(Picture& picture, int flip);
   // Null until the same stretch is asked for in two frames running (or twice in one).
   SDL_Texture* stretchedTexture(Picture& picture, SDL_Texture* texture, const Stretch& key);
-  // The texture's pixels drawn once into a new texture of the given size, as they are.
-  SDL_Texture* copyOf(SDL_Texture* texture, const SDL_Rect* src, int w, int h, int flip);
+  // The texture's pixels drawn once into a new texture of the given size, tinted by tint
+  // (alpha: faded) and not blended.
+  SDL_Texture* copyOf(SDL_Texture* texture, const SDL_Rect* src, int w, int h, int flip, SDL_Color tint);
   // Rounded and gradient fills are drawn once into a picture of their pixel size (or of
   // the part of it on screen, for a shape larger than the clip rectangle).
   Picture* shapePicture(const ShapeKey& key, Color top, Color bottom);
