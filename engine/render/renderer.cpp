@@ -583,14 +583,22 @@ void Renderer::texturedQuad(Picture& picture, double l, double t, double w, doub
     bool screenSized = double(toW) * toH <= 2.0 * target_.w * target_.h;
     SDL_Color baked{c.r, c.g, c.b, picture.opaque ? Uint8(255) : c.a};
     bool tinted = baked.r != 255 || baked.g != 255 || baked.b != 255 || baked.a != 255;
-    if (!flip && screenSized && toW > 0 && toH > 0 && (toW != src.w || toH != src.h || tinted)) {
+    bool stretched = toW != src.w || toH != src.h;
+    if (!flip && screenSized && toW > 0 && toH > 0 && (stretched || tinted)) {
       Stretch key{mirror, src.x, src.y, src.w, src.h, toW, toH, baked.r, baked.g, baked.b, baked.a};
-      if (SDL_Texture* prepared = stretchedTexture(picture, texture, key)) {
+      SDL_Texture* prepared = stretchedTexture(picture, texture, key);
+      if (prepared) {
+        c = {255, 255, 255, picture.opaque ? c.a : Uint8(255)};
+      } else if (stretched && tinted) {
+        // Fading or tinted anew each frame at one size: at least the stretch is kept.
+        key.r = key.g = key.b = key.a = 255;
+        prepared = stretchedTexture(picture, texture, key);
+      }
+      if (prepared) {
         texture = prepared;
         src = {0, 0, toW, toH};
         dst.w = float(toW);
         dst.h = float(toH);
-        c = {255, 255, 255, picture.opaque ? c.a : Uint8(255)};
       }
     }
     SDL_SetTextureBlendMode(texture, picture.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
