@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game, its server and the tests need (only what is missing).
+# With --sound-generator, also what the sound generator (tools/gensound) needs; neither
+# the game nor the tests need it, since the sounds it makes are kept in assets/.
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config ninja-build
@@ -8,6 +10,10 @@ packages=(
   libcpp-httplib-dev libssl-dev libsodium-dev libsecret-1-dev
   libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
 )
+if [ "${1:-}" = "--sound-generator" ]; then
+  # FluidR3_GM is under the MIT licence, so the music rendered with it is ours to ship.
+  packages+=(libsndfile1-dev libfluidsynth-dev fluid-soundfont-gm)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

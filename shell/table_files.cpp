@@ -162,7 +162,11 @@ RecordLoad TableFiles::loadGame(std::int64_t now, std::string_view systemLanguag
   nlohmann::json backup;
   if (readStored(backupName(stored), folder, backup) == TableRead::Ok && fromJson(backup, RecordOrigin::FromBackup)) {
     log::warn(mainDamaged ? "saved record damaged: the backup was loaded" : "saved record missing: the backup was loaded");
-    if (mainDamaged) moveAside();
+    if (mainDamaged && !moveAside()) {
+      // Could not move it aside: do not write over it.
+      result.saved = false;
+      return result;
+    }
     // The next save writes the main file again; until then the backup stays as it is.
     result.saved = saveGame(result.game);
     return result;

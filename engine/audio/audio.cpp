@@ -85,8 +85,7 @@ int Audio::play(SoundHandle sound, PlayOptions options) {
   }
   stop(channel);  // a new sound replaces the old one, whose callback learns it was stopped
   std::uint64_t generation = ++generation_[channel];
-  if (!devicePlay(channel, sound.id, options)) {
-    tovik::log::warn("audio: the device did not play \"" + found->second.file + "\"");
+  if (!devicePlay(channel, sound.id, options)) {  // the device logs why
     fail(options, sound);
     return 0;
   }

@@ -35,6 +35,7 @@ SdlAudio::SdlAudio(std::filesystem::path soundFolder, EventQueue& events) : Audi
     return;
   }
   Mix_AllocateChannels(kAudioChannels + 1);
+  loader_ = std::make_unique<ChunkLoader>();
   openDevice = this;
   Mix_ChannelFinished(&SdlAudio::channelFinished);
   opened_ = true;
@@ -45,7 +46,7 @@ SdlAudio::~SdlAudio() {
   Mix_ChannelFinished(nullptr);
   Mix_HaltChannel(-1);
   openDevice = nullptr;
-  for (auto& [id, chunk] : chunks_) Mix_FreeChunk(chunk);
+  loader_.reset();  // frees every chunk while the mixer is still open
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -58,29 +59,29 @@ void SdlAudio::channelFinished(int channel) {
 bool SdlAudio::deviceLoad(int id, const std::filesystem::path& file, bool stream) {
   (void)stream;
   if (!opened_) return false;
-  Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
-  if (!chunk) {
-    tovik::log::warn("audio: cannot decode " + file.string() + ": " + Mix_GetError());
-    return false;
-  }
-  chunks_[id] = chunk;
+  files_[id] = file.string();
+  loader_->request(id, file.string());
   return true;
 }
 
 void SdlAudio::deviceFree(int id) {
-  auto found = chunks_.find(id);
-  if (found == chunks_.end()) return;
-  Mix_FreeChunk(found->second);
-  chunks_.erase(found);
+  if (!opened_) return;
+  loader_->forget(id);
+  files_.erase(id);
 }
 
 bool SdlAudio::devicePlay(int channel, int id, const PlayOptions& options) {
-  auto found = chunks_.find(id);
-  if (found == chunks_.end()) return false;
+  std::string error;
+  Mix_Chunk* chunk = opened_ ? loader_->take(id, &error) : nullptr;
+  if (!chunk) {
+    const std::string& file = files_[id];
+    tovik::log::once("decode:" + file, "audio: cannot decode " + file + ": " + error + "; it stays silent");
+    return false;
+  }
   int ticks = options.durationMs > 0 ? options.durationMs : -1;
-  int played = options.fadeInMs > 0
-                   ? Mix_FadeInChannelTimed(channel, found->second, options.loops, options.fadeInMs, ticks)
-                   : Mix_PlayChannelTimed(channel, found->second, options.loops, ticks);
+  int played = options.fadeInMs > 0 ? Mix_FadeInChannelTimed(channel, chunk, options.loops, options.fadeInMs, ticks)
+                                    : Mix_PlayChannelTimed(channel, chunk, options.loops, ticks);
+  if (played != channel) tovik::log::warn("audio: the mixer did not play " + files_[id] + ": " + Mix_GetError());
   return played == channel;
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 // Audio on SDL2_mixer. Game channel n is mixer channel n (32 are allocated, 0 unused).
-// The mixer reports finished channels on its own thread; Audio posts them on.
+// The mixer reports finished channels on its own thread; Audio posts them on. Files are
+// decoded in the background from the moment they are loaded (ChunkLoader): a play waits
+// only for a sound the decoder has not finished yet.
 #include <map>
 #include <memory>
 
 #include "engine/audio/audio.hpp"
-
-struct Mix_Chunk;
+#include "engine/audio/chunk_loader.hpp"
 
 namespace tovik::engine {
 
@@ -28,7 +29,8 @@ class SdlAudio final : public Audio {
   static void channelFinished(int channel);
 
   bool opened_ = false;
-  std::map<int, Mix_Chunk*> chunks_;
+  std::unique_ptr<ChunkLoader> loader_;
+  std::map<int, std::string> files_;  // loaded sound id -> file, for the log
 };
 
 // The device when there is one, else the headless record (logged).

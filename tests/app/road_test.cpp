@@ -5,7 +5,6 @@
 // and read the diff before committing it.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +14,7 @@
 
 #if defined(TOVIK_GAME_BIN) && defined(TOVIK_SERVER_BIN)
 #include "server/proceso_servidor.hpp"
+#include "support/program_run.hpp"
 
 namespace {
 
@@ -36,22 +36,16 @@ std::string readFile(const fs::path& path) {
   return text.str();
 }
 
-// Runs the game to the end of its script and returns what it traced.
-std::string playRoad(int port, const fs::path& dataDir) {
-  using tovik::pruebas::CuentaApiPrueba;
-  std::string command = "LC_ALL=es_ES.UTF-8 LANG=es_ES.UTF-8 '" + std::string(TOVIK_GAME_BIN) +
-                        "' --headless --seed 7 --trace --script '" + (kHere / "road.script").string() +
-                        "' --data-dir '" + dataDir.string() + "' --server http://127.0.0.1:" +
-                        std::to_string(port) + "/ --api-user " + CuentaApiPrueba::usuario + " --api-password " +
-                        CuentaApiPrueba::password + " 2>'" + (dataDir / "stderr.txt").string() + "'";
-  std::string out;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    int status = pclose(pipe);
-    EXPECT_EQ(status, 0) << "tovik exited badly; its log is in " << (dataDir / "stderr.txt");
-  }
-  return out;
+// Runs the game to the end of its script and returns what it traced. The game gets its
+// own server, data folder, settings, Spanish locale and environment (no session bus).
+std::string playRoad(const tovik::pruebas::ProcesoServidor& server, const fs::path& dataDir) {
+  server.ajustesDelJuego(dataDir / "settings.json");
+  auto run = tovik::testing::runProgram(
+      {TOVIK_GAME_BIN, "--headless", "--seed", "7", "--trace", "--script", (kHere / "road.script").string(),
+       "--data-dir", (dataDir / "data").string(), "--settings", (dataDir / "settings.json").string()},
+      {dataDir / "home", "es_ES.UTF-8"}, dataDir / "stderr.txt");
+  EXPECT_EQ(run.exitCode, 0) << "tovik exited badly; its log is in " << (dataDir / "stderr.txt");
+  return run.out;
 }
 
 TEST(Road, StartStoryCardRoundTallyQuoteLostAndTheNextCardTraceAsExpected) {
@@ -60,7 +54,7 @@ TEST(Road, StartStoryCardRoundTallyQuoteLostAndTheNextCardTraceAsExpected) {
   fs::remove_all(dataDir);
   fs::create_directories(dataDir);
 
-  const std::string actual = playRoad(server.puerto(), dataDir);
+  const std::string actual = playRoad(server, dataDir);
   const fs::path expectedFile = kHere / "road.trace";
   if (std::getenv("TOVIK_UPDATE_ROAD")) {
     std::ofstream(expectedFile, std::ios::binary) << actual;

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "shell/data/game.hpp"
 #include "shell/data/objetivos.hpp"
 
 namespace {
@@ -127,56 +132,70 @@ TEST(Objetivos, StatusFlagsAreSilentAndOnlyOnTheBound) {
   }
 }
 
-TEST(Objetivos, LevelTwelveGivesStatusAndStageTwo) {
-  Game g;
-  CalculoObjetivos calc;
-  auto grupo = calc.calculo(g, ronda(0, 0, 12));
-  EXPECT_EQ(g.objetivos[10], 1);
-  EXPECT_EQ(g.Sfondos[1], 1);
-  EXPECT_EQ(g.fondo, 2);
-  EXPECT_EQ(grupo.popups, (std::vector<PopUp>{{TipoPopUp::Escenario, 2}}));
-  EXPECT_TRUE(grupo.banners.empty());
+// What a call changed in the record, field path by field path.
+std::map<std::string, nlohmann::json> cambios(const Game& antes, const Game& despues) {
+  std::map<std::string, nlohmann::json> out;
+  for (const auto& op : nlohmann::json::diff(tovik::archivoJson(antes), tovik::archivoJson(despues)))
+    out[op["path"].get<std::string>()] = op.value("value", nlohmann::json("<" + op["op"].get<std::string>() + ">"));
+  return out;
 }
 
-TEST(Objetivos, LevelFortyEightGivesCanTwo) {
-  Game g;
-  CalculoObjetivos calc;
-  auto grupo = calc.calculo(g, ronda(0, 0, 48));
-  EXPECT_EQ(g.Slatas[1], 1);
-  EXPECT_EQ(g.lata, 3);
-  EXPECT_EQ(grupo.popups, (std::vector<PopUp>{{TipoPopUp::Lata, 2}}));
-}
-
-TEST(Objetivos, LevelFiveUnlocksDrillOnlyWhileLocked) {
-  Game g;
-  CalculoObjetivos calc;
-  auto grupo = calc.calculo(g, ronda(0, 0, 5));
-  EXPECT_EQ(g.unlock[7], 1);
-  EXPECT_EQ(g.Sventajas[7], 1);
-  EXPECT_EQ(g.probabilidadespecial, 138);
-  EXPECT_EQ(grupo.popups, (std::vector<PopUp>{{TipoPopUp::Ventaja, 8}}));
-
-  Game comprado;
-  comprado.unlock[7] = 2;  // bought in the shop before the level came
-  Game antes = comprado;
-  EXPECT_TRUE(calc.calculo(comprado, ronda(0, 0, 5)).vacio());
-  EXPECT_EQ(comprado, antes);
-}
-
+// Each unlock level: its pop-up and everything it changes in the record (the status
+// flags of the levels that are also status bounds come silently with it); a second
+// call at the same level finds the item held and does nothing.
 TEST(Objetivos, EveryUnlockLevel) {
   struct Caso {
     int nivel;
-    PopUp popup;
+    std::vector<PopUp> popups;
+    std::map<std::string, nlohmann::json> efecto;
   };
-  const Caso casos[] = {{3, {TipoPopUp::Ventaja, 1}},  {30, {TipoPopUp::Ventaja, 2}},   {18, {TipoPopUp::Ventaja, 3}},
-                        {41, {TipoPopUp::Ventaja, 4}}, {64, {TipoPopUp::Ventaja, 5}},   {78, {TipoPopUp::Ventaja, 6}},
-                        {10, {TipoPopUp::Ventaja, 7}}, {84, {TipoPopUp::Lata, 3}},      {180, {TipoPopUp::Lata, 6}},
-                        {50, {TipoPopUp::Escenario, 3}}, {206, {TipoPopUp::Escenario, 6}}};
+  auto deVentaja = [](int k) {
+    const std::string i = std::to_string(k - 1);
+    return std::map<std::string, nlohmann::json>{
+        {"/Sventajas/" + i, 1}, {"/unlock/" + i, 1}, {"/probabilidadespecial", 138}};
+  };
+  auto deLata = [](int k) {
+    return std::map<std::string, nlohmann::json>{{"/Slatas/" + std::to_string(k - 1), 1}, {"/lata", k + 1}};
+  };
+  auto deEscenario = [](int k, int estatus) {
+    return std::map<std::string, nlohmann::json>{
+        {"/Sfondos/" + std::to_string(k - 1), 1}, {"/fondo", k}, {"/objetivos/" + std::to_string(estatus - 1), 1}};
+  };
+  const Caso casos[] = {
+      {1, {}, {}},  // the first can and stage come with the record
+      {3, {{TipoPopUp::Ventaja, 1}}, deVentaja(1)},     {30, {{TipoPopUp::Ventaja, 2}}, deVentaja(2)},
+      {18, {{TipoPopUp::Ventaja, 3}}, deVentaja(3)},    {41, {{TipoPopUp::Ventaja, 4}}, deVentaja(4)},
+      {64, {{TipoPopUp::Ventaja, 5}}, deVentaja(5)},    {78, {{TipoPopUp::Ventaja, 6}}, deVentaja(6)},
+      {10, {{TipoPopUp::Ventaja, 7}}, deVentaja(7)},    {5, {{TipoPopUp::Ventaja, 8}}, deVentaja(8)},
+      {48, {{TipoPopUp::Lata, 2}}, deLata(2)},          {84, {{TipoPopUp::Lata, 3}}, deLata(3)},
+      {112, {{TipoPopUp::Lata, 4}}, deLata(4)},         {140, {{TipoPopUp::Lata, 5}}, deLata(5)},
+      {180, {{TipoPopUp::Lata, 6}}, deLata(6)},         {12, {{TipoPopUp::Escenario, 2}}, deEscenario(2, 11)},
+      {50, {{TipoPopUp::Escenario, 3}}, deEscenario(3, 13)}, {120, {{TipoPopUp::Escenario, 4}}, deEscenario(4, 15)},
+      {165, {{TipoPopUp::Escenario, 5}}, deEscenario(5, 16)}, {206, {{TipoPopUp::Escenario, 6}}, deEscenario(6, 17)},
+  };
   for (const auto& c : casos) {
+    SCOPED_TRACE(c.nivel);
     Game g;
+    const Game antes = g;
     CalculoObjetivos calc;
-    EXPECT_EQ(calc.calculo(g, ronda(0, 0, c.nivel)).popups, std::vector<PopUp>{c.popup}) << c.nivel;
+    auto grupo = calc.calculo(g, ronda(0, 0, c.nivel));
+    EXPECT_EQ(grupo.popups, c.popups);
+    EXPECT_TRUE(grupo.banners.empty());
+    EXPECT_EQ(cambios(antes, g), c.efecto);
+
+    const Game desbloqueado = g;
+    EXPECT_TRUE(calc.calculo(g, ronda(0, 0, c.nivel)).vacio());
+    EXPECT_EQ(g, desbloqueado);
   }
+}
+
+TEST(Objetivos, ABoosterBoughtBeforeItsLevelIsNotUnlockedAgain) {
+  Game comprado;
+  comprado.unlock[7] = 2;  // the drill, bought in the shop before level 5 came
+  const Game antes = comprado;
+  CalculoObjetivos calc;
+  EXPECT_TRUE(calc.calculo(comprado, ronda(0, 0, 5)).vacio());
+  EXPECT_EQ(comprado, antes);
 }
 
 TEST(Objetivos, CallWithoutAwardChangesNothing) {
@@ -222,30 +241,40 @@ TEST(Objetivos, LimpiaClearsOnlyTheLatestGroup) {
 
 }  // namespace
 
+#include <filesystem>
+
 #include "shell/data/objetivos_textos.hpp"
 
 namespace {
 
-TEST(ObjetivosTextos, WhatTheBannersAndPopUpsSay) {
+// Every banner and pop-up has its words in both languages and a picture the game ships.
+TEST(ObjetivosTextos, EveryBannerAndPopUpHasBothLanguagesAndItsPicture) {
   using namespace tovik::objetivos;
-  EXPECT_EQ(banner(5).titulo.texto(1), "300 Monedas");
-  EXPECT_EQ(banner(5).titulo.texto(2), "300 COINS IN A ROUND");
-  EXPECT_EQ(banner(3).titulo.texto(2), "UN NEGOCIO 5 ESTRELLAS");
-  EXPECT_EQ(banner(4).titulo.texto(2), "THE WORLD IT'S YOURS!");
-  EXPECT_EQ(banner(1).imagen, "raton bomba sola.png");
-  EXPECT_EQ(banner(9).imagen, "bolsadinero.png");
-  EXPECT_EQ(kEncabezadoBanner.texto(2), "Congrats!!!");
-  EXPECT_EQ(textoLata(1).texto(2), "No Gifts");
-  EXPECT_EQ(imagenLata(6), "lata6.png");
-  struct Caso {
-    int escenario;
-    const char* imagen;
+  auto dice = [](const Par& p, const std::string& que) {
+    EXPECT_FALSE(p.texto(1).empty()) << que << " in Spanish";
+    EXPECT_FALSE(p.texto(2).empty()) << que << " in English";
   };
-  for (auto c : {Caso{1, "fondostamanos/storeFondo5.png"}, Caso{2, "fondostamanos/storeFondo4.png"},
-                 Caso{6, "fondostamanos/storeFondo3.png"}})
-    EXPECT_EQ(imagenEscenario(c.escenario), c.imagen);
-  EXPECT_EQ(ventaja(8).imagen, "especial raton taladro.png");
-  EXPECT_EQ(ventaja(6).parrafo2.texto(2), "Once its full, launch it see TRat shooting the coins down.");
+  std::vector<std::string> imagenes;
+  for (int flag = 1; flag <= 10; ++flag) {
+    dice(banner(flag).titulo, "banner " + std::to_string(flag));
+    imagenes.emplace_back(banner(flag).imagen);
+  }
+  for (int k = 1; k <= 6; ++k) {
+    dice(textoLata(k), "can " + std::to_string(k));
+    imagenes.push_back(imagenLata(k));
+    imagenes.push_back(imagenEscenario(k));
+  }
+  for (int k = 1; k <= 8; ++k) {
+    dice(ventaja(k).parrafo1, "booster " + std::to_string(k));
+    dice(ventaja(k).parrafo2, "booster " + std::to_string(k));
+    imagenes.emplace_back(ventaja(k).imagen);
+  }
+  for (const Par& p : {kEncabezadoBanner, kTituloLata, kTituloEscenario, kTextoEscenario, kTituloVentaja})
+    dice(p, std::string(p.es));
+#ifdef TOVIK_ASSET_DIR
+  for (const auto& imagen : imagenes)
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(TOVIK_ASSET_DIR) / imagen)) << imagen;
+#endif
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
+#include "files_scratch_folder.hpp"
+#include "support/process_state.hpp"
 #include "support/test_app.hpp"
 
 namespace {
@@ -28,12 +29,12 @@ void buildScene(App& app) {
 // The window back end on SDL's dummy video driver, with the software renderer it
 // falls back to, draws exactly what headless draws.
 TEST(Backends, TheWindowAndHeadlessDrawTheSamePicture) {
-  auto dir = std::filesystem::temp_directory_path() / ("tovik-backends-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-  ::setenv("SDL_RENDER_DRIVER", "software", 1);
+  tovik::testing::ScratchFolder scratch;
+  const auto& dir = scratch.path();
   std::unique_ptr<App> window;
   {
+    // Only while the window is made: the headless app below must not see them.
+    tovik::testing::ScopedEnv video("SDL_VIDEODRIVER", "dummy"), render("SDL_RENDER_DRIVER", "software");
     tovik::testing::LogCapture quiet;
     AppConfig config;
     config.headless = false;
@@ -45,8 +46,6 @@ TEST(Backends, TheWindowAndHeadlessDrawTheSamePicture) {
     } catch (const std::exception&) {
     }
   }
-  ::unsetenv("SDL_VIDEODRIVER");
-  ::unsetenv("SDL_RENDER_DRIVER");
   if (!window) GTEST_SKIP() << "no dummy video driver in this SDL";
   tovik::testing::TestApp headless;
   buildScene(*window);
@@ -67,7 +66,6 @@ TEST(Backends, TheWindowAndHeadlessDrawTheSamePicture) {
   }
   EXPECT_EQ(differing, 0);
   window.reset();
-  if (!HasFailure()) std::filesystem::remove_all(dir);
 }
 
 }  // namespace

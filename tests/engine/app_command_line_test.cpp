@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -8,7 +7,13 @@
 #include "engine/app/options.hpp"
 #include "engine/app/script.hpp"
 #include "engine/app/script_player.hpp"
+#include "files_scratch_folder.hpp"
+#include "support/process_state.hpp"
+#include "support/program_run.hpp"
 #include "support/test_app.hpp"
+#if defined(TOVIK_GAME_BIN) && defined(TOVIK_SERVER_BIN)
+#include "server/proceso_servidor.hpp"
+#endif
 
 namespace {
 using namespace tovik::engine;
@@ -105,18 +110,7 @@ TEST(Script, APlayerTapsDragsAndQuitsOnTime) {
   EXPECT_TRUE(player.finished());
 }
 
-#ifdef TOVIK_GAME_BIN
-// Runs the real program headless; returns its exit code and standard output.
-std::pair<int, std::string> runTovik(const std::string& args) {
-  std::string command = std::string(TOVIK_GAME_BIN) + " " + args + " 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string out;
-  char buffer[512];
-  while (pipe && fgets(buffer, sizeof buffer, pipe)) out += buffer;
-  int status = pipe ? pclose(pipe) : -1;
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
-
+#if defined(TOVIK_GAME_BIN) && defined(TOVIK_SERVER_BIN)
 std::string readFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream s;
@@ -124,35 +118,66 @@ std::string readFile(const std::filesystem::path& path) {
   return s.str();
 }
 
-TEST(TovikBinary, AScriptedHeadlessRunRepeatsExactly) {
-  auto dir = std::filesystem::temp_directory_path() / ("tovik-run-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+// A folder for one run of the real program: its server, settings, data, home, log.
+class TovikBinary : public ::testing::Test {
+ protected:
+  // Runs the program headless with `args` after its own settings and data folder; the
+  // run's folder is `name` inside the test's folder.
+  tovik::testing::ProgramResult run(const std::string& name, std::vector<std::string> args) {
+    auto dir = scratch.path() / name;
+    std::filesystem::create_directories(dir / "data");
+    server.ajustesDelJuego(dir / "settings.json");
+    std::vector<std::string> argv = {TOVIK_GAME_BIN, "--headless", "--settings", (dir / "settings.json").string(),
+                                     "--data-dir", (dir / "data").string()};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return tovik::testing::runProgram(argv, {dir / "home", "es_ES.UTF-8"}, dir / "stderr.txt");
+  }
+
+  tovik::testing::ScratchFolder scratch;
+  tovik::pruebas::ProcesoServidor server;
+};
+
+TEST_F(TovikBinary, AScriptedHeadlessRunRepeatsExactly) {
+  const auto dir = scratch.path();
   {
     std::ofstream script(dir / "run.txt");
     script << "at 100 tap 60 400\nat 300 drag 60 400 260 100 300\nat 800 screenshot " << (dir / "mid.png").string()
            << "\nat 900 key back\n";
   }
   // Each run starts from an empty documents folder, as a first launch does.
-  auto run = [&](const std::string& name) {
-    std::filesystem::create_directories(dir / name);
-    return runTovik("--headless --width 320 --height 480 --seed 7 --trace --data-dir " + (dir / name).string() +
-                    " --script " + (dir / "run.txt").string() + " --screenshot " + (dir / (name + ".png")).string());
+  auto runOnce = [&](const std::string& name) {
+    return run(name, {"--width", "320", "--height", "480", "--seed", "7", "--trace", "--script",
+                      (dir / "run.txt").string(), "--screenshot", (dir / (name + ".png")).string()});
   };
-  auto first = run("a");
+  auto first = runOnce("a");
   auto mid = readFile(dir / "mid.png");
-  auto second = run("b");
-  EXPECT_EQ(first.first, 0);
-  EXPECT_EQ(second.first, 0);
-  EXPECT_FALSE(first.second.empty());
-  EXPECT_EQ(first.second, second.second);
+  auto second = runOnce("b");
+  EXPECT_EQ(first.exitCode, 0);
+  EXPECT_EQ(second.exitCode, 0);
+  EXPECT_FALSE(first.out.empty());
+  EXPECT_EQ(first.out, second.out);
   EXPECT_FALSE(mid.empty());
   EXPECT_EQ(readFile(dir / "a.png"), readFile(dir / "b.png"));
   EXPECT_EQ(mid, readFile(dir / "mid.png"));
 
   std::ofstream(dir / "bad.txt") << "at 100 tap 1 2\nat 200 jump\n";
-  EXPECT_EQ(runTovik("--headless --script " + (dir / "bad.txt").string()).first, 2);
-  EXPECT_EQ(runTovik("--headless --run-ms never").first, 2);
-  std::filesystem::remove_all(dir);
+  EXPECT_EQ(run("bad-script", {"--script", (dir / "bad.txt").string()}).exitCode, 2);
+  EXPECT_EQ(run("bad-option", {"--run-ms", "never"}).exitCode, 2);
+}
+
+// The run sees none of the test's environment: a session bus named there is not used
+// (the secrets go to the file inside the data folder), nor the test's home.
+TEST_F(TovikBinary, ARunNeverReachesTheSessionBusOrTheHomeOfTheTest) {
+  tovik::testing::ScopedEnv bus("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + (scratch / "no-bus").string()).c_str());
+  tovik::testing::ScopedEnv home("HOME", (scratch / "test-home").c_str());
+  auto result = run("alone", {"--run-ms", "500"});
+  EXPECT_EQ(result.exitCode, 0);
+  const std::string log = readFile(scratch / "alone" / "stderr.txt");
+  EXPECT_NE(log.find("secure store: using the private file in " + (scratch / "alone" / "data").string()),
+            std::string::npos)
+      << log;
+  EXPECT_EQ(log.find("Secret Service"), std::string::npos) << log;
+  EXPECT_FALSE(std::filesystem::exists(scratch / "test-home"));
 }
 #endif
 

@@ -6,6 +6,7 @@
 #include "engine/files/atomic_write.hpp"
 #include "engine/files/files.hpp"
 #include "files_scratch_folder.hpp"
+#include "support/process_state.hpp"
 
 namespace {
 
@@ -105,19 +106,7 @@ TEST_F(FilesTest, FailedRenameReportsFalseAndLeavesNoTemporary) {
   EXPECT_FALSE(files.write("nofolder/game.json", "record"));
 }
 
-// Sets an environment variable for one scope and puts the old value back.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    ::setenv(name, value, 1);
-  }
-  ~ScopedEnv() { old_ ? (void)::setenv(name_, old_->c_str(), 1) : (void)::unsetenv(name_); }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using tovik::testing::ScopedEnv;
 
 TEST(FolderPaths, FollowXdgOrTheDataFolder) {
   ScopedEnv home("HOME", "/home/player");

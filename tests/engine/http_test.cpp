@@ -9,6 +9,8 @@
 #include "engine/http/http_client.hpp"
 #include "engine/log.hpp"
 #include "files_scratch_folder.hpp"
+#include "support/process_state.hpp"
+#include "support/test_app.hpp"
 
 namespace {
 
@@ -96,15 +98,8 @@ struct HttpTest : ::testing::Test {
   }
   void TearDown() override { tovik::log::setSink(nullptr); }
 
-  // Runs frames until `done` holds; a generous bound only keeps a broken test from hanging.
-  template <class Done>
-  bool frames(Done done) {
-    for (int i = 0; i < 2000 && !done(); ++i) {
-      events.drain();
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return done();
-  }
+  // Delivers replies as they are posted until `done` holds (one generous bound).
+  bool frames(const std::function<bool()>& done) { return tovik::testing::deliverUntil(events, done); }
   HttpReply fetch(HttpRequest request) {
     std::optional<HttpReply> reply;
     client.request(std::move(request), [&](const HttpReply& r) { reply = r; });
@@ -236,8 +231,7 @@ TEST_F(HttpTest, ReplyArrivedButCancelledNeverCallsBack) {
   RequestId id = client.request(request, [&](const HttpReply&) { called = true; });
   EXPECT_TRUE(client.pending(id));
   // Wait, without running a frame, until the worker has posted the reply.
-  for (int i = 0; i < 2000 && events.empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  ASSERT_FALSE(events.empty());
+  ASSERT_TRUE(events.waitForWork(std::chrono::steady_clock::now() + tovik::testing::kReplyLimit));
   client.cancel(id);
   EXPECT_FALSE(client.pending(id));
   events.drain();
@@ -321,8 +315,7 @@ TEST_F(HttpTest, DownloadWithoutA2xxLeavesNoFileAndKeepsAnOldOne) {
 }
 
 TEST_F(HttpTest, LogsAndTraceNeverShowSecrets) {
-  std::vector<std::string> trace;
-  tovik::trace::setSink([&](std::string_view line) { trace.emplace_back(line); });
+  tovik::testing::TraceCapture trace;
   HttpRequest request;
   request.url = server.url("/tovik/login2.php");
   request.query.add("usuario", "api").add("password", "s3cretA").add("jugador", "ana").add("clave", "s3cretB")
@@ -331,8 +324,7 @@ TEST_F(HttpTest, LogsAndTraceNeverShowSecrets) {
   request.url = "http://127.0.0.1:1/v2.0/oauth/access_token?client_secret=s3cretD&code=s3cretE";
   request.query = Query();
   fetch(request);
-  tovik::trace::setSink(nullptr);
-  EXPECT_EQ(trace, (std::vector<std::string>{"http GET login2.php", "http GET access_token"}));
+  EXPECT_EQ(trace.lines(), (std::vector<std::string>{"http GET login2.php", "http GET access_token"}));
   std::lock_guard lock(logMutex);
   ASSERT_FALSE(logLines.empty());
   for (const auto& line : logLines) EXPECT_EQ(line.find("s3cret"), std::string::npos) << line;

@@ -5,8 +5,8 @@
 #include <thread>
 
 #include "engine/http/http_client.hpp"
-#include "engine/log.hpp"
 #include "files_scratch_folder.hpp"
+#include "support/test_app.hpp"
 
 namespace {
 
@@ -30,7 +30,7 @@ TEST(HttpTls, VerifiesTheServerCertificate) {
   int port = server.bind_to_any_port("127.0.0.1");
   std::thread thread([&] { server.listen_after_bind(); });
 
-  tovik::log::setSink([](std::string_view, std::string_view) {});
+  tovik::testing::LogCapture quiet;
   EventQueue events;
   {
     HttpClient client(events);
@@ -40,10 +40,7 @@ TEST(HttpTls, VerifiesTheServerCertificate) {
       request.caFile = caFile;
       std::optional<HttpReply> reply;
       client.request(request, [&](const HttpReply& r) { reply = r; });
-      for (int i = 0; i < 2000 && !reply; ++i) {
-        events.drain();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      }
+      tovik::testing::deliverUntil(events, [&] { return reply.has_value(); });
       return reply.value_or(HttpReply{});
     };
     HttpReply trusted = fetch((scratch / "cert.pem").string());
@@ -54,7 +51,6 @@ TEST(HttpTls, VerifiesTheServerCertificate) {
     EXPECT_TRUE(untrusted.isError);
     EXPECT_EQ(untrusted.status, 0);
   }
-  tovik::log::setSink(nullptr);
   server.stop();
   thread.join();
 }

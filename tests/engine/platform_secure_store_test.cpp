@@ -2,10 +2,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <cstdlib>
-
 #include "engine/platform/file_secure_store.hpp"
 #include "files_scratch_folder.hpp"
+#include "support/process_state.hpp"
 #include "support/test_app.hpp"
 
 namespace tovik::engine {
@@ -57,9 +56,7 @@ TEST(PlatformSecureStore, BrokenFileStartsEmptyAndIsLogged) {
 
 TEST(PlatformSecureStore, DesktopStoreWithoutASessionBusUsesTheFile) {
   ScratchFolder folder;
-  const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-  std::string saved = bus ? bus : "";
-  ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+  tovik::testing::ScopedEnv noBus("DBUS_SESSION_BUS_ADDRESS", nullptr);
   tovik::testing::LogCapture log;
   auto store = makeDesktopSecureStore(folder / "secrets");
   ASSERT_TRUE(store->set("contrasena", "x-secret"));
@@ -71,7 +68,6 @@ TEST(PlatformSecureStore, DesktopStoreWithoutASessionBusUsesTheFile) {
   EXPECT_EQ(restarted->get("access_token"), std::nullopt);
   EXPECT_FALSE(log.contains("x-secret"));  // no value reaches the log
   EXPECT_FALSE(log.contains("t-secret"));
-  if (bus) ::setenv("DBUS_SESSION_BUS_ADDRESS", saved.c_str(), 1);
 }
 
 }  // namespace

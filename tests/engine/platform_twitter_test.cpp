@@ -89,12 +89,9 @@ class PlatformTwitter : public EngineTest {
  protected:
   PlatformTwitter() { pages.redirect(fake.base() + "oauth/authenticate", std::string(kCallback) + "?oauth_token=RT&oauth_verifier=VER"); }
   TwitterConfig config() { return {"CK", "CS", kCallbackHost, fake.base()}; }
-  template <class Done>
-  void waitFor(Done done) {
-    for (int i = 0; i < 1000 && !done(); ++i) {
-      ui.frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+  // Replies are delivered as they come, the virtual clock held still while any is out.
+  void waitFor(const std::function<bool()>& done) {
+    ui.framesUntil(done, [this] { return http.pendingCount() > 0; });
   }
   FakeTwitter fake;
   ScriptedPageFetcher pages;

@@ -128,10 +128,7 @@ TEST(PlatformCurlPageFetcher, HandsBackTheRedirectInsteadOfFollowingIt) {
     Seen seen;
     auto view = WebView::open(fetcher, nullptr, {}, recorder(seen));
     view->load(base + "/dialog");
-    for (int i = 0; i < 400 && seen.loaded.empty() && seen.errors.empty(); ++i) {
-      events.drain();
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    tovik::testing::deliverUntil(events, [&] { return !seen.loaded.empty() || !seen.errors.empty(); });
     EXPECT_EQ(seen.requests, (std::vector<std::string>{base + "/dialog", base + "/home.php?code=xyz"}));
     EXPECT_EQ(seen.loaded, std::vector<std::string>{base + "/home.php?code=xyz"});
   }

@@ -2,6 +2,10 @@
 
 #include "flow/rules/cierre.hpp"
 
+#include <nlohmann/json.hpp>
+
+#include "shell/data/game.hpp"
+
 namespace {
 
 using namespace tovik;
@@ -63,9 +67,9 @@ TEST(Cierre, PassCreditIsOneStep) {
   EXPECT_EQ(c.calculo.monedas, 40);
   EXPECT_EQ(c.calculo.nivel, 12);
 
-  auto otra = cierre.acreditar(g);  // a second call pays nothing more
-  EXPECT_EQ(g.levelcompleto, 12);
-  EXPECT_EQ(g.totalfortuna, 4300);
+  const Game pagado = g;
+  auto otra = cierre.acreditar(g);  // a second call pays nothing more: the whole record stays
+  EXPECT_TRUE(g == pagado) << nlohmann::json::diff(archivoJson(pagado), archivoJson(g)).dump();
   EXPECT_EQ(otra.valor, c.valor);
 }
 
@@ -92,6 +96,10 @@ TEST(Cierre, FailureCreditsCoinsAndTheBillsRecord) {
   EXPECT_FALSE(c.calculo.nivel);
   EXPECT_EQ(c.calculo.billetes, 4000);
   EXPECT_EQ(c.calculo.monedas, 30);
+
+  const Game pagado = g;
+  cierre.acreditar(g);  // nor does a failure pay twice
+  EXPECT_TRUE(g == pagado) << nlohmann::json::diff(archivoJson(pagado), archivoJson(g)).dump();
 }
 
 TEST(Cierre, CountModesHandOverTheCount) {

@@ -167,15 +167,9 @@ class EscenasTest : public ::testing::Test {
     for (const auto& p : audio.plays()) out.push_back(std::to_string(p.channel) + " " + p.file);
     return out;
   }
-  // Delivers the loopback replies without moving the virtual clock; false if they never came.
-  bool esperar(const std::function<bool()>& listo) {
-    for (int i = 0; i < 2500; ++i) {
-      ui.app().events().drain();
-      if (listo()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return false;
-  }
+  // Delivers the loopback replies as they come without moving the virtual clock; false
+  // if they never came.
+  bool esperar(const std::function<bool()>& listo) { return ui.deliverUntil(listo); }
   std::shared_ptr<engine::DisplayObject> buscar(const std::string& nombre) { return ui.findByName(nombre); }
   std::shared_ptr<engine::Text> texto(const std::string& contenido) { return ui.findText(contenido); }
   bool visible(const std::string& nombre) {

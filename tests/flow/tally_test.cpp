@@ -71,10 +71,13 @@ TEST_F(TallyTest, FullPassCreditsAtOnceThenQuoteAndWonScreens) {
   EXPECT_EQ(game.coins, 1300);
   EXPECT_EQ(game.record[0], 300);
   EXPECT_EQ(game.record[1], 6000);
+  const Game acreditado = game;
   ui.advance(flow::tally::kBarraFinal - flow::tally::kCredito + 100);
   EXPECT_EQ(textoDe("bar text"), "OBJETIVO ALCANZADO!!!");
   EXPECT_EQ(textoDe("bills balance"), "26,000");
   EXPECT_TRUE(buscar("tip bar")) << "offline: the tip bar";
+  EXPECT_TRUE(game == acreditado) << "the rest of the tally changed the record: "
+                                  << nlohmann::json::diff(archivoJson(acreditado), archivoJson(game)).dump();
   jugar();
   EXPECT_EQ(actual(), "frases1");
   ui.advance(1200);
@@ -174,12 +177,14 @@ TEST_F(TallyTest, PassIntoAStatusLevelGoesThroughTheCutScene) {
 TEST_F(TallyTest, LeavingBetweenCreditAndBarKeepsTheWholeCredit) {
   finDeRonda(ronda(6000, 300, 1, 5000, true));
   ui.advance(flow::tally::kCredito + 100);
+  const Game acreditado = game;
   // The back key's quit-round overlay cancels every timer here.
   ui.app().tweens().cancelAll();
   ui.advance(3000);
   EXPECT_EQ(game.levelcompleto, 8);
   EXPECT_EQ(game.totalfortuna, 26000) << "a raised level never goes without the round's money";
   EXPECT_EQ(game.coins, 1300);
+  EXPECT_TRUE(game == acreditado) << nlohmann::json::diff(archivoJson(acreditado), archivoJson(game)).dump();
 }
 
 TEST_F(TallyTest, APlaySceneLeftBeforeTheCreditTimeCreditsNothing) {
@@ -292,8 +297,7 @@ TEST_F(TallyCompartirTest, TheFacebookPostPaysOnlyA2xxWithAnId) {
   EXPECT_TRUE(vistoMensaje);
 }
 
-TEST_F(TallyCompartirTest, ATweetCarriesTheTallyAsAJpegAndPaysOnceBesideAPost) {
-  servidor.responder("/facebook/v2.0/me/feed", R"({"id":"1001_8"})");
+TEST_F(TallyCompartirTest, ATweetCarriesTheTallyAsAJpegAndPaysOnce) {
   alaBarra();
   pulsar("tw logo");
   pulsar("tw confirm yes");
@@ -311,8 +315,35 @@ TEST_F(TallyCompartirTest, ATweetCarriesTheTallyAsAJpegAndPaysOnceBesideAPost) {
   twitter.tweets()[0].onPosted();
   EXPECT_EQ(game.coins, antes + 100);
   EXPECT_EQ(textoDe("share text"), "TWITTEADO CORRECTAMENTE!");
+  const Game pagado = game;
   twitter.tweets()[0].onPosted();
-  EXPECT_EQ(game.coins, antes + 100) << "once per tally";
+  EXPECT_TRUE(game == pagado) << "once per tally: "
+                              << nlohmann::json::diff(archivoJson(pagado), archivoJson(game)).dump();
+}
+
+// The reward is one per tally: a tweet still out when the post is confirmed pays nothing
+// more when it lands, and the bar keeps the first success's words.
+TEST_F(TallyCompartirTest, APostAndATweetInOneTallyPayOnce) {
+  servidor.responder("/facebook/v2.0/me/feed", R"({"id":"1001_8"})");
+  alaBarra();
+  const auto antes = game.coins;
+  pulsar("tw logo");
+  pulsar("tw confirm yes");
+  ASSERT_EQ(twitter.tweets().size(), 1u);
+  EXPECT_EQ(game.coins, antes) << "nothing before the tweet is confirmed";
+  pulsar("fb logo");
+  pulsar("fb confirm yes");
+  ASSERT_TRUE(esperar([&] { return textoDe("share text") == "POSTEO REALIZADO!"; })) << textoDe("share text");
+  EXPECT_EQ(servidor.cuantos("/facebook/v2.0/me/feed"), 1);
+  EXPECT_EQ(game.coins, antes + 100);
+  const Game pagado = game;
+  twitter.tweets()[0].onPosted();
+  EXPECT_TRUE(game == pagado) << "the tweet paid again: "
+                              << nlohmann::json::diff(archivoJson(pagado), archivoJson(game)).dump();
+  EXPECT_EQ(textoDe("share text"), "POSTEO REALIZADO!");
+  jugar();
+  EXPECT_EQ(actual(), "frases1");
+  EXPECT_EQ(game.coins, antes + 100);
 }
 
 TEST_F(TallyCompartirTest, ATweetThatLandsAfterLeavingStillPaysOnce) {

@@ -412,17 +412,17 @@ TEST_F(TarjetaTest, ReplyForAnEarlierVisitIsIgnored) {
   servidor.horaDelPedido(2, T);
 
   abrirTarjeta();
-  ASSERT_TRUE(esperar([&] { return servidor.pedidos() == 1; }));
+  ASSERT_TRUE(servidor.esperarPedidos(1));
   master.QUITAESCENA("transjugar", "fade");
   master.NUEVAESCENA("menu", "fade");
   ui.frames(1);
   abrirTarjeta();
-  ASSERT_TRUE(esperar([&] { return servidor.pedidos() == 2; }));
+  ASSERT_TRUE(servidor.esperarPedidos(2));
   auto* tarjeta = dynamic_cast<flow::Transjugar*>(master.requerido);
   ASSERT_TRUE(tarjeta);
 
   servidor.liberarHasta(1);
-  drenar();
+  ASSERT_TRUE(drenar(1));
   EXPECT_FALSE(tarjeta->horaServidor().has_value());
   EXPECT_EQ(game.ultimaboveda, std::optional<std::int64_t>(T - 100));
 

@@ -59,6 +59,7 @@ class ServidorJuego {
     servidor_.Get("/tovik/fecha.php", [this](const httplib::Request&, httplib::Response& res) {
       std::unique_lock lock(mutex_);
       const int ticket = ++pedidos_;
+      puerta_.notify_all();  // a test may be waiting for this request to come in
       puerta_.wait(lock, [&] { return !retener_ || ticket <= liberados_ || parar_; });
       auto it = porTicket_.find(ticket);
       res.set_content(it != porTicket_.end() ? it->second : cuerpo_, "application/json");
@@ -129,6 +130,11 @@ class ServidorJuego {
     std::lock_guard lock(mutex_);
     return pedidos_;
   }
+  // Waits until `n` requests for the time have come in (one generous bound).
+  bool esperarPedidos(int n) {
+    std::unique_lock lock(mutex_);
+    return puerta_.wait_for(lock, kReplyLimit, [&] { return pedidos_ >= n; });
+  }
 
  private:
   httplib::Server servidor_;
@@ -155,7 +161,6 @@ class FlujoTest : public ::testing::Test {
   FlujoTest() {
     log::setSink([](std::string_view, std::string_view) {});
     trace::setSink([this](std::string_view linea) { trazas.emplace_back(linea); });
-    trace::setEnabled(true);
     files.createFolders();
     files.createFolder("fbpic");
     settings.server = servidor.direccion();
@@ -186,7 +191,6 @@ class FlujoTest : public ::testing::Test {
     switcher.reset();
     master.switcher = nullptr;
     trace::setSink({});
-    trace::setEnabled(false);
     log::setSink({});
   }
 
@@ -195,21 +199,13 @@ class FlujoTest : public ::testing::Test {
     master.NUEVAESCENA(escena, "fade");
     ui.frames(1);
   }
-  // Delivers the loopback replies without moving the virtual clock; false if they never came.
-  bool esperar(const std::function<bool()>& listo) {
-    for (int i = 0; i < 2000; ++i) {
-      ui.app().events().drain();
-      if (listo()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return false;
-  }
-  // Lets replies that are under way arrive, for a check that nothing happened.
-  void drenar() {
-    for (int i = 0; i < 100; ++i) {
-      ui.app().events().drain();
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+  // Delivers the loopback replies as they come without moving the virtual clock; false
+  // if they never came.
+  bool esperar(const std::function<bool()>& listo) { return ui.deliverUntil(listo); }
+  // Lets the replies under way arrive until only `quedan` requests are still out (held
+  // back by the server), for a check that a reply did nothing.
+  bool drenar(std::size_t quedan) {
+    return esperar([&] { return http.pendingCount() <= quedan; });
   }
   std::shared_ptr<engine::DisplayObject> buscar(const std::string& nombre) { return ui.findByName(nombre); }
   std::shared_ptr<engine::Text> texto(const std::string& contenido) { return ui.findText(contenido); }

@@ -74,6 +74,15 @@ struct Mesa {
   }
 };
 
+// The hint sights on screen now as the events drew them: each hint with a direction
+// shows its sights for the event's `ms`.
+inline int mirasVivas(const Ronda& r) {
+  int n = 0;
+  for (const Event& e : r.eventos())
+    n += e.kind == EventKind::HintShown && e.a != 0 && e.t + e.ms > r.ahora();
+  return n;
+}
+
 // Police coins standing or falling on the board: a cleared cell holds a coin again as
 // soon as its refill fills it.
 inline int policiasEnTablero(const Ronda& r) {

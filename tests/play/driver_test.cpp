@@ -126,6 +126,7 @@ TEST(Conductor, RandomPlayKeepsTheBoardWhole) {
         }
         avanza(dados.range(0, 150));
         invariantes(r, "after a step");
+        EXPECT_EQ(r.totalPistas(), testing::mirasVivas(r)) << "the sight counter left the sights on screen";
         if (::testing::Test::HasFatalFailure()) {
           if (std::getenv("VOLCADO"))
             for (const Event& e : r.eventos())
@@ -139,7 +140,6 @@ TEST(Conductor, RandomPlayKeepsTheBoardWhole) {
           ASSERT_TRUE(r.tableroAsentado()) << "a cell or column stayed held";
           EXPECT_TRUE(r.revisaTableroS().empty()) << "a settled live board holds a line";
           EXPECT_EQ(r.estado().ready, 49);
-          EXPECT_GE(r.totalPistas(), 0);
         }
       }
     }

@@ -120,9 +120,11 @@ TEST(Dame, TheSightCounterFollowsLiveSightsAndNeverGoesNegative) {
   m->estado().AUTOMATICO = true;
   m->damePista(10);  // the mouse shows nothing
   EXPECT_EQ(m->totalPistas(), 2);
+  EXPECT_EQ(testing::mirasVivas(*m), 2);
   for (int i = 0; i < 20; ++i) {
     m->advance(100);
-    EXPECT_GE(m->totalPistas(), 0);
+    SCOPED_TRACE(m->ahora());
+    EXPECT_EQ(m->totalPistas(), testing::mirasVivas(*m));
   }
   EXPECT_EQ(m->totalPistas(), 0);
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 
 #include "engine/app/app.hpp"
 #include "play/jugar2/cierre_ronda.hpp"
@@ -90,12 +91,6 @@ class Jugar2Test : public AppShellTest {
   std::vector<std::string> archivos;  // the round's sound files
 };
 
-std::filesystem::path carpetaDePrueba() {
-  std::error_code ec;
-  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::filesystem::temp_directory_path() : exe.parent_path();
-}
-
 TEST_F(Jugar2Test, BoardAndHudMidRoundWithAScreenshot) {
   Jugar2& j = abre();
   EXPECT_EQ(cuenta("moneda"), 49);
@@ -115,9 +110,31 @@ TEST_F(Jugar2Test, BoardAndHudMidRoundWithAScreenshot) {
     EXPECT_GT(s.y, play::GeometriaTablero::kArriba);
     EXPECT_LT(s.y, play::GeometriaTablero::kAbajo);
   }
-  const auto png = carpetaDePrueba() / "jugar2_mitad_de_ronda.png";
+  const auto png = ui.documentsDir() / "jugar2_mitad_de_ronda.png";
   ASSERT_TRUE(ui.screenshot(png));
-  EXPECT_GT(std::filesystem::file_size(png), 0u);
+  // The picture is the board the round holds: every coin of a kind drawn alike at the
+  // centre of its cell, and each kind unlike the others.
+  const Picture foto(png);
+  ASSERT_EQ(foto.width(), 320);
+  ASSERT_EQ(foto.height(), 480);
+  auto alike = [](const Pixel& a, const Pixel& b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) <= 6;
+  };
+  std::map<int, Pixel> colorDe;
+  const auto& tablero = j.partida().ronda().tablero();
+  for (int c = 1; c <= 7; ++c)
+    for (int r = 1; r <= 7; ++r) {
+      const auto& m = tablero.at(c, r);
+      if (m.especial) continue;
+      const Pixel p = foto.at(int(play::GeometriaTablero::x(c)), int(play::GeometriaTablero::y(r)));
+      EXPECT_EQ(p.a, 255) << c << "," << r;
+      const auto [primera, nueva] = colorDe.emplace(m.tipo, p);
+      EXPECT_TRUE(alike(primera->second, p)) << "kind " << m.tipo << " drawn otherwise at " << c << "," << r;
+    }
+  EXPECT_GE(colorDe.size(), 5u);
+  for (auto a = colorDe.begin(); a != colorDe.end(); ++a)
+    for (auto b = std::next(a); b != colorDe.end(); ++b)
+      EXPECT_FALSE(alike(a->second, b->second)) << "kinds " << a->first << " and " << b->first << " look the same";
 }
 
 TEST_F(Jugar2Test, ClockTurnsRedAtNineMovingFivePixelsOnce) {

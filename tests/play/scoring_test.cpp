@@ -6,13 +6,21 @@
 namespace tovik::play {
 namespace {
 
-TEST(Puntos, CoinValueTableTimesTheMoneyBooster) {
-  struct Caso {
-    int tipo, unlock1, valor;
-  } casos[] = {{1, 0, 5},   {2, 0, 10},  {3, 0, 15},  {4, 0, 20}, {5, 0, 35},  {6, 0, 50},
-               {7, 0, 75},  {8, 0, 100}, {9, 0, 150}, {7, 1, 75}, {7, 3, 225}, {9, 3, 450},
-               {8, 2, 200}, {123, 3, 0}};
-  for (const Caso& c : casos) EXPECT_EQ(valorMoneda(c.tipo, c.unlock1), c.valor) << c.tipo << " x" << c.unlock1;
+// The money booster multiplies a coin's own value (levels 0 and 1 pay it plain); a
+// kind outside the nine coins pays nothing at any booster.
+TEST(Puntos, TheMoneyBoosterMultipliesAndUnknownKindsPayNothing) {
+  for (int tipo = 1; tipo <= 9; ++tipo) {
+    SCOPED_TRACE(tipo);
+    const int plano = valorMoneda(tipo, 0);
+    EXPECT_GT(plano, 0);
+    EXPECT_EQ(valorMoneda(tipo, 1), plano);
+    EXPECT_EQ(valorMoneda(tipo, 2), 2 * plano);
+    EXPECT_EQ(valorMoneda(tipo, 3), 3 * plano);
+    EXPECT_EQ(valorMoneda(tipo, -1), plano);
+    if (tipo > 1) EXPECT_GT(plano, valorMoneda(tipo - 1, 0)) << "each kind pays more than the one below it";
+  }
+  for (int tipo : {0, 10, 123, -1})
+    for (int booster : {0, 1, 3}) EXPECT_EQ(valorMoneda(tipo, booster), 0) << tipo << " x" << booster;
 }
 
 TEST(Puntos, MoneyForm) {

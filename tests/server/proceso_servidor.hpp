@@ -1,6 +1,7 @@
 #pragma once
-// Starts the real tovik-server on a free loopback port with a fresh data folder and its
-// own settings file, reads the port line, and stops it with SIGTERM.
+// Starts the real tovik-server on a free loopback port with a fresh data folder, its
+// own settings file and an environment of its own, reads the port line, and stops it
+// with SIGTERM.
 #include <httplib.h>
 
 #include <filesystem>
@@ -30,6 +31,9 @@ class ProcesoServidor {
   int puerto() const { return puerto_; }
   const std::filesystem::path& datos() const { return datos_; }
   std::unique_ptr<httplib::Client> cliente() const;
+  // Writes a settings file for the game that points at this server with the accounts
+  // and app ids it was started with, the other keys as the build's own settings have them.
+  void ajustesDelJuego(const std::filesystem::path& archivo) const;
   // SIGTERM and wait; the exit status (-1 when it did not exit normally).
   int parar();
 

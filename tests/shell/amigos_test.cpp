@@ -211,6 +211,7 @@ TEST_F(ServiciosTest, TheLocalServersFacebookStandInTakesTheFriendRegistration) 
   pruebas::ProcesoServidor server;
   // Our client goes before the server stops, so no open connection holds its shutdown.
   engine::HttpClient cliente{ui.app().events()};
+  vigilar(cliente);
   shell::AppContext context{ui.app(), master, game, audio, cliente, files, settings, device, secrets, tables};
   settings.server = "http://127.0.0.1:" + std::to_string(server.puerto()) + "/";
   settings.apiAccount = {pruebas::CuentaApiPrueba::usuario, pruebas::CuentaApiPrueba::password};

@@ -61,6 +61,7 @@ class AppShellTest : public ::testing::Test {
     makeSound(shell::kSoundtrack);
     musica.cargar();
     ui.app().onFrame([this](double now) { audio.update(std::int64_t(now)); });
+    settings.server = kNoServer;
     files.createFolders();
     game.RATIOX = ui.app().content().ratioX();
     game.RATIOY = ui.app().content().ratioY();

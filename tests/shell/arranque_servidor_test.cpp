@@ -42,14 +42,10 @@ class ArranqueTest : public ::testing::Test {
     o.language = "es";
     return o;
   }
-  // Frames until `done` holds; the worker thread gets a moment of real time per frame.
-  bool runUntil(const std::function<bool()>& done, int maxFrames = 3000) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (done()) return true;
-      ui.frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
+  // Frames until `done` holds; while the shell's requests are out the clock holds still
+  // and their replies are delivered as they come.
+  bool runUntil(shell::Shell& shell, const std::function<bool()>& done) {
+    return ui.framesUntil(done, [&shell] { return shell.context().http.pendingCount() > 0; });
   }
   // An account on the server holding `game` as its record.
   void createAccount(const Game& game) {
@@ -77,7 +73,7 @@ TEST_F(ArranqueTest, FirstRunFetchesTheImagesAndOpensTheStory) {
   EXPECT_EQ(shell.game().intentos, 0);
   EXPECT_TRUE(shell.blocker()->active());
   EXPECT_TRUE(ui.findByName("splash"));
-  ASSERT_TRUE(runUntil([&] { return !log.built.empty(); })) << "images missing: " << m.totaladescargar;
+  ASSERT_TRUE(runUntil(shell, [&] { return !log.built.empty(); })) << "images missing: " << m.totaladescargar;
   EXPECT_EQ(m.actual, "historia");
   EXPECT_EQ(log.built, (std::vector<std::string>{"historia:0"}));
   EXPECT_EQ(m.totaladescargar, 0);
@@ -116,7 +112,7 @@ TEST_F(ArranqueTest, RegisteredPlayersRecordArrivesWhenTheServerIsFurtherOn) {
   shell::Shell shell(ui.app(), std::move(o));
   shell.arrancar();
   EXPECT_EQ(shell.game().intentos, 0);
-  ASSERT_TRUE(runUntil([&] { return shell.game().levelcompleto == 25; }));
+  ASSERT_TRUE(runUntil(shell, [&] { return shell.game().levelcompleto == 25; }));
   EXPECT_EQ(shell.game().coins, 3100);
   EXPECT_EQ(shell.game().totalnegocios, 1);
   EXPECT_EQ(shell.game().Rnegocios[0], 9000);
@@ -142,14 +138,14 @@ TEST_F(ArranqueTest, UploadThenForcedDownloadBringsTheRecordBack) {
   bool answered = false;
   ASSERT_TRUE(shell::sync::update(shell.context(), [&] { answered = true; }));
   EXPECT_FALSE(g.fecha);  // the upload clears it and saves at once
-  ASSERT_TRUE(runUntil([&] { return answered; }));
+  ASSERT_TRUE(runUntil(shell, [&] { return answered; }));
 
   g.levelcompleto = 40;
   g.coins = 0;
   std::optional<bool> applied;
   ASSERT_TRUE(shell::sync::descarga(shell.context(), "subidaprueba", "Clave5678", true,
                                     [&](bool a) { applied = a; }));
-  ASSERT_TRUE(runUntil([&] { return applied.has_value(); }));
+  ASSERT_TRUE(runUntil(shell, [&] { return applied.has_value(); }));
   EXPECT_TRUE(*applied);
   EXPECT_EQ(g.levelcompleto, 12);
   EXPECT_EQ(g.coins, 4242);

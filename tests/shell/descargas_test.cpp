@@ -220,6 +220,7 @@ TEST_F(ServiciosTest, TheLocalServerGivesEveryImageAtTheDevicePrefixAndTheLevelF
   pruebas::ProcesoServidor server;
   // Our client goes before the server stops, so no open connection holds its shutdown.
   engine::HttpClient cliente{ui.app().events()};
+  vigilar(cliente);
   shell::AppContext context{ui.app(), master, game, audio, cliente, files, settings, device, secrets, tables};
   shell::Splash splash{ui.app(), game};
   DescargasIniciales descargas{context, splash};

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include <chrono>
 #include <future>
 #include <thread>
 
@@ -66,12 +65,9 @@ struct RequestScene : shell::Scene {
 
 class SceneLifetimeTest : public AppShellTest {
  protected:
+  // Frames until `done`; the clock holds still while a reply is out.
   bool runUntil(const std::function<bool()>& done) {
-    for (int i = 0; i < 2000 && !done(); ++i) {
-      ui.frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
+    return ui.framesUntil(done, [this] { return http.pendingCount() > 0; });
   }
   HeldServer server;
   int replies = 0;

@@ -85,6 +85,7 @@ class ServidorDePrueba {
 class ServiciosTest : public ::testing::Test {
  protected:
   ServiciosTest() {
+    settings.server = kNoServer;
     files.createFolders();
     std::filesystem::create_directories(paths.resource);
     game.RATIOX = ui.app().content().ratioX();
@@ -118,15 +119,17 @@ class ServiciosTest : public ::testing::Test {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path) << "not decoded here";
   }
-  // Frames until `hecho` holds; the HTTP worker gets a moment of real time per frame.
+  // Frames until `hecho` holds; while a request of `clientes` is out the clock holds
+  // still and its reply is delivered as it comes.
   bool hasta(const std::function<bool()>& hecho, int maxFrames = 3000) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (hecho()) return true;
-      ui.frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return hecho();
+    return ui.framesUntil(hecho, [this] {
+      for (const auto* c : clientes)
+        if (c->pendingCount() > 0) return true;
+      return false;
+    }, maxFrames);
   }
+  // A client of the test's own whose requests `hasta` waits for too.
+  void vigilar(const engine::HttpClient& cliente) { clientes.push_back(&cliente); }
   void abrir(const std::string& escena) {
     master.NUEVAESCENA(escena, "fade");
     ui.frames(1);
@@ -141,6 +144,7 @@ class ServiciosTest : public ::testing::Test {
   engine::MemorySecureStore secrets;
   engine::HeadlessAudio audio{paths.resource, ui.app().events(), 1000};
   engine::HttpClient http{ui.app().events()};
+  std::vector<const engine::HttpClient*> clientes{&http};
   shell::TableFiles tables{files, secrets, ui.app().random()};
   Game game = recordNuevo(1700000000, "es");
   shell::Master master;

@@ -19,6 +19,7 @@ namespace {
 TEST_F(ServiciosTest, AFirstRunInStartUpOrderReachesTheStory) {
   pruebas::ProcesoServidor server;
   engine::HttpClient cliente{ui.app().events()};
+  vigilar(cliente);
   shell::AppContext context{ui.app(), master, game, audio, cliente, files, settings, device, secrets, tables};
   settings.server = "http://127.0.0.1:" + std::to_string(server.puerto()) + "/";
   shell::Splash splash{ui.app(), game};

@@ -9,6 +9,7 @@
 #include "engine/portable/json.hpp"
 #include "shell/data/tablas.hpp"
 #include "app_shell_fixture.hpp"
+#include "support/process_state.hpp"
 
 namespace tovik::testing {
 namespace {
@@ -189,8 +190,7 @@ TEST_F(TableFilesTest, FailedWriteReturnsFalseAndTheFreshRecordStaysInMemory) {
 }
 
 TEST_F(TableFilesTest, TablesUseTheirStoredNamesAndEachSaveIsTraced) {
-  std::vector<std::string> lines;
-  trace::setSink([&](std::string_view line) { lines.emplace_back(line); });
+  TraceCapture trace;
   nlohmann::json amigos = {{"ids", {"1", "2"}}, {"nombre", "Jos\xC3\xA9"}};
   EXPECT_TRUE(tables.saveTable(amigos, "amigostw.json", "invitado"));
   EXPECT_TRUE(fs::exists(paths.documents / "amigostwinvitado.json"));
@@ -198,8 +198,7 @@ TEST_F(TableFilesTest, TablesUseTheirStoredNamesAndEachSaveIsTraced) {
   // A user name that could reach a path gets no file.
   EXPECT_FALSE(tables.saveTable(amigos, "amigostw.json", "../x"));
   EXPECT_FALSE(tables.loadTable("nothere.json"));
-  trace::setSink({});
-  EXPECT_EQ(lines, (std::vector<std::string>{"save amigostw.json"}));
+  EXPECT_EQ(trace.lines(), (std::vector<std::string>{"save amigostw.json"}));
 }
 
 }  // namespace

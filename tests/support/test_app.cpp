@@ -80,6 +80,34 @@ void TestApp::frames(int count) {
   for (int i = 0; i < count; ++i) app_->frame();
 }
 
+bool deliverUntil(engine::EventQueue& events, const std::function<bool()>& done, std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  for (;;) {
+    events.drain();
+    if (done()) return true;
+    if (std::chrono::steady_clock::now() > deadline || !events.waitForWork(deadline)) {
+      events.drain();
+      return done();
+    }
+  }
+}
+
+bool TestApp::framesUntil(const std::function<bool()>& done, const std::function<bool()>& inFlight, int maxFrames,
+                          std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  for (int frame = 0; frame < maxFrames;) {
+    if (done()) return true;
+    if (inFlight()) {
+      if (std::chrono::steady_clock::now() > deadline || !app_->events().waitForWork(deadline)) return done();
+      app_->events().drain();
+      continue;
+    }
+    app_->frame();
+    ++frame;
+  }
+  return done();
+}
+
 std::shared_ptr<engine::DisplayObject> TestApp::findByName(const std::string& name) const {
   return app_->display().findByName(name);
 }

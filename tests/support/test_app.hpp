@@ -3,8 +3,10 @@
 // coordinates, virtual time moved by hand, objects found by name or text, screenshots.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,6 +15,20 @@
 #include "engine/app/app.hpp"
 
 namespace tovik::testing {
+
+// The one bound on every wait for work of other threads (loopback replies, the mixer):
+// generous, so a loaded machine never fails a test, and only there to end a broken one.
+inline constexpr std::chrono::milliseconds kReplyLimit{60'000};
+
+// The game server of a test that starts none: nothing listens there, so a request made
+// by mistake fails at once instead of reaching a server the developer runs at the
+// game's default address.
+inline constexpr const char* kNoServer = "http://127.0.0.1:1/";
+
+// Delivers what other threads post to `events` as it arrives, outside any frame so the
+// virtual clock stays still, until `done` holds; false when `limit` of real time passes.
+bool deliverUntil(engine::EventQueue& events, const std::function<bool()>& done,
+                  std::chrono::milliseconds limit = kReplyLimit);
 
 struct TestAppConfig {
   int pixelWidth = 320, pixelHeight = 480;
@@ -49,6 +65,15 @@ class TestApp {
   void shake();  // one accelerometer shake
   void advance(double ms) { app_->advance(ms); }
   void frames(int count);
+  // Frames until `done` holds, at most `maxFrames`. While `inFlight` says replies are
+  // under way no frame runs: the clock stays still and each reply is delivered as it is
+  // posted. False when `done` never held or a reply did not come within `limit`.
+  bool framesUntil(const std::function<bool()>& done, const std::function<bool()>& inFlight, int maxFrames = 3000,
+                   std::chrono::milliseconds limit = kReplyLimit);
+  // Delivers posted replies without a frame until `done` holds (see deliverUntil).
+  bool deliverUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = kReplyLimit) {
+    return testing::deliverUntil(app_->events(), done, limit);
+  }
 
   std::shared_ptr<engine::DisplayObject> findByName(const std::string& name) const;
   std::shared_ptr<engine::Text> findText(const std::string& text) const;
