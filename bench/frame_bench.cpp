@@ -26,6 +26,7 @@
 #include "engine/log.hpp"
 #include "server/proceso_servidor.hpp"
 #include "shell/startup/shell.hpp"
+#include "support/program_run.hpp"
 
 namespace {
 using namespace tovik;
@@ -66,8 +67,13 @@ void printTimes(const char* title, const std::vector<std::string>& order,
 
 // Plays the road in this process and prints what it saw; the caller reads the peak.
 int playRoad(int port, bool window, double windowMs) {
-  setenv("LC_ALL", "es_ES.UTF-8", 1);
-  setenv("LANG", "es_ES.UTF-8", 1);
+  auto dataDir = fs::temp_directory_path() / ("tovik-frame-bench-" + std::to_string(getpid()));
+  fs::remove_all(dataDir);
+  fs::create_directories(dataDir);
+  // As the tests run the game: a home of its own, the Spanish locale, no session bus.
+  static std::vector<std::string> environment = testing::isolatedEnvironment({dataDir / "home", "es_ES.UTF-8"});
+  clearenv();
+  for (auto& variable : environment) putenv(variable.data());
   if (window) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_RENDER_DRIVER", "software", 1);
@@ -85,9 +91,6 @@ int playRoad(int port, bool window, double windowMs) {
     it->second.push_back(ms);
   };
 
-  auto dataDir = fs::temp_directory_path() / ("tovik-frame-bench-" + std::to_string(getpid()));
-  fs::remove_all(dataDir);
-  fs::create_directories(dataDir);
   engine::AppConfig config;
   config.headless = !window;
   config.pixelWidth = 640;
