@@ -535,7 +535,7 @@ SDL_Texture* Renderer::mirroredTexture(Picture& picture, int flip) {
 }
 
 SDL_Texture* Renderer::stretchedTexture(Picture& picture, SDL_Texture* texture, const Stretch& key) {
-  constexpr std::size_t kMostStretches = 6;
+  constexpr std::size_t kMostStretches = 8;
   auto [it, fresh] = picture.stretched.try_emplace(key);
   Stretched& copy = it->second;
   bool again = !fresh && copy.lastAsked + 1 >= frame_;
@@ -545,9 +545,11 @@ SDL_Texture* Renderer::stretchedTexture(Picture& picture, SDL_Texture* texture, 
     copy.texture = copyOf(texture, &src, key.toW, key.toH, 0, {key.r, key.g, key.b, key.a});
   }
   // Sizes a tween passes through are forgotten first: they were asked for longest ago.
+  // What this frame draws stays, however many ways it draws one picture.
   while (picture.stretched.size() > kMostStretches) {
     auto oldest = std::min_element(picture.stretched.begin(), picture.stretched.end(),
                                    [](auto& a, auto& b) { return a.second.lastAsked < b.second.lastAsked; });
+    if (oldest->second.lastAsked == frame_) break;
     if (oldest->second.texture) SDL_DestroyTexture(oldest->second.texture);
     picture.stretched.erase(oldest);
   }

@@ -180,6 +180,52 @@ TEST(RenderCost, ACopyCutByAMaskShowsOnlyInsideIt) {
   EXPECT_EQ(outside.r + outside.g + outside.b, 0);
 }
 
+// A picture stretched, tinted and faded the same way every frame is made that way once
+// and then copied plainly; it looks as it does drawn the long way.
+TEST(RenderCost, APictureDrawnTheSameWayEveryFrameIsPreparedOnce) {
+  auto scene = [](TestApp& ui) {
+    auto& d = ui.display();
+    auto back = d.newImageRect(d.stage(), "agua.png", 320, 480);
+    back->x = 160;
+    back->y = 240;
+    back->alpha = 0.6;
+    auto shine = d.newImageRect(d.stage(), "brillo.png", 250, 250);
+    shine->x = 150;
+    shine->y = 200;
+    shine->tint = {1, 0.5f, 0.4f, 1};
+    shine->alpha = 0.8;
+    TextOptions t;
+    t.text = "TBilletes";
+    t.fontSize = 40;
+    t.x = 160;
+    t.y = 400;
+    t.color = {0.2f, 0.9f, 0.3f, 1};
+    d.newText(d.stage(), t);
+  };
+  TestApp steady({.pixelWidth = 640, .pixelHeight = 960});
+  scene(steady);
+  steady.app().render();
+  steady.app().render();  // the second frame drawn the same way makes the copies
+  {
+    SdlAllocations counted;
+    steady.app().render();
+    EXPECT_LT(counted.peak(), 500LL * 500);  // not a quarter of a scratch surface of the shine's size
+  }
+  TestApp once({.pixelWidth = 640, .pixelHeight = 960});
+  scene(once);
+  ASSERT_TRUE(steady.screenshot(steady.documentsDir() / "steady.png"));
+  ASSERT_TRUE(once.screenshot(once.documentsDir() / "once.png"));
+  Picture a(steady.documentsDir() / "steady.png"), b(once.documentsDir() / "once.png");
+  int differing = 0;
+  for (int y = 0; y < a.height(); y += 2) {
+    for (int x = 0; x < a.width(); x += 2) {
+      auto p = a.at(x, y), q = b.at(x, y);
+      differing += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 9;
+    }
+  }
+  EXPECT_EQ(differing, 0);
+}
+
 TEST(RenderCost, PicturesNoObjectUsesAreLetGoAndHiddenOnesKept) {
   TestApp ui({.pixelWidth = 640, .pixelHeight = 960});
   auto& d = ui.display();
