@@ -13,6 +13,8 @@ Scene::~Scene() { end(); }
 
 void Scene::end() {
   if (!lifetime_.alive() && requests_.empty() && sounds_.empty()) return;
+  // From the destructor this reaches only the base's empty hook: a left scene has run it already.
+  if (lifetime_.alive()) alSalir();
   lifetime_.end();
   for (auto id : requests_) context_.http.cancel(id);
   requests_.clear();

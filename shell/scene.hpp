@@ -78,6 +78,10 @@ class Scene {
   void end();
 
  protected:
+  // Called once as the scene is left, by whatever way (its own buttons, the back key),
+  // before its timers stop: the place for what every way out must do.
+  virtual void alSalir() {}
+
   AppContext& context() { return context_; }
   Master& master() { return context_.master; }
   Game& game() { return context_.game; }

@@ -14,6 +14,7 @@
 #include "shell/data/tablas.hpp"
 #include "shell/scene_registry.hpp"
 #include "shell/table_files.hpp"
+#include "shop/sugerencia/sugerencia.hpp"
 
 namespace tovik::flow {
 namespace {
@@ -35,9 +36,9 @@ bool idSegura(const std::string& id) { return id != "0" && tablas::usuarioValido
 
 void Ganado::build(const shell::SceneParams&) {
   if (pasoConsejos(game(), master().numjugadas)) {
-    // The shop tips overlay is the shop's; it opens above everything.
-    log::info("shop tips requested by the won screen");
+    // The shop tips: a layer of its own above everything, closed by the player.
     trace::emit("sugerencia", "002");
+    shop::sugerencia::nuevo(context());
   }
   group().alpha = 0;
   transition(groupPtr(), {.time = 2000, .alpha = 1.0});

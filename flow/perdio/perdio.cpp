@@ -16,6 +16,7 @@
 #include "shell/data/tablas.hpp"
 #include "shell/scene_registry.hpp"
 #include "shell/table_files.hpp"
+#include "shop/sugerencia/sugerencia.hpp"
 
 namespace tovik::flow {
 
@@ -37,9 +38,9 @@ bool idSegura(const std::string& id) { return id != "0" && tablas::usuarioValido
 
 void Perdio::build(const shell::SceneParams&) {
   if (pasoConsejos(game(), master().numjugadas)) {
-    // The shop tips overlay belongs to the shop; it is asked for here.
-    log::info("shop tips requested by the lost screen");
+    // The shop tips: a layer of its own above everything, closed by the player.
     trace::emit("sugerencia", "perdio");
+    shop::sugerencia::nuevo(context());
   }
 
   auto& d = display();

@@ -433,6 +433,9 @@ void Tally::desenlace() {
   // The whole credit at once: a back key after this point can no longer raise the level
   // without paying the round.
   credito_ = cierre_.acreditar(game_);
+  // What the owned businesses and luxuries added (bills, coins), for the trace.
+  const auto& v = cierre_.valores().v;
+  trace::emit("ingresos", std::to_string(v[5] + v[7]) + " " + std::to_string(v[1] + v[3]));
   shell::calculoobjetivos::calculo(c_, credito_->calculo);
   if (relleno_) {
     relleno_->fill = colorDelModo(ronda_.modo);

@@ -48,11 +48,16 @@ std::string playRoad(const tovik::pruebas::ProcesoServidor& server, const fs::pa
   return run.out;
 }
 
-TEST(Road, StartStoryCardRoundTallyQuoteLostAndTheNextCardTraceAsExpected) {
+TEST(Road, StartStoryCardRoundTallyQuoteLostCardShopAndTheNextRoundTraceAsExpected) {
   tovik::pruebas::ProcesoServidor server;
   fs::path dataDir = fs::temp_directory_path() / ("tovik-road-" + std::to_string(server.puerto()));
   fs::remove_all(dataDir);
   fs::create_directories(dataDir);
+  // A push grant waiting at start pays for the shop's leg: a business, a house and a luxury.
+  const fs::path buzon = dataDir / "data" / "caches" / "push" / "inbox";
+  fs::create_directories(buzon);
+  std::ofstream(buzon / "fortuna.json")
+      << R"({"message": "road", "additionalData": {"id": "road", "incrementofortuna": 1750000}})";
 
   const std::string actual = playRoad(server, dataDir);
   const fs::path expectedFile = kHere / "road.trace";

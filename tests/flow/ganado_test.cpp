@@ -177,6 +177,7 @@ TEST_F(GanadoTest, ButtonsLeadOn) {
                        Caso{"menu button", 3, "menu"}, Caso{"shop button", 3, "STORE"}}) {
     SCOPED_TRACE(std::string(c.boton) + " " + std::to_string(c.sustento));
     game.sustento = c.sustento;
+    master.numjugadas = 0;  // no shop tips over the buttons
     abrir("002");
     ui.advance(1100);
     tocar(c.boton);

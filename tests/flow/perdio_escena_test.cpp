@@ -116,6 +116,7 @@ TEST_F(PerdioTest, ButtonsLeadOn) {
     SCOPED_TRACE(std::string(c.boton) + " " + std::to_string(c.sustento));
     game.sustento = c.sustento;
     aperturas.clear();
+    master.numjugadas = 0;  // no shop tips over the buttons
     abrir("perdio");
     ui.advance(2000);
     tocarDosVeces(c.boton);

@@ -21,6 +21,7 @@ struct Pieza {
 std::vector<Pieza> marcos();
 std::vector<Pieza> monedas();
 std::vector<Pieza> interfaz();
+std::vector<Pieza> tienda();
 std::vector<Pieza> fondos();
 
 }  // namespace tovik::genart
