@@ -185,7 +185,7 @@ SDL_Color Renderer::vertexColor(Color c, double alpha) const {
 }
 
 std::size_t Renderer::textureBytes() const {
-  std::size_t total = placeholders_.bytes() + shapes_.bytes();
+  std::size_t total = placeholders_.bytes() + shapes_.bytes() + fills_.bytes();
   for (auto& [key, picture] : imagePictures_) total += picture.bytes();
   for (auto& [key, text] : texts_) total += text.picture.bytes();
   return total;
@@ -335,17 +335,31 @@ void Renderer::fillShape(double l, double t, double w, double h, double radius, 
   double x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y), x1 = std::max(a.x, b.x), y1 = std::max(a.y, b.y);
   if (radius <= 0 && top == bottom && axisAligned) {
     SDL_Color c = vertexColor(top, paint.alpha);
+    if (c.a == 0) return;
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     bool inside = x0 >= clip_.x && y0 >= clip_.y && x1 <= clip_.x + clip_.w && y1 <= clip_.y + clip_.h;
-    if (inside) {
-      SDL_FRect r{float(x0), float(y0), float(x1 - x0), float(y1 - y0)};
-      SDL_RenderFillRectF(renderer_, &r);
-      return;
+    // The whole pixels SDL fills.
+    SDL_Rect r{int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
+    if (!inside) {
+      auto [left, right] = cut(x0, x1, clip_.x, clip_.x + clip_.w);
+      auto [upper, lower] = cut(y0, y1, clip_.y, clip_.y + clip_.h);
+      r = {left, upper, right - left, lower - upper};
     }
-    auto [left, right] = cut(x0, x1, clip_.x, clip_.x + clip_.w);
-    auto [upper, lower] = cut(y0, y1, clip_.y, clip_.y + clip_.h);
-    SDL_Rect r{left, upper, right - left, lower - upper};
-    if (r.w > 0 && r.h > 0) SDL_RenderFillRect(renderer_, &r);
+    if (r.w <= 0 || r.h <= 0) return;
+    // Veils and dimmers: large, translucent and few in colour.
+    bool veil = c.a < 255 && r.w <= target_.w && r.h <= target_.h && 4 * r.w * r.h >= target_.w * target_.h;
+    Picture* fill = veil ? fillPicture(c) : nullptr;
+    if (fill) {
+      SDL_Rect src{0, 0, r.w, r.h};
+      SDL_SetTextureBlendMode(fill->texture, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureAlphaMod(fill->texture, c.a);
+      SDL_RenderCopy(renderer_, fill->texture, &src, &r);
+    } else if (inside) {
+      SDL_FRect exact{float(x0), float(y0), float(x1 - x0), float(y1 - y0)};
+      SDL_RenderFillRectF(renderer_, &exact);
+    } else {
+      SDL_RenderFillRect(renderer_, &r);
+    }
     return;
   }
   if (radius <= 0 && top == bottom) {
@@ -382,6 +396,21 @@ void Renderer::fillShape(double l, double t, double w, double h, double radius, 
   if (Picture* picture = shapePicture({pw, ph, pr, 0, 0, {0, 0, pw, ph}}, top, bottom)) {
     texturedQuad(*picture, l, t, w, h, {0, 0, 1, 1}, Color{}, paint);
   }
+}
+
+Renderer::Picture* Renderer::fillPicture(SDL_Color color) {
+  std::uint32_t key = std::uint32_t(color.r) << 16 | std::uint32_t(color.g) << 8 | color.b;
+  if (Picture* picture = fills_.find(key, frame_); picture && picture->w >= target_.w && picture->h >= target_.h) {
+    return picture;
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, target_.w, target_.h, 32, SDL_PIXELFORMAT_RGB888);
+  if (!surface) return nullptr;
+  SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, color.r, color.g, color.b));
+  Picture picture = pictureOf(surface, SDL_BLENDMODE_NONE);
+  SDL_FreeSurface(surface);
+  if (!picture.texture) return nullptr;
+  if (Picture* old = fills_.find(key, frame_)) old->release();
+  return &fills_.add(key, picture, frame_);
 }
 
 Renderer::Picture* Renderer::shapePicture(const ShapeKey& wanted, Color top, Color bottom) {

@@ -141,6 +141,7 @@ class Renderer {
   // The rounded box and the file's name in one picture of its pixel size.
   Picture* placeholderPicture(const std::string& path, int w, int h);
   Picture* imagePicture(const std::string& path, ImageFolder folder);
+  Picture* fillPicture(SDL_Color color);
   Picture pictureOf(SDL_Surface* surface, SDL_BlendMode mode);
   SDL_Color vertexColor(Color c, double alpha) const;
   // The largest picture made here: the target's longer side, squared.
@@ -158,6 +159,10 @@ class Renderer {
   std::map<const DisplayObject*, TextPicture> texts_;
   PictureCache<std::tuple<std::string, int, int>> placeholders_{8u << 20};
   PictureCache<ShapeKey> shapes_{16u << 20};
+  // Screen-sized pictures of one opaque colour each, for large translucent plain
+  // rectangles: faded as it is copied, a picture blends several times faster in software
+  // than a filled rectangle does.
+  PictureCache<std::uint32_t> fills_{8u << 20};
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<int> keptIndices_;
