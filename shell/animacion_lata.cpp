@@ -47,6 +47,7 @@ void AnimacionLata::crearSprite(int lata) {
 }
 
 void AnimacionLata::reposo() {
+  app_.tweens().cancelTweensOf(*sprite_);  // its own slide, tilts and fall
   const auto& g = game_;
   sprite_->x = -600 * g.RATIOX;
   sprite_->y = 340 + (app_.display().contentHeight() - 480) / 2;

@@ -17,6 +17,7 @@ class HttpClient;
 class SecureStore;
 struct Settings;
 class ConnectivityProbe;
+class Twitter;
 }  // namespace tovik::engine
 
 namespace tovik::shell {
@@ -35,6 +36,8 @@ struct AppContext {
   engine::Device& device;
   engine::SecureStore& secrets;
   TableFiles& tables;  // saveTable / loadTable and the record's save
+  // Services the start-up builds for the run; a test that needs one puts its own here.
+  engine::Twitter* twitter = nullptr;
 };
 
 }  // namespace tovik::shell

@@ -37,7 +37,6 @@ void EscenaMinima::build(const SceneParams&) {
   boton->addTouchListener([this](const engine::TouchEvent& event) {
     if (event.phase != engine::TouchPhase::Ended) return false;
     if (left()) return true;
-    tweens().cancelAll();
     leaveTo(destino_(game()));
     return true;
   });

@@ -38,6 +38,7 @@ void Master::QUITAESCENA(const std::string& name, const std::string& effect) {
     log::error("QUITAESCENA before the scene switcher exists: " + name);
     return;
   }
+  if (alQuitarEscena) std::exchange(alQuitarEscena, nullptr)();
   switcher->quitaEscena(name, effect);
 }
 

@@ -1,9 +1,10 @@
 #pragma once
-// `MASTER`: the one table of shared flags and services every scene reaches through
-// AppContext::master. Data fields are plain members that screens read and write; the
-// operations forward to the shell services the start-up attached (scene switcher,
-// dialog, probe). Services that other parts of the shell own (rewarded videos, rain,
-// web views) are slots they fill in at start-up.
+// `MASTER`: the shared flags and services every scene reaches through
+// AppContext::master. Its data fields come in groups, each written by one owner (scene
+// switching, dialogs, the round hand-over, social state); the operations forward to the
+// shell services the start-up attached (scene switcher, dialog, probe). Services that
+// other parts of the shell own (rewarded videos, rain, web views) are slots they fill in
+// at start-up.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -37,7 +38,53 @@ struct VideoResult {
 };
 using VideoListener = std::function<void(const VideoResult&)>;
 
-struct Master {
+// The fields of MASTER by who writes them. Everyone may read them; only the owner named
+// writes. Code that needs one group takes it (`master.escenas()`), not the whole table.
+
+// Scene switching: written by the scene switcher (and the start-up's layers).
+struct MasterEscenas {
+  std::shared_ptr<engine::Group> pantalla;  // root group: scenes, dialog layer, blocker, loading text
+  engine::Handle<engine::Group> escena;     // the current scene's group
+  Scene* requerido = nullptr;               // the current scene (owned by the switcher)
+  std::string actual;                       // name of the current scene
+  std::optional<std::string> anterior;      // last scene left without "delay"
+  int primeravez = 0;                       // openings counted for the scenes' first argument
+};
+
+// Dialogs, web views and videos: written by the dialog, the web view and the video services.
+struct MasterDialogos {
+  bool dialogoabierto = false;
+  int rewarded = 0;                         // 1 while the current video is a rewarded one
+  VideoListener CALLBACKVIDEO;
+  std::function<void()> QW;                 // closer of the open web view
+  bool WEBVIEW = false;
+};
+
+// The round hand-over: the level card's bought seconds, the round's drill (read by the
+// back key), the tally on screen and the rounds played, written by the level flow and
+// the play scene.
+struct MasterRonda {
+  int numjugadas = 0;
+  // The round-end tally on screen (module `001`); held here so it never outlives the run.
+  std::shared_ptr<void> tally;
+  std::optional<bool> TALADRANDO;
+  std::optional<bool> ex7;
+};
+
+// Social state: the start-up's downloads and the friends lists, written by the shell's
+// friends and download services.
+struct MasterSocial {
+  int totaladescargar = 11;
+  std::optional<nlohmann::json> lista;      // invitable friends, entries with "id"
+  std::optional<bool> ELGENERAL;
+};
+
+struct Master : MasterEscenas, MasterDialogos, MasterRonda, MasterSocial {
+  MasterEscenas& escenas() { return *this; }
+  MasterDialogos& dialogos() { return *this; }
+  MasterRonda& ronda() { return *this; }
+  MasterSocial& social() { return *this; }
+
   // --- operations ---
   // Shows the modal dialog; button2, button3 and the listener may be left empty.
   void aviso(const std::string& title, const std::string& text, const std::string& button1,
@@ -57,28 +104,11 @@ struct Master {
   std::function<void()> DEJADELLOVER;                      // stops the rain
   std::function<void()> animaciondelluvia;                 // starts the rain
   std::function<void(std::function<void()>)> preparaquitarwebview;  // stores the web view's closer
+  // Run once by the next QUITAESCENA: an overlay over the scene (the back key's
+  // quit-round question) goes with the scene it asks about.
+  std::function<void()> alQuitarEscena;
 
-  // --- data ---
-  bool dialogoabierto = false;
-  std::shared_ptr<engine::Group> pantalla;  // root group: scenes, dialog layer, blocker, loading text
-  engine::Handle<engine::Group> escena;     // the current scene's group
-  Scene* requerido = nullptr;               // the current scene (owned by the switcher)
-  std::string actual;                       // name of the current scene
-  std::optional<std::string> anterior;      // last scene left without "delay"
-  int primeravez = 0;                       // openings counted for the scenes' first argument
-  int rewarded = 0;                         // 1 while the current video is a rewarded one
-  VideoListener CALLBACKVIDEO;
-  std::function<void()> QW;                 // closer of the open web view
-  bool WEBVIEW = false;
-  std::string fuente = "Aller";
-  int numjugadas = 0;
-  // The round-end tally on screen (module `001`); held here so it never outlives the run.
-  std::shared_ptr<void> tally;
-  int totaladescargar = 11;
-  std::optional<nlohmann::json> lista;      // invitable friends, entries with "id"
-  std::optional<bool> TALADRANDO;
-  std::optional<bool> ELGENERAL;
-  std::optional<bool> ex7;
+  std::string fuente = "Aller";             // the texts' font, set at start-up
 
   // Attached by the start-up (tests attach their own).
   SceneSwitcher* switcher = nullptr;

@@ -77,6 +77,10 @@ class Scene {
   // cancelled, sounds are freed. The object itself goes at the next safe point.
   void end();
 
+  // Given up from outside (the back key's quit-round answer): leaves for `destino` by
+  // the scene's own steps; the default is leaveTo.
+  virtual void abandona(const std::string& destino) { leaveTo(destino); }
+
  protected:
   // Called once as the scene is left, by whatever way (its own buttons, the back key),
   // before its timers stop: the place for what every way out must do.

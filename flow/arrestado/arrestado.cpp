@@ -186,7 +186,6 @@ void Arrestado::salir(const std::string& destino) {
     master().aviso();
     dialogoPropio_ = false;
   }
-  tweens().cancelAll();
   leaveTo(destino);
 }
 

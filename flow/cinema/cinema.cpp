@@ -330,7 +330,6 @@ void Cinema::entrada(int k) {
 void Cinema::salir(const std::string& destino) {
   if (saliendo_ || left()) return;
   saliendo_ = true;
-  tweens().cancelAll();
   leaveTo(destino);
 }
 

@@ -151,7 +151,6 @@ void Frases::jugar() {
     o.onComplete = [a, clic](const engine::AudioCompletion&) { a->dispose(clic); };
     audio.play(clic, std::move(o));
   }
-  if (pasado_) tweens().cancelAll();
   leaveTo(std::string(destinoTrasFrase(pasado_, game().levelcompleto)));
 }
 

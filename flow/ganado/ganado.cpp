@@ -342,7 +342,6 @@ void Ganado::botones() {
 void Ganado::salirA(const std::string& escena) {
   if (saliendo_ || left()) return;
   saliendo_ = true;
-  tweens().cancelAll();
   if (pedidoPuntajes_) context().http.cancel(pedidoPuntajes_);
   leaveTo(escena);
 }

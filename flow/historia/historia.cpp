@@ -167,7 +167,6 @@ void Historia::paginas() {
 
 void Historia::saltar() {
   if (terminado_ || left()) return;
-  tweens().cancelAll();
   terminar();
 }
 

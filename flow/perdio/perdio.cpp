@@ -290,7 +290,6 @@ void Perdio::botones() {
 void Perdio::salirA(const std::string& escena) {
   if (saliendo_) return;
   saliendo_ = true;
-  tweens().cancelAll();
   leaveTo(escena);
 }
 

@@ -215,9 +215,13 @@ void BarraCompartir::siTwitter() {
     if (otorgado) bump();
     hecho(false);
   });
-  twitterDelTally(c).postWithImage(mensaje, imagen, [premio, game, pantalla]() mutable {
-    pantalla(otorgarPremio(*premio, *game));
-  });
+  if (!c.twitter) {
+    log::error("no Twitter client in this run; the tweet is not sent");
+  } else {
+    c.twitter->postWithImage(mensaje, imagen, [premio, game, pantalla]() mutable {
+      pantalla(otorgarPremio(*premio, *game));
+    });
+  }
   mostrarJugar(true);
 }
 

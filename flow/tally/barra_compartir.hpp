@@ -13,9 +13,6 @@ namespace tovik::flow::tally {
 class Tally;
 struct Premio;
 
-// The tally's Twitter client (the one set with usarTwitter, else the platform's).
-engine::Twitter& twitterDelTally(shell::AppContext& context);
-
 // The reward, once per tally: true when this call granted it.
 bool otorgarPremio(Premio& premio, Game& game);
 

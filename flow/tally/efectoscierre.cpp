@@ -5,9 +5,7 @@
 
 #include "engine/app/app.hpp"
 #include "engine/log.hpp"
-#include "engine/platform/page_fetcher.hpp"
 #include "engine/settings/settings.hpp"
-#include "engine/ui/system_layer.hpp"
 #include "flow/lienzo.hpp"
 #include "flow/tally/barra_compartir.hpp"
 #include "flow/tally/tally_estado.hpp"
@@ -39,25 +37,6 @@ constexpr double kEntradaColumna[4] = {20, 300, 500, 800};
 // inside one of their own handlers.
 std::shared_ptr<Tally> retirar(shell::Master& master) { return std::static_pointer_cast<Tally>(std::move(master.tally)); }
 
-std::function<engine::Twitter&(shell::AppContext&)>& proveedorTwitter() {
-  static std::function<engine::Twitter&(shell::AppContext&)> p;
-  return p;
-}
-
-// The platform client, built on first use and kept for the run (its tokens live in memory).
-engine::Twitter& twitterDePlataforma(shell::AppContext& c) {
-  struct Cliente {
-    engine::CurlPageFetcher paginas;
-    engine::SystemLayer capa;
-    engine::TwitterClient twitter;
-    explicit Cliente(shell::AppContext& c)
-        : paginas(c.app.events()), capa(c.app), twitter(c.http, paginas, &capa, engine::TwitterConfig::fromSettings(c.settings)) {}
-  };
-  static std::unique_ptr<Cliente> cliente;
-  if (!cliente) cliente = std::make_unique<Cliente>(c);
-  return cliente->twitter;
-}
-
 engine::Color colorDelModo(int modo) {
   switch (modo) {
     case 2: return rgb(250, 150, 0);
@@ -68,11 +47,6 @@ engine::Color colorDelModo(int modo) {
 }
 
 }  // namespace
-
-engine::Twitter& twitterDelTally(shell::AppContext& c) {
-  auto& p = proveedorTwitter();
-  return p ? p(c) : twitterDePlataforma(c);
-}
 
 Tally::Tally(shell::AppContext& context, const play::ResultadoRonda& r)
     : c_(context),
@@ -93,6 +67,9 @@ Tally::Tally(shell::AppContext& context, const play::ResultadoRonda& r)
 Tally::~Tally() {
   vida_.end();
   for (auto id : pedidos_) c_.http.cancel(id);
+  for (auto& [nombre, s] : sonidos_) {
+    if (s) c_.audio.dispose(s);
+  }
 }
 
 engine::TweenId Tally::timer(double ms, std::function<void()> fn, int veces) {
@@ -100,7 +77,9 @@ engine::TweenId Tally::timer(double ms, std::function<void()> fn, int veces) {
   auto siSigue = [this, fn = std::move(fn)] {
     if (grupo4_ && !grupo4_->removed()) fn();
   };
-  auto id = c_.app.tweens().performWithDelay(ms, vida_.guard(std::move(siSigue)), veces, vida_);
+  // Tied to the tally's group, so a tally left with its play scene leaves no timer behind.
+  const engine::Owner duenio = grupo4_ ? engine::Owner(grupo4_) : engine::Owner(vida_);
+  auto id = c_.app.tweens().performWithDelay(ms, vida_.guard(std::move(siSigue)), veces, duenio);
   TIMERS.push_back(id);
   return id;
 }
@@ -642,7 +621,6 @@ void Tally::salir() {
     if (g) g->removeSelf();
   }
   shell::calculoobjetivos::LIMPIA(c_);
-  c_.app.tweens().cancelAll();
   for (auto& [nombre, s] : sonidos_) {
     if (s) c_.audio.dispose(s);
   }
@@ -672,11 +650,10 @@ std::shared_ptr<engine::Group> efectoscierre(shell::AppContext& context, const p
 
 void descartar(shell::Master& master) { retirar(master).reset(); }
 
-void usarTwitter(std::function<engine::Twitter&(shell::AppContext&)> proveedor) {
-  proveedorTwitter() = std::move(proveedor);
+void instalar() {
+  play::registraCierre(efectoscierre, false);
+  play::registraDescarte([](shell::AppContext& c) { descartar(c.master); });
 }
-
-void instalar() { play::registraCierre(efectoscierre, false); }
 
 namespace {
 // The play scene hands over to this tally in every program that links the game.

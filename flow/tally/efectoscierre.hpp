@@ -24,10 +24,6 @@ std::shared_ptr<engine::Group> efectoscierre(shell::AppContext& context, const p
 // Discards the tally still held (one the play button did not end), with its requests.
 void descartar(shell::Master& master);
 
-// The Twitter client the share uses (the start-up's, or a test's). Without one the
-// tally builds the platform client on first use and keeps it for the run.
-void usarTwitter(std::function<engine::Twitter&(shell::AppContext&)> proveedor);
-
 // Puts this tally in the play scene's hand-over, in place of any stand-in.
 void instalar();
 

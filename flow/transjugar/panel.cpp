@@ -191,7 +191,6 @@ void Transjugar::botones() {
     return [this, escena] {
       if (saliendo_) return;
       clic();
-      tweens().cancelAll();
       salirA(escena);
     };
   };

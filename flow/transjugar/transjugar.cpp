@@ -167,9 +167,11 @@ void Transjugar::pantallaRegalo(int kind) {
     rayo->x = 90;
     rayo->y = 230;
     engine::Handle<engine::Image> h(rayo);
-    every(50, [h, paso = r.paso] {
-      if (auto p = h.lock()) p->rotation += paso;
-    });
+    // Tied to its ray too: clearing the gift panel ends it.
+    tweens().performWithDelay(50, guard([h, paso = r.paso] {
+                                if (auto p = h.lock()) p->rotation += paso;
+                              }),
+                              0, rayo);
   }
   auto poder = d.newImageRect(g, std::string(tipoRegalo(kind).imagen), 80, 80);
   poder->name = "gift power-up";
@@ -185,7 +187,6 @@ void Transjugar::pantallaRegalo(int kind) {
   cortesia->alpha = 0.8;
   crearBoton(d, g, {.imagen = "btnplay.png", .ancho = 40, .alto = 40, .x = 270, .y = 420, .id = "ok"}, [this] {
     if (saliendo_) return;
-    tweens().cancelAll();
     regalo_->removeAll();
     construirPanelTarjeta();
   });

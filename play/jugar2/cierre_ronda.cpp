@@ -6,6 +6,7 @@ namespace {
 struct Registro {
   Efectoscierre cierre;
   bool minimo = false;
+  Descarte descarte;
 };
 Registro& registro() {
   static Registro r;
@@ -21,5 +22,11 @@ void registraCierre(Efectoscierre cierre, bool minimo) {
 }
 
 const Efectoscierre& efectoscierre() { return registro().cierre; }
+
+void registraDescarte(Descarte descarte) { registro().descarte = std::move(descarte); }
+
+void descartaCierre(shell::AppContext& context) {
+  if (registro().descarte) registro().descarte(context);
+}
 
 }  // namespace tovik::play

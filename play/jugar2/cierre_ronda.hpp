@@ -32,4 +32,9 @@ void registraCierre(Efectoscierre cierre, bool minimo = false);
 // The tally registered, or an empty function when none is.
 const Efectoscierre& efectoscierre();
 
+// What ends a tally still held when its play scene goes (a round given up over it).
+using Descarte = std::function<void(shell::AppContext&)>;
+void registraDescarte(Descarte descarte);
+void descartaCierre(shell::AppContext& context);
+
 }  // namespace tovik::play

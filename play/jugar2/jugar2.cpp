@@ -5,9 +5,8 @@
 #include "engine/app/app.hpp"
 #include "engine/device/device.hpp"
 #include "engine/log.hpp"
-#include "play/jugar2/arresto.hpp"
+#include "play/jugar2/cierre_ronda.hpp"
 #include "play/jugar2/textos.hpp"
-#include "shell/data/formato.hpp"
 #include "shell/data/game.hpp"
 #include "shell/data/niveles.hpp"
 #include "shell/scene_registry.hpp"
@@ -15,6 +14,8 @@
 namespace tovik::play {
 
 namespace {
+
+using G = GeometriaTablero;
 
 // The level row as the level card left it in the record.
 AjustesNivel ajustesDe(const Game& g) {
@@ -58,32 +59,42 @@ std::int64_t suma(const std::vector<std::int64_t>& v) {
   return s;
 }
 
-}  // namespace
-
-std::optional<Celda> GeometriaTablero::celda(double px, double py) {
-  const int c = int(std::floor((px - (160 - 3.5 * kCelda)) / kCelda)) + 1;
-  const int r = int(std::floor((py - kArriba) / kCelda)) + 1;
-  if (!Tablero::dentro(c, r)) return std::nullopt;
-  return Celda{c, r};
+especiales::ConfigEspeciales configEspeciales(const Game& g) {
+  especiales::ConfigEspeciales c;
+  for (std::size_t k = 1; k <= 8 && k <= g.deshabilitado.size(); ++k) c.deshabilitado[k] = g.deshabilitado[k - 1];
+  for (std::size_t n = 1; n <= 5 && n <= g.valorllenado.size(); ++n) c.valorllenado[n] = g.valorllenado[n - 1];
+  c.probabilidadespecial = std::max(1, g.probabilidadespecial);
+  for (std::size_t k = 1; k <= 10 && k <= g.REGALO.size(); ++k) c.regalo[k] = g.REGALO[k - 1];
+  c.bombas = g.bombas;
+  c.levelcompleto = g.levelcompleto;
+  c.idioma = g.idioma == 2 ? 2 : 1;
+  return c;
 }
 
-Jugar2::Jugar2(shell::AppContext& context) : Scene(context), rng_(context.app.random()), sonidos_(context.audio, context.game) {}
+}  // namespace
+
+Jugar2::Jugar2(shell::AppContext& context, ReglasRonda reglas)
+    : Scene(context), reglas_(reglas), sonidos_(context.audio, context.game),
+      pincel_(context, lifetime(), group(), sonidos_) {}
 
 Jugar2::~Jugar2() {
   sonidos_.libera();
-  if (especiales_) especiales_->sale();
-  master().TALADRANDO = false;
+  dejaPoderes();
+  // A tally drawn over this round and not left by its play button goes with it.
+  if (decidido_) descartaCierre(context());
 }
 
 int Jugar2::idioma() { return game().idioma == 2 ? 2 : 1; }
 
 void Jugar2::build(const shell::SceneParams& params) {
-  primeravez_ = params.primeravez;
   inicioMs_ = app().nowMs();
   const Game& g = game();
-  sonidos_.carga(g.policia.value_or(0) > 0, g.agua.value_or(0) > 0);
-  creaCapas();
+  sonidos_.carga(reglas_.peligros && g.policia.value_or(0) > 0, reglas_.peligros && g.agua.value_or(0) > 0);
   creaPartida(params);
+  creaPartes();
+  for (const auto& aviso : partida_->ronda().avisos()) log::warn(aviso);
+  dibujaEventos(partida_->ronda().tomaEventos());
+  dibujaSucesos(partida_->tomaSucesos());
   app().onFrame([this](double now) { cuadro(now); }, lifetime());
   // The round stands while the app is suspended, as the game's timers do.
   app().input().addSystemListener(
@@ -98,148 +109,98 @@ void Jugar2::build(const shell::SceneParams& params) {
       lifetime());
 }
 
-Jugar2::Grp Jugar2::capa(const std::string& nombre, bool centrada) {
-  auto g = display().newGroup(group());
-  g->name = nombre;
-  if (centrada) {
-    g->x = (W() - 320) / 2;
-    g->y = (H() - 480) / 2;
-  }
-  return g;
-}
-
-Jugar2::Txt Jugar2::texto(engine::Group& g, const std::string& s, double x, double y, double size, engine::Color color,
-                          engine::TextAlign align) {
-  return display().newText(g, {.text = s, .font = master().fuente, .fontSize = size, .x = x, .y = y, .align = align,
-                               .color = color});
-}
-
-Jugar2::Obj Jugar2::imagen(engine::Group& g, const std::string& file, double w, double h, double x, double y,
-                           engine::ImageFolder folder) {
-  auto i = display().newImageRect(g, file, w, h, folder);
-  i->x = x;
-  i->y = y;
-  return i;
-}
-
-void Jugar2::creaCapas() {
-  // the pause hotspot, backmost: a touch there that nothing above takes pauses
-  hotspot_ = display().newRect(group(), W() / 2, H() - 28, 122, 56);
-  hotspot_->alpha = 0.01;
-  hotspot_->name = "pausa";
-  hotspot_->addTouchListener([this](const engine::TouchEvent& e) { return tocaBoton("pausa", e, *hotspot_); });
-  creaFondo();
-  creaLata();
-  colores_ = capa("GRUPOCOLORES", false);
-  tablero_ = capa("tablero", true);
-  auto marco = display().newRoundedRect(*tablero_, 160, GeometriaTablero::kArriba + 3.5 * GeometriaTablero::kCelda,
-                                        7 * GeometriaTablero::kCelda + 8, 7 * GeometriaTablero::kCelda + 8, 8);
-  marco->setFillColor(0, 0, 0, 0.35f);
-  marco->name = "marcotablero";
-  marco->addTouchListener([this](const engine::TouchEvent& e) { return tocaTablero(e); });
-  creaBarra();
-  static const char* const nombres[8] = {"disparos", "cohetes", "bomba", "pintura", "chorreo", "escombros", "libre1", "libre2"};
-  for (std::size_t i = 0; i < efectos_.size(); ++i) efectos_[i] = capa(nombres[i], true);
-  personajes_ = capa("personajes", false);
-  iconosIzq_ = capa("iconos1", false);
-  iconosDer_ = capa("iconos2", false);
-  ayudaExtra_ = capa("ayudaextra", false);
-  panelPausa_ = capa("panelpausa", false);
-  creaPanelPausa();
-  ocultaFin_ = capa("ocultafin", false);
-  dialogo_ = capa("dialogo", false);
-  creaDialogo();
-  cohetes_ = capa("cuentacohetes", false);
-}
-
-void Jugar2::creaFondo() {
-  static const char* const orden[6] = {"5", "4", "6", "2", "1", "3"};
-  const int f = game().fondo >= 1 && game().fondo <= 6 ? game().fondo : 1;
-  fondo_ = imagen(group(), game().SUF + "Fondo " + orden[f - 1] + ".png", W(), H(), W() / 2, H() / 2,
-                  engine::ImageFolder::Documents);
-  fondo_->name = "fondo";
-}
-
-void Jugar2::creaLata() {
-  lata_ = imagen(group(), "mano2lata0" + std::to_string(game().lata) + ".png", 120, 160, 70, H() + 200);
-  lata_->name = "lata";
-  lata_->isVisible = false;
-}
-
-void Jugar2::creaBarra() {
-  barra_ = capa("barra", true);
-  barra_->y -= 120;  // waits above the screen until the board drops in
-  barra_->isVisible = false;
-  imagen(*barra_, "marco.png", 320, 92, 160, 46)->name = "marco";
-  auto sombra = imagen(*barra_, "timer.png", 52, 52, 34, 44);
-  sombra->tint = {0.2f, 0.2f, 0.2f, 1};
-  sombra->alpha = 0.5;
-  relojImg_ = imagen(*barra_, "timer.png", 50, 50, 34, 42);
-  relojImg_->name = "pausa";
-  relojImg_->addTouchListener([this](const engine::TouchEvent& e) { return tocaBoton("reloj", e, *relojImg_); });
-  relojX_ = 34;
-  reloj_ = texto(*barra_, "60", relojX_, 44, 18, {0, 0, 0, 1});
-  reloj_->name = "reloj";
-  imagen(*barra_, "cash.png", 16, 16, 78, 18);
-  dinero_ = texto(*barra_, "0", 90, 18, 14, {77 / 255.f, 1, 0, 1}, engine::TextAlign::Left);
-  dinero_->name = "dineroronda";
-  imagen(*barra_, "centavo.png", 16, 16, 78, 38);
-  monedas_ = texto(*barra_, "0", 90, 38, 14, {1, 1, 0, 1}, engine::TextAlign::Left);
-  monedas_->name = "monedasronda";
-  const engine::Color sombraColor{88 / 255.f, 35 / 255.f, 4 / 255.f, 1};
-  objetivoSombra_ = texto(*barra_, "", 71, 64, 11, sombraColor, engine::TextAlign::Left);
-  objetivo_ = texto(*barra_, "", 70, 63, 11, {1, 1, 1, 1}, engine::TextAlign::Left);
-  meta_ = texto(*barra_, "", 175, 63, 11);
-  meta_->name = "objetivo";
-  nivelSombra_ = texto(*barra_, "", 196, 19, 12, sombraColor, engine::TextAlign::Left);
-  nivel_ = texto(*barra_, "", 195, 18, 12, {1, 1, 1, 1}, engine::TextAlign::Left);
-  nivel_->name = "nivel";
-  barajarBoton_ = imagen(*barra_, "unlockstore9.png", 62, 30, 284, 44);
-  barajarBoton_->name = "barajar";
-  barajar_ = texto(*barra_, "", 284, 44, 10);
-  barajarBoton_->addTouchListener([this](const engine::TouchEvent& e) {
-    if (e.phase == engine::TouchPhase::Began) {
-      sonidos_.suena(sonido::kBotones);
-      if (!partida_->estado().finronda) partida_->ronda().pulsaBarajar();
-    }
-    return true;
-  });
-  escribeEtiquetas();
-}
-
-void Jugar2::escribeEtiquetas() {
-  const int i = idioma();
-  objetivo_->setText(textoJugar(19, i));
-  objetivoSombra_->setText(textoJugar(19, i));
-  nivel_->setText(textoJugar(20, i) + std::to_string(game().levelcompleto));
-  nivelSombra_->setText(nivel_->text());
-  barajar_->setText(elige(kBarajar, i));
-}
-
-void Jugar2::escribeContadores() {
-  dinero_->setText(formato(partida_->estado().dineroronda));
-  monedas_->setText(formato(partida_->estado().monedasronda));
-}
-
 void Jugar2::creaPartida(const shell::SceneParams& params) {
   const Game& g = game();
   ConfigPartida cfg;
   cfg.primeravez = params.primeravez;
   cfg.android = context().device.platformName() == "android";
   cfg.lata = g.lata;
-  cfg.ex7 = master().ex7.value_or(false);
+  cfg.ex7 = master().ronda().ex7.value_or(false);
   cfg.totalR = suma(g.Rnegocios);
   cfg.totalM = suma(g.Mnegocios);
   cfg.lujosB = g.lujosB;
   cfg.lujosM = g.lujosM;
-  const AjustesNivel ajustes = ajustesDe(g);
-  especiales_ = std::make_unique<especiales::Especiales>(ajustes, configEspeciales());
-  partida_ = std::make_unique<Partida>(ajustes, respaldoDe(g), rng_, cfg, especiales_->ganchos());
+  AjustesNivel ajustes = ajustesDe(g);
+  ajustes.reglas = reglas_;
+  especiales_ = std::make_unique<especiales::Especiales>(ajustes, configEspeciales(g));
+  partida_ = std::make_unique<Partida>(ajustes, respaldoDe(g), app().random(), cfg, especiales_->ganchos());
   especiales_->conecta(partida_->ronda());
-  creaEspeciales();
-  for (const auto& aviso : partida_->ronda().avisos()) log::warn(aviso);
-  dibujaEventos(partida_->ronda().tomaEventos());
-  dibujaSucesos(partida_->tomaSucesos());
+}
+
+// The layers from the back: the can's touch area, the background, the can, the
+// flashing background, the board, the top bar, the board's effects, the characters
+// and icons, the pause panel's halves, the confirm box, the rockets' count.
+void Jugar2::creaPartes() {
+  Pincel& p = pincel_;
+  const Game& g = game();
+  CapasHud hud;
+  CapasPoderes poderes;
+  CapasPausa capasPausa;
+  hud.zona = p.capa("zonapausa", false);
+  static const char* const orden[6] = {"5", "4", "6", "2", "1", "3"};
+  const int f = g.fondo >= 1 && g.fondo <= 6 ? g.fondo : 1;
+  fondo_ = p.imagen(group(), g.SUF + "Fondo " + orden[f - 1] + ".png", W(), H(), W() / 2, H() / 2,
+                    engine::ImageFolder::Documents);
+  fondo_->name = "fondo";
+  hud.lata = p.capa("capalata", false);
+  poderes.colores = p.capa("GRUPOCOLORES", false);
+  auto tablero = p.capa("tablero", true);
+  hud.barra = p.capa("barra", true);
+  poderes.disparos = p.capa("disparos", true);
+  poderes.cohetes = p.capa("cohetes", true);
+  poderes.bomba = p.capa("bomba", true);
+  poderes.pintura = p.capa("pintura", true);
+  poderes.chorreo = p.capa("chorreo", true);
+  auto escombros = p.capa("escombros", true);
+  poderes.personajes = p.capa("personajes", false);
+  poderes.iconosIzq = p.capa("iconos1", false);
+  poderes.iconosDer = p.capa("iconos2", false);
+  capasPausa.ayudaExtra = p.capa("ayudaextra", false);
+  capasPausa.panel = p.capa("panelpausa", false);
+  capasPausa.dialogo = p.capa("dialogo", false);
+  poderes.cuentaCohetes = p.capa("cuentacohetes", false);
+
+  hud_ = std::make_unique<Hud>(p, hud);
+  if (reglas_.reloj == TipoReloj::Quieto) hud_->ocultaReloj();  // digits never shown
+  hud_->alPausar = [this] {
+    const EstadoRonda& st = partida_->estado();
+    if (!saliendo_ && !st.tablerodetenido && !st.especialactivo && !st.finronda) pausa();
+  };
+  hud_->alBarajar = [this] {
+    if (!saliendo_ && !partida_->estado().finronda) partida_->ronda().pulsaBarajar();
+  };
+
+  tablero_ = std::make_unique<VistaTablero>(p, partida_->ronda(), tablero, escombros, hud_->lataX());
+  tablero_->alTocar = [this](engine::Point q, engine::TouchPhase fase) { tocaTablero(q, fase); };
+
+  // Without power-up rules (the tutorial) the level row's "no power-ups" entry stands
+  // for NOEP, and the icons are shown but inert.
+  const bool sinPoderes = reglas_.poderes ? g.NOEP.value_or(0) != 0
+                                          : !g.dificultad.valores.empty() && g.dificultad.valores[0] != 0;
+  poderes_ = std::make_unique<VistaPoderes>(p, poderes, tablero_->grupo(), *especiales_, partida_->estado(),
+                                            sinPoderes, g.unlock.size() >= 8 && g.unlock[7] > 0);
+  if (!reglas_.poderes) poderes_->iconosInertes();
+  lanzaBomba = [this](int) {
+    if (especiales_) especiales_->lanzaBombaDeReserva();
+  };
+
+  agua_ = std::make_unique<VistaAgua>(p, tablero_->grupo());
+
+  pausa_ = std::make_unique<PanelPausa>(p, capasPausa, [this] { return partida_->estado().tablerodetenido; },
+                                        reglas_.pausa);
+  pausa_->alJugar = [this] {
+    if (!saliendo_) reanuda(true);
+  };
+  pausa_->alBomba = [this] {
+    if (!saliendo_) bombaDeReserva();
+  };
+  pausa_->alIdioma = [this] { cambiaIdioma(); };
+  pausa_->alSalir = [this](int hacia, const engine::TouchEvent& e) { confirma(hacia, e); };
+}
+
+void Jugar2::escribeContadores() {
+  hud_->dinero(partida_->estado().dineroronda);
+  hud_->monedas(partida_->estado().monedasronda);
 }
 
 void Jugar2::cuadro(double nowMs) {
@@ -249,16 +210,191 @@ void Jugar2::cuadro(double nowMs) {
   dibujaEventos(partida_->ronda().tomaEventos());
   dibujaSucesos(partida_->tomaSucesos());
   dibujaEspeciales(especiales_->tomaEventos());
-  escuchaSacudidas();
+  poderes_->escuchaSacudidas();
+  master().ronda().TALADRANDO = !saliendo_ && poderes_->taladrando();
   guardaRegalos();
 }
 
+void Jugar2::tocaTablero(engine::Point q, engine::TouchPhase fase) {
+  if (saliendo_ || partida_->estado().finronda) return;
+  if (fase == engine::TouchPhase::Began && partida_->aguaVisible() && agua_->toma(q.y, partida_->aguaEscalaY())) return;
+  const auto celda = G::celda(q.x, q.y);
+  if (!celda) return;
+  Fase f = Fase::cancelled;
+  switch (fase) {
+    case engine::TouchPhase::Began:
+      f = Fase::began;
+      break;
+    case engine::TouchPhase::Moved:
+      f = Fase::moved;
+      break;
+    case engine::TouchPhase::Ended:
+      f = Fase::ended;
+      break;
+    default:
+      break;
+  }
+  partida_->ronda().tocaMoneda(celda->c, celda->r, f);
+}
+
+void Jugar2::pausa() {
+  partida_->ronda().pausa();
+  poderes_->muestraPersonajes(false);
+  alPausar(true);
+  pausa_->abre();
+  hud_->lataFuera();
+}
+
+void Jugar2::reanuda(bool conSonido) {
+  poderes_->muestraPersonajes(true);
+  alPausar(false);
+  pausa_->cierra(conSonido, [this, conSonido] {
+    hud_->lataVuelve();
+    // live and scanned in one step; the bomb's own sequence scans for itself
+    if (conSonido) {
+      partida_->ronda().reanuda();
+    } else {
+      partida_->estado().tablerodetenido = false;
+    }
+  });
+}
+
+void Jugar2::bombaDeReserva() {
+  if (game().bombas <= 0) return;
+  if (!lanzaBomba) {
+    log::once("jugar2:bomba", "the bomb from stock needs the power-up rules; the touch is ignored");
+    return;
+  }
+  --game().bombas;
+  reanuda(false);
+  lanzaBomba(5);
+}
+
+void Jugar2::cambiaIdioma() {
+  Game& g = game();
+  g.idioma = g.idioma == 2 ? 1 : 2;
+  pausa_->escribeTextos();
+  partida_->ronda().cambiaIdioma(idioma());  // the target text
+  dibujaEventos(partida_->ronda().tomaEventos());
+  hud_->escribeEtiquetas();
+  escribeContadores();
+  alCambiarIdioma();
+}
+
+void Jugar2::confirma(int hacia, const engine::TouchEvent& e) {
+  if (saliendo_) return;
+  // The rest of this touch belongs to nobody: its ended phase must not press a button
+  // of the scene that opens next.
+  auto traga = std::make_shared<engine::Rect>();
+  traga->name = "tragatoque";
+  traga->addTouchListener([t = std::weak_ptr<engine::Rect>(traga)](const engine::TouchEvent& ev) {
+    if (ev.phase == engine::TouchPhase::Ended || ev.phase == engine::TouchPhase::Cancelled)
+      if (auto r = t.lock()) r->removeSelf();
+    return true;
+  });
+  display().stage().insert(traga);
+  app().input().setFocus(traga, e.id);
+  if (hacia == 1) {
+    sal("menu");
+  } else {
+    sal(game().sustento <= 0 ? "vendingmachine" : destinoRepetir());
+  }
+}
+
+void Jugar2::dibujaEventos(const std::vector<Event>& eventos) {
+  for (const Event& e : eventos) {
+    switch (e.kind) {
+      case EventKind::DropIn:
+        tablero_->dibuja(e);
+        hud_->entra();
+        break;
+      case EventKind::Counters:
+        escribeContadores();
+        break;
+      case EventKind::TargetText:
+        meta(e.texto, e.a);
+        break;
+      case EventKind::GoalReached:
+        efectoRayo();
+        break;
+      case EventKind::ShuffleButtonGone:
+        hud_->sacaBarajar(e.ms);
+        break;
+      case EventKind::ShuffleWiggle:
+        hud_->meneaBarajar();
+        break;
+      default:
+        tablero_->dibuja(e);
+        break;
+    }
+  }
+}
+
+void Jugar2::dibujaEspeciales(const std::vector<especiales::EventoEspecial>& eventos) {
+  using especiales::Efecto;
+  for (const auto& e : eventos) {
+    if (saliendo_) return;
+    switch (e.kind) {
+      case Efecto::OcultaBarras:
+        hud_->ocultaLata(e.ms);
+        poderes_->ocultaIconos(e.ms, e.b == 0);
+        break;
+      case Efecto::Dinero:
+        hud_->dinero(e.a);
+        break;
+      case Efecto::MasTres:
+        hud_->masTres(e.a);
+        break;
+      case Efecto::RelojCongelado:
+        hud_->congela(e.a != 0, e.ms, e.delay);
+        break;
+      case Efecto::Temblor:
+        tablero_->desplaza(e.x, e.y);
+        break;
+      case Efecto::Pintada:
+        tablero_->tine(e.c, e.r, tinte(e.a));
+        break;
+      case Efecto::PinturaFija:
+        tablero_->pinta(e.c, e.r, e.a);
+        break;
+      case Efecto::Escenario:
+        fondo_->alpha = e.a / 100.0;
+        break;
+      default:
+        poderes_->dibuja(e);
+        break;
+    }
+  }
+}
+
+// EFECTORAYO: the goal is reached.
+void Jugar2::efectoRayo() {
+  partida_->estado().NADAMAS = true;
+  hud_->apagaCongelado();
+  tablero_->rayo();
+}
+
+void Jugar2::dejaPoderes() {
+  if (poderes_) poderes_->sale();
+  else if (especiales_) especiales_->sale();
+  master().ronda().TALADRANDO = false;
+}
+
+// Gifts fired in the round are used up in the record.
+void Jugar2::guardaRegalos() {
+  if (!especiales_ || !reglas_.poderes) return;  // a round without power-ups uses up no gift
+  auto& regalo = game().REGALO;
+  for (std::size_t k = 1; k <= 8 && k <= regalo.size(); ++k) regalo[k - 1] = especiales_->config().regalo[k];
+}
+
+// Every way out but the hand-over: the scene's own timers and transitions end with
+// it when it is left; the round's scheduler is stopped here.
 void Jugar2::sal(const std::string& destino) {
   if (saliendo_) return;
   saliendo_ = true;
+  alSalir();
   guardaRegalos();
-  dejaEspeciales();
-  tweens().cancelAll();
+  dejaPoderes();
   partida_->ronda().programador().cancelAll();
   sonidos_.libera();
   leaveTo(destino);

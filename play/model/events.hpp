@@ -38,6 +38,7 @@ enum class EventKind {
   ShuffleRepaired,   // c,r exchanged with c2,r2
   ShuffleEnded,
   ShuffleButtonGone, // ms slide-out
+  SecondsAdded,      // a seconds granted; texto their label (empty: none)
 };
 
 struct Event {

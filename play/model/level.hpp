@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "play/model/reglas.hpp"
+
 namespace tovik::play {
 
 struct FilaNivel {
@@ -24,6 +26,7 @@ struct AjustesNivel {
   std::array<int, 9> unlock{};  // booster level per power-up kind 1..8 (0 locked)
   int noep = 0;                 // not 0: no power-up coins on this level
   int idioma = 1;               // 1 Spanish, 2 English
+  ReglasRonda reglas;           // where the tutorial and the vault differ from the play scene
 };
 
 // Empty when the row can build a board; else why not: colours outside 2..7, a stone or

@@ -5,8 +5,9 @@ namespace tovik::play {
 Partida::Partida(const AjustesNivel& ajustes, const FilaNivel& respaldo, Random& rng, ConfigPartida config,
                  Ganchos ganchos)
     : ronda_(ajustes, respaldo, rng, std::move(ganchos)), cfg_(config) {
-  espera_ = cfg_.primeravez == 1 ? (cfg_.android ? 7000 : 6400) : 6000;
-  esperaInicio();
+  const auto& e = reglas().espera;
+  espera_ = cfg_.primeravez == 1 ? (cfg_.android ? e.primeraAndroid : e.primera) : e.normal;
+  if (reglas().inicio == TipoInicio::Espera) esperaInicio();
   if (ronda_.ajustes().fila.policia > 0) armaSirena();
   if (hayAgua()) armaAgua();
 }

@@ -42,6 +42,11 @@ class Partida {
   std::vector<SucesoPartida> tomaSucesos();
   const std::vector<SucesoPartida>& sucesos() const { return sucesos_; }
 
+  const ReglasRonda& reglas() const { return ronda_.ajustes().reglas; }
+  // A round that starts when called (TipoInicio::Llamada): the board comes in now,
+  // once; false when it was already started.
+  bool empieza();
+
   // ESPERARPRIMERO: the start delay in ms.
   int esperaInicial() const { return espera_; }
   // The start time by can and bought seconds.
@@ -86,6 +91,7 @@ class Partida {
   Ronda ronda_;
   ConfigPartida cfg_;
   int espera_ = 6000;
+  bool empezada_ = false;
   std::vector<SucesoPartida> sucesos_;
   std::size_t entregados_ = 0;
   bool rojo_ = false;

@@ -8,7 +8,15 @@ int Partida::tiempoInicial(int lata, bool ex7) {
   return ex7 ? base + 7 : base;
 }
 
+bool Partida::empieza() {
+  if (empezada_ || reglas().inicio != TipoInicio::Llamada) return false;
+  espera_ = 0;
+  esperaInicio();
+  return true;
+}
+
 void Partida::esperaInicio() {
+  empezada_ = true;
   auto& s = ronda_.programador();
   s.after(espera_, [this] {
     emite({.kind = Suceso::FondoAtenua});
@@ -24,8 +32,9 @@ void Partida::esperaInicio() {
 void Partida::arrancaRonda() {
   EstadoRonda& e = estado();
   e.PUEDEPISTA = true;
-  e.segundosronda = tiempoInicial(cfg_.lata, cfg_.ex7);
+  e.segundosronda = reglas().segundos > 0 ? reglas().segundos : tiempoInicial(cfg_.lata, cfg_.ex7);
   emite({.kind = Suceso::Arranque, .a = e.segundosronda});
+  if (reglas().reloj == TipoReloj::Quieto) emite({.kind = Suceso::RelojOculto});
   if (cfg_.lata == 4) emite({.kind = Suceso::MasDiez});
   ronda_.programador().after(1000, [this] { tickReloj(); });
 }
@@ -35,21 +44,23 @@ void Partida::tickReloj() {
   ronda_.programador().after(1000, [this] { tickReloj(); });
   EstadoRonda& e = estado();
   ronda_.capturaPoliciasAbajo();  // on every tick, whatever the flags
+  if (reglas().reloj == TipoReloj::Quieto) return;  // no count, no time-up
   if (e.tiempoestafrizado > 0) {
     --e.tiempoestafrizado;
     return;
   }
   if (!e.especialactivo && !e.tablerodetenido && !e.AUTOMATICO && !e.taladroactivo) {
     --e.segundosronda;
-    rojo_ = e.segundosronda <= 9;
-    if (e.segundosronda == 9 && !e.NADAMAS) emite({.kind = Suceso::Apurate});
+    rojo_ = e.segundosronda <= 9 && reglas().avisoPrisa;
+    if (e.segundosronda == 9 && !e.NADAMAS && reglas().avisoPrisa) emite({.kind = Suceso::Apurate});
   }
   if (e.segundosronda >= 0) {
     emite({.kind = Suceso::Reloj, .a = e.segundosronda, .b = rojo_ ? 1 : 0});
     const int s = e.segundosronda;
     if ((s == 50 || s == 35 || s == 18) && !e.tablerodetenido && !hayAgua()) brilloTablero();
   }
-  if (e.segundosronda <= -1 && !e.finronda && !e.AUTOMATICO && !e.especialactivo && !e.taladroactivo) {
+  const bool espera = reglas().esperaRacha && (e.HAYCOMBO || e.tablerodetenido);
+  if (e.segundosronda <= -1 && !e.finronda && !e.AUTOMATICO && !e.especialactivo && !e.taladroactivo && !espera) {
     emite({.kind = Suceso::RelojOculto});
     e.finronda = true;
     if (ronda_.ajustes().fila.policia > 0 && e.totalpolicias > 0) {

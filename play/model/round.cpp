@@ -16,7 +16,16 @@ Ronda::Ronda(const AjustesNivel& ajustes, const FilaNivel& respaldo, Random& rng
     avisos_.push_back(linea);
     emit({.kind = EventKind::LevelRejected, .texto = linea});
   }
+  if (!aj_.reglas.peligros) {
+    FilaNivel& f = aj_.fila;
+    f.dificultad[2] = f.dificultad[3] = 0;
+    f.piedras.clear();
+    f.policia = 0;
+    f.limitepolicia.clear();
+    f.agua = 0;
+  }
   const FilaNivel& f = aj_.fila;
+  colores_ = aj_.reglas.colores.value_or(f.vcolores);
   e_.totalpolicias = f.policia;
   e_.barajes = f.dificultad[3] > 0 ? 5 : 2;
   if (f.modo == 2) e_.coins = f.target;
@@ -63,7 +72,7 @@ void Ronda::creaTablero() {
       Moneda m;
       m.fila = r;
       m.columna = c;
-      m.tipo = rng_.range(1, f.vcolores);
+      m.tipo = rng_.range(1, colores_);
       const int d = rng_.range(1, 3);
       if (e_.TOTALMULTICOLOR > 0 && d == 1 && f.dificultad[2] >= 1) {
         m.look = Look::Cambiante;
@@ -94,7 +103,7 @@ void Ronda::revisaInicio() {
   int cuenta = 0;
   auto rerroll = [&](int c, int r) {
     Moneda& m = tab_.at(c, r);
-    m.tipo = rng_.range(1, aj_.fila.vcolores);
+    m.tipo = rng_.range(1, colores_);
     m.look = Look::Plana;
     ++cuenta;
     emit({.kind = EventKind::Rerolled, .c = c, .r = r, .a = m.tipo});

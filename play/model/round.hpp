@@ -139,6 +139,7 @@ class Ronda {
   Random& rng() { return rng_; }
   int totalPistas() const { return int(miras_.size()); }  // TOTALPISTAS: live sights
   bool enReposo(int c, int r) const;
+  int colores() const { return colores_; }
   // No clear, refill, swap or shuffle under way: ready 49, no column busy.
   bool tableroAsentado() const;
 
@@ -182,6 +183,7 @@ class Ronda {
   int ultimoCambio_ = 0;
   std::uint32_t ultimaMoneda_ = 0;
   bool marcador_ = false;
+  int colores_ = 7;  // new coins draw 1..colores_
 };
 
 }  // namespace tovik::play

@@ -18,16 +18,19 @@ void Ronda::recogeMoneda(int c, int r, int cambio) {
     --e_.totalpolicias;
     emit({.kind = EventKind::PoliceCaught, .a = e_.totalpolicias});
   }
-  const int valor = valorMoneda(m.tipo, aj_.unlock[1]);
+  const ReglasRonda& reglas = aj_.reglas;
+  const int valor = valorMoneda(reglas, m.tipo, aj_.unlock[1]);
   e_.dineroronda += valor;
+  if (reglas.masColores && e_.dineroronda > reglas.masColores->sobre) colores_ = reglas.masColores->colores;
   emit({.kind = EventKind::CoinCleared, .c = c, .r = r, .c2 = m.especial, .a = m.tipo, .b = valor});
   combosFunction(1);
-  if (g_.creceBarra) g_.creceBarra(*this);
+  if (g_.creceBarra && reglas.poderes) g_.creceBarra(*this);
   contadores();
   e_.PUEDEPISTA = false;
   m.ready = 1;
   ++e_.ready;
-  if (m.especial >= 1 && m.especial <= 7 && aj_.unlock[std::size_t(m.especial)] > 0 && g_.efectoEspecial)
+  if (m.especial >= 1 && m.especial <= 7 && aj_.unlock[std::size_t(m.especial)] > 0 && g_.efectoEspecial &&
+      reglas.poderes)
     g_.efectoEspecial(*this, m, c, r);
   m.reposo = kNunca;  // parked above the board
   sched_.after(25, [this, c, r] {
@@ -91,10 +94,11 @@ void Ronda::rellenaColumna(int c, int r0) {
       emit({.kind = EventKind::CoinSlid, .c = c, .r = s, .r2 = t, .a = int(dst.look), .delay = 50, .ms = 140});
       continue;
     }
-    dst.tipo = rng_.range(1, f.vcolores);
+    dst.tipo = rng_.range(1, colores_);
     dst.dificultad.clear();
     dst.id = ++ultimaMoneda_;
-    const SorteoEspecial sorteo = g_.sorteoEspecial ? g_.sorteoEspecial(*this) : SorteoEspecial{};
+    const SorteoEspecial sorteo =
+        g_.sorteoEspecial && aj_.reglas.poderes ? g_.sorteoEspecial(*this) : SorteoEspecial{};
     dst.especial = sorteo.especial;
     dst.sorteoBajo = sorteo.numeroBajo;
     dst.look = dst.especial > 0 ? Look::Especial : (f.dificultad[2] > 0 ? Look::Cambiante : Look::Plana);

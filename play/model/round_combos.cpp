@@ -1,4 +1,6 @@
 // Chains of clears, the streak pay, the double-line bonus and the goal during play.
+#include <algorithm>
+
 #include "play/model/round.hpp"
 #include "play/model/scoring.hpp"
 
@@ -22,7 +24,7 @@ void Ronda::chequeaCombo() {
   const long long cuenta = e_.oldcombo;
   e_.HAYCOMBO = false;
   e_.actualcombo = 0;
-  if (cuenta >= 7) pagaRacha(int(cuenta + 1));
+  if (cuenta >= 7) pagaRacha(int(cuenta) + aj_.reglas.largoExtra);
 }
 
 void Ronda::pruebaMeta() {
@@ -34,19 +36,32 @@ void Ronda::pruebaMeta() {
 
 void Ronda::pagaRacha(int largo) {
   const FilaNivel& f = aj_.fila;
-  ++e_.losmultiples;
-  if (largo > e_.RACHAMASLARGA) e_.RACHAMASLARGA = largo;
-  if (f.modo == 4 && largo >= e_.UNSOLOCOMBO) pruebaMeta();
-  if (f.modo == 3) {
-    TextoObjetivo t = textoObjetivo(3, e_.multiplescombos, e_.losmultiples, aj_.idioma, true);
-    emit({.kind = EventKind::TargetText, .a = t.color, .texto = t.texto});
-    if (e_.losmultiples >= e_.multiplescombos) pruebaMeta();
+  if (aj_.reglas.cuentaMetas) {
+    ++e_.losmultiples;
+    if (largo > e_.RACHAMASLARGA) e_.RACHAMASLARGA = largo;
+    if (f.modo == 4 && largo >= e_.UNSOLOCOMBO) pruebaMeta();
+    if (f.modo == 3) {
+      TextoObjetivo t = textoObjetivo(3, e_.multiplescombos, e_.losmultiples, aj_.idioma, true);
+      emit({.kind = EventKind::TargetText, .a = t.color, .texto = t.texto});
+      if (e_.losmultiples >= e_.multiplescombos) pruebaMeta();
+    }
   }
-  e_.dineroronda += largo * 250LL;
-  contadores();
-  e_.monedasronda += largo;  // after the chain has closed: these start no chain
-  contadores();
+  if (aj_.reglas.pagaBonos) {
+    e_.dineroronda += largo * 250LL;
+    contadores();
+    e_.monedasronda += largo;  // after the chain has closed: these start no chain
+    contadores();
+  }
   const bool enJuego = !e_.finronda && !e_.tablerodetenido;
+  if (aj_.reglas.segundosBono) {
+    // one second in every state; the rest, with its label, only during play
+    ++e_.segundosronda;
+    if (enJuego) {
+      const int k = std::max(1, largo / 7);
+      e_.segundosronda += k;
+      emit({.kind = EventKind::SecondsAdded, .a = k, .texto = "+" + std::to_string(k) + "seg"});
+    }
+  }
   emit({.kind = EventKind::StreakPaid, .a = largo, .b = largo * 250, .ms = 2000,
         .texto = enJuego ? textoRacha(largo, aj_.idioma) : std::string()});
   if (enJuego && aj_.noep == 0 && !e_.NOESPECIALES && g_.barraTaladro) g_.barraTaladro(*this, largo * 0.25);
@@ -54,12 +69,18 @@ void Ronda::pagaRacha(int largo) {
 
 void Ronda::comboX2(int n) {
   if (aj_.noep == 0 && !e_.NOESPECIALES && g_.barraTaladro) g_.barraTaladro(*this, n);
-  e_.dineroronda += n * 250LL;
-  contadores();
+  if (aj_.reglas.pagaBonos) {
+    e_.dineroronda += n * 250LL;
+    contadores();
+  }
   const bool enJuego = !e_.finronda && !e_.tablerodetenido;
   emit({.kind = EventKind::ComboX2, .a = n * 250, .ms = 1500,
         .texto = enJuego ? "COMBO X2 + $ " + formato(n * 250LL) : std::string()});
-  if (aj_.fila.modo == 3) {
+  if (aj_.reglas.segundosBono && enJuego) {
+    ++e_.segundosronda;
+    emit({.kind = EventKind::SecondsAdded, .a = 1, .texto = "+1"});
+  }
+  if (aj_.fila.modo == 3 && aj_.reglas.cuentaMetas) {
     ++e_.losmultiples;
     TextoObjetivo t = textoObjetivo(3, e_.multiplescombos, e_.losmultiples, aj_.idioma, true);
     emit({.kind = EventKind::TargetText, .a = t.color, .texto = t.texto});

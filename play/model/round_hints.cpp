@@ -56,13 +56,13 @@ void Ronda::tickPistas() {
     return;
   }
   e_.contadorPistas = 3;
-  damePista();
+  if (aj_.reglas.pistasOciosas) damePista();
 }
 
 bool Ronda::pulsaBarajar() {
   // A settled board only: a shuffle among falling coins would mix cells mid-refill.
   if (e_.barajes <= 0 || !tableroAsentado() || e_.especialactivo || e_.finronda || e_.tablerodetenido) return false;
-  --e_.barajes;
+  if (aj_.reglas.barajes == TipoBarajes::PorNivel) --e_.barajes;
   shuffle();
   if (e_.barajes == 0) emit({.kind = EventKind::ShuffleButtonGone, .ms = 500});
   return true;

@@ -3,12 +3,15 @@
 #include <array>
 #include <regex>
 
+#include "play/model/reglas.hpp"
+
 namespace tovik::play {
 
-int valorMoneda(int tipo, int unlock1) {
-  static constexpr std::array<int, 10> kValor{0, 5, 10, 15, 20, 35, 50, 75, 100, 150};
-  int v = (tipo >= 1 && tipo <= 9) ? kValor[std::size_t(tipo)] : 0;
-  return unlock1 >= 1 ? v * unlock1 : v;
+int valorMoneda(int tipo, int unlock1) { return valorMoneda(ReglasRonda{}, tipo, unlock1); }
+
+int valorMoneda(const ReglasRonda& reglas, int tipo, int unlock1) {
+  const int v = (tipo >= 1 && tipo <= 9) ? reglas.valores[std::size_t(tipo)] : 0;
+  return reglas.factorUnlock && unlock1 >= 1 ? v * unlock1 : v;
 }
 
 std::string formato(long long valor) {

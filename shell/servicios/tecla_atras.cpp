@@ -7,6 +7,7 @@
 #include "shell/animacion_lata.hpp"
 #include "shell/data/game.hpp"
 #include "shell/master.hpp"
+#include "shell/scene.hpp"
 
 namespace tovik::shell::servicios {
 namespace {
@@ -76,8 +77,8 @@ bool TeclaAtras::tecla(const engine::KeyEvent& e) {
 }
 
 void TeclaAtras::aLaEscena(const std::string& destino) {
+  // The scene left stops its own timers; other owners' go on.
   Master& m = context_.master;
-  context_.app.tweens().cancelAll();
   m.QUITAESCENA(m.actual, "fade");
   m.NUEVAESCENA(destino, "fade");
 }
@@ -96,6 +97,7 @@ void TeclaAtras::dialogoSalir() {
 void TeclaAtras::cerrarOverlay() {
   if (auto o = overlay_.lock()) o->removeSelf();
   overlay_.reset();
+  context_.master.alQuitarEscena = nullptr;
 }
 
 void TeclaAtras::overlaySalirRonda() {
@@ -105,6 +107,7 @@ void TeclaAtras::overlaySalirRonda() {
   auto capa = d.newGroup(d.stage());
   capa->name = "quit round";
   overlay_ = capa;
+  context_.master.alQuitarEscena = lifetime_.guard([this] { cerrarOverlay(); });
 
   auto dim = d.newRect(*capa, 160, 240, 800, 800);
   dim->setFillColor(0, 0, 0, 1);
@@ -141,11 +144,15 @@ void TeclaAtras::overlaySalirRonda() {
       if (e.phase != engine::TouchPhase::Ended) return true;
       if (auto o = debil.lock()) o->removeSelf();
       if (rendirse) {
-        // The round is given up: nothing of it is credited.
-        context_.app.tweens().cancelAll();
+        // The round is given up: nothing of it is credited; it leaves by its own steps.
         if (lata_) lata_->reposo();
-        context_.master.QUITAESCENA(context_.master.actual, "fade");
-        context_.master.NUEVAESCENA("menu", "fade");
+        auto& m = context_.master;
+        if (m.requerido) {
+          m.requerido->abandona("menu");
+        } else {
+          m.QUITAESCENA(m.actual, "fade");
+          m.NUEVAESCENA("menu", "fade");
+        }
       }
       return true;
     });

@@ -61,10 +61,14 @@ Shell::Shell(engine::App& app, ShellOptions options)
       probe_(settings_),
       tables_(files_, *secrets_, app.random()),
       context_{app, master_, game_, *audio_, http_, files_, settings_, device_, *secrets_, tables_},
+      paginasTwitter_(app.events()),
+      capaTwitter_(app),
+      twitter_(http_, paginasTwitter_, &capaTwitter_, engine::TwitterConfig::fromSettings(settings_)),
       musica_(*audio_, game_),
       splash_(app, game_),
       registry_(options.registry),
       plataforma_(std::move(options.plataforma)) {
+  context_.twitter = &twitter_;
   if (!files_.createFolders()) log::error("the game's folders could not be created");
   // HD images live in the documents folder the files service uses.
   app.display().images().setDocumentsDir(files_.paths().documents.string());

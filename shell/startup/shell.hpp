@@ -15,8 +15,11 @@
 #include "engine/files/files.hpp"
 #include "engine/http/http_client.hpp"
 #include "engine/net/probe.hpp"
+#include "engine/platform/page_fetcher.hpp"
 #include "engine/platform/secure_store.hpp"
+#include "engine/platform/twitter_client.hpp"
 #include "engine/settings/settings.hpp"
+#include "engine/ui/system_layer.hpp"
 #include "shell/animacion_lata.hpp"
 #include "shell/app_context.hpp"
 #include "shell/data/game.hpp"
@@ -89,6 +92,11 @@ class Shell {
   Game game_;
   Master master_;
   AppContext context_;
+  // The Twitter client of the run (its tokens live in memory), with the page fetcher
+  // and the layer of its sign-in pop-up.
+  engine::CurlPageFetcher paginasTwitter_;
+  engine::SystemLayer capaTwitter_;
+  engine::TwitterClient twitter_;
   // Objective banners and pop-ups: one for the run, above every scene.
   Anuncios anuncios_{context_};
   Musica musica_;

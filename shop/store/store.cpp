@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "engine/log.hpp"
+#include "engine/platform/twitter_client.hpp"
 #include "engine/settings/settings.hpp"
 #include "flow/lienzo.hpp"
-#include "flow/tally/barra_compartir.hpp"
 #include "flow/transjugar/boton.hpp"
 #include "shell/data/formato.hpp"
 #include "shell/data/game.hpp"
@@ -499,7 +499,12 @@ void Store::premioTwitter(int n) {
     if (n == 2) sonar(compra_);
     contadores();
   });
-  auto& twitter = flow::tally::twitterDelTally(context());
+  if (!context().twitter) {
+    log::error("shop: no Twitter client in this run");
+    enCurso_[std::size_t(n - 1)] = false;
+    return;
+  }
+  auto& twitter = *context().twitter;
   if (n == 1) {
     engine::TwitterRequest pedido{.tag = "follow",
                                   .path = "friendships/create.json",

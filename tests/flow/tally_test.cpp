@@ -22,7 +22,7 @@ class TallyTest : public EscenasTest {
     real<flow::Frases>("frases2", 2);
     real<flow::Ganado>("002");
     real<flow::Cinema>("CINEMA");
-    flow::tally::usarTwitter([this](shell::AppContext&) -> engine::Twitter& { return twitter; });
+    context.twitter = &twitter;
     game.usuario = "ana";
     game.lata = 2;  // can 1: no bonus
     game.levelcompleto = 7;
@@ -31,7 +31,6 @@ class TallyTest : public EscenasTest {
   }
   ~TallyTest() override {
     flow::tally::descartar(master);
-    flow::tally::usarTwitter({});
   }
 
   // Time-up of a round: the play scene is up and the tally goes over it.

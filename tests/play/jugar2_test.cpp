@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <map>
 
 #include "engine/app/app.hpp"
@@ -385,9 +386,9 @@ TEST_F(Jugar2Test, OverlappingFlashingBackgroundsEndTogetherWithThePowerUp) {
   Jugar2& j = abre();
   hastaJuego(j);
   j.partida().estado().especialactivo = true;
-  j.efectoColores();
+  j.vistaPoderes().efectoColores();
   ui.advance(500);
-  j.efectoColores();
+  j.vistaPoderes().efectoColores();
   ui.advance(1000);
   auto colores = std::dynamic_pointer_cast<engine::Group>(ui.findByName("GRUPOCOLORES"));
   ASSERT_TRUE(colores);
@@ -519,14 +520,14 @@ TEST_F(Jugar2Test, ShakeAndDripsComeBackToRest) {
   hastaJuego(j);
   auto tablero = ui.findByName("tablero");
   const double hx = tablero->x, hy = tablero->y;
-  j.tiemblaTablero(5);
+  j.vistaTablero().tiembla(5);
   ui.advance(100);
   EXPECT_NE(tablero->x, hx);
   EXPECT_LE(std::abs(tablero->x - hx), 2);
-  j.tiemblaTablero(0, true);
+  j.vistaTablero().tiembla(0, true);
   EXPECT_EQ(tablero->x, hx);
   EXPECT_EQ(tablero->y, hy);
-  j.chorreoPintura(1.5, {1, 0, 0, 1});
+  j.vistaPoderes().chorreoPintura(1.5, {1, 0, 0, 1});
   auto chorreo = std::dynamic_pointer_cast<engine::Group>(ui.findByName("chorreo"));
   ASSERT_TRUE(chorreo);
   EXPECT_EQ(chorreo->numChildren(), 8u);
@@ -590,6 +591,79 @@ TEST_F(Jugar2Test, BombFromStock) {
     EXPECT_EQ(veces("FX2 - Menu Transiciones.mp3"), pausas);   // silently
     master.QUITAESCENA("jugar2", "fade");
     ui.frames(2);
+  }
+}
+
+
+// Every way out of a round stops what the round started and nothing else: a timer of
+// another owner outlives the scene and still fires.
+TEST_F(Jugar2Test, EveryExitOfARoundLeavesNothingOfItsOwnAndCancelsNoOtherTimer) {
+  struct Caso {
+    const char* salida;
+    const char* destino;
+    std::function<void(Jugar2&)> sal;
+  };
+  auto pausaY = [this](const char* boton) {
+    return [this, boton](Jugar2&) {
+      toca("pausa");
+      ui.advance(600);
+      toca(boton);
+      toca("si");
+    };
+  };
+  auto hastaElTally = [this](Jugar2& j) {
+    while (!j.partida().estado().finronda) ui.advance(500);
+    ui.advance(4000);
+    ASSERT_TRUE(ui.findByName("grupo4"));
+  };
+  auto rendirse = [this] {  // the back key's give-up
+    master.QUITAESCENA(master.actual, "fade");
+    master.NUEVAESCENA("menu", "fade");
+  };
+  const Caso casos[] = {
+      {"pause, menu", "menu", pausaY("menu")},
+      {"pause, restart", "transjugar", pausaY("restart")},
+      {"pause, restart while starving", "vendingmachine",
+       [&](Jugar2& j) {
+         game.sustento = 0;
+         pausaY("restart")(j);
+       }},
+      {"arrest", "arrestado",
+       [&](Jugar2& j) {
+         while (!j.partida().estado().finronda) ui.advance(500);
+         ui.advance(6000);
+       }},
+      {"the tally's play button", "frases1",
+       [&](Jugar2& j) {
+         hastaElTally(j);
+         ui.advance(8000);
+         toca("tally play");
+       }},
+      {"give-up during play", "menu", [&](Jugar2&) { rendirse(); }},
+      {"give-up during the tally", "menu",
+       [&](Jugar2& j) {
+         hastaElTally(j);
+         rendirse();
+       }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.salida);
+    game.sustento = 5;
+    game.policia = std::string(c.salida) == "arrest" ? std::optional<int>(5) : std::nullopt;
+    game.limitepolicia = std::vector<int>{2, 1, 2, 3, 4, 2, 4, 5, 3, 7};
+    Jugar2& j = abre();
+    hastaJuego(j);
+    engine::Lifetime otro;
+    int disparos = 0;
+    ui.app().tweens().performWithDelay(200000, [&disparos] { ++disparos; }, 1, otro);
+    c.sal(j);
+    ui.frames(3);
+    EXPECT_EQ(master.actual, c.destino);
+    EXPECT_EQ(ui.app().tweens().live(), 1u) << "only the other owner's timer is left";
+    ui.advance(200000);
+    EXPECT_EQ(disparos, 1);
+    EXPECT_EQ(ui.app().tweens().live(), 0u);
+    EXPECT_EQ(sonidosVivos(), 0);  // the tally's button click frees itself when it has played
   }
 }
 

@@ -85,6 +85,22 @@ TEST_F(ArranqueTest, FirstRunFetchesTheImagesAndOpensTheStory) {
   EXPECT_TRUE(shell.files().exists("fbpic"));
 }
 
+// The Twitter client belongs to its run: a second app gets one of its own, still there
+// once the first has gone.
+TEST_F(ArranqueTest, EachRunBuildsItsOwnTwitterClient) {
+  TestApp otra;
+  auto primera = std::make_unique<shell::Shell>(ui.app(), options());
+  shell::ShellOptions o = options();
+  o.dataDir = otra.documentsDir() / "data";
+  shell::Shell segunda(otra.app(), std::move(o));
+  engine::Twitter* suyo = segunda.context().twitter;
+  ASSERT_TRUE(primera->context().twitter);
+  ASSERT_TRUE(suyo);
+  EXPECT_NE(primera->context().twitter, suyo);
+  primera.reset();
+  EXPECT_EQ(segunda.context().twitter, suyo);
+}
+
 TEST_F(ArranqueTest, RegisteredPlayersRecordArrivesWhenTheServerIsFurtherOn) {
   Game remote = recordNuevo(1700000000, "es");
   remote.usuario = "jugadoraprueba";

@@ -44,11 +44,15 @@ TEST_F(AtrasTest, MostScreensGoStraightToTheMenuWithTheirTimersCancelled) {
                              "CINEMA", "historia", "registrarse"}) {
     SCOPED_TRACE(escena);
     en(escena);
-    bool fired = false;
-    ui.app().tweens().performWithDelay(100, [&] { fired = true; });
+    bool fired = false, otherFired = false;
+    ASSERT_TRUE(master.requerido);
+    ui.app().tweens().performWithDelay(100, [&] { fired = true; }, 1, master.requerido->lifetime());
+    engine::Lifetime other;  // a service's timer: not the screen's to cancel
+    ui.app().tweens().performWithDelay(100, [&] { otherFired = true; }, 1, other);
     EXPECT_TRUE(atras());
     ui.advance(200);
     EXPECT_FALSE(fired);
+    EXPECT_TRUE(otherFired);
     EXPECT_EQ(master.actual, "menu");
     EXPECT_EQ(master.anterior, escena);
     EXPECT_EQ(construidas, (std::vector<std::string>{"menu"}));

@@ -396,7 +396,7 @@ TEST_F(StoreTest, TextsInBothLanguages) {
 
 TEST_F(StoreTest, TwitterRewardsArePaidOnceAndNeedAConnection) {
   TwitterDePrueba twitter;
-  flow::tally::usarTwitter([&twitter](shell::AppContext&) -> engine::Twitter& { return twitter; });
+  context.twitter = &twitter;
   game.coins = 0;
   abrir();
   pestana(3);
@@ -427,7 +427,7 @@ TEST_F(StoreTest, TwitterRewardsArePaidOnceAndNeedAConnection) {
   twitter.tweets[0]();
   EXPECT_EQ(game.coins, 700);
   EXPECT_EQ(game.social[1], 1);
-  flow::tally::usarTwitter({});
+  context.twitter = nullptr;
 }
 
 TEST_F(StoreTest, EatSomethingNeedsNoConnectionAndTheExchangeCounts) {

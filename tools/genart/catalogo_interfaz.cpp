@@ -150,6 +150,11 @@ std::vector<Pieza> interfaz() {
          l.poligono({{2, 12}, {28, 12}, {28, 2}, {47, 20}, {28, 38}, {28, 28}, {2, 28}}, oscurece(kOro, 0.4f));
          l.poligono({{5, 15}, {31, 15}, {31, 8}, {43, 20}, {31, 32}, {31, 25}, {5, 25}}, kOro);
        }},
+      {"flechin.png", 30, 30, 3, [](Lienzo& l) {  // the tutorial guide's next arrow
+         l.circulo(15, 15, 14, oscurece(kOro, 0.4f));
+         l.circulo(15, 15, 12, kOro);
+         l.poligono({{9, 10}, {16, 10}, {16, 6}, {24, 15}, {16, 24}, {16, 20}, {9, 20}}, oscurece(kOro, 0.5f));
+       }},
       {"bombilla.png", 285, 296.5, 1.5, [](Lienzo& l) {  // soft, since the tip's text lies over it
          l.circulo(142, 120, 140, radial(Color{1, 1, 0.8f, 0.5f}, Color{1, 1, 0.8f, 0}, 142, 120, 140));
          l.circulo(142, 120, 95, radial(Color{1, 1, 0.85f, 0.45f}, Color{1, 0.85f, 0.3f, 0.35f}, 120, 100, 120));
@@ -241,6 +246,11 @@ std::vector<Pieza> interfaz() {
                    lata(l, 60, 60, 60, 100, colorLata(n));
                    pata(l, 70, 80, 22, 0);
                  }});
+  // the vault's gold can in hand
+  v.push_back({"manolataoro.png", 120, 160, 2, [](Lienzo& l) {
+                 lata(l, 60, 60, 60, 100, kOro);
+                 pata(l, 70, 80, 22, 0);
+               }});
   for (int n = 2; n <= 7; ++n)
     v.push_back({"mano" + std::to_string(n) + ".png", 1673, 797, 1, [n](Lienzo& l) {
                    const double giros[3] = {-0.12, 0.0, 0.14};
