@@ -66,7 +66,7 @@ void printTimes(const char* title, const std::vector<std::string>& order,
 }
 
 // Plays the road in this process and prints what it saw; the caller reads the peak.
-int playRoad(int port, bool window, double windowMs) {
+int playRoad(const pruebas::ProcesoServidor& server, bool window, double windowMs) {
   auto dataDir = fs::temp_directory_path() / ("tovik-frame-bench-" + std::to_string(getpid()));
   fs::remove_all(dataDir);
   fs::create_directories(dataDir);
@@ -91,20 +91,24 @@ int playRoad(int port, bool window, double windowMs) {
     it->second.push_back(ms);
   };
 
+  // Set up as the road test sets it up: the game's settings pointing at this server, and
+  // the push grant that pays for the shop's leg waiting at start.
+  server.ajustesDelJuego(dataDir / "settings.json");
+  fs::create_directories(dataDir / "data" / "caches" / "push" / "inbox");
+  std::ofstream(dataDir / "data" / "caches" / "push" / "inbox" / "fortuna.json")
+      << R"({"message": "road", "additionalData": {"id": "road", "incrementofortuna": 1750000}})";
   engine::AppConfig config;
   config.headless = !window;
   config.pixelWidth = 640;
   config.pixelHeight = 960;
-  config.documentsDir = dataDir.string();
+  config.documentsDir = (dataDir / "data").string();
   config.seed = 7;
-  // As `tovik --headless --seed 7 --data-dir DIR --draw-every-frame` would have it.
+  // As `tovik --headless --seed 7 --data-dir DIR --settings FILE --draw-every-frame` would have it.
   config.options.headless = !window;
   config.options.seed = 7;
-  config.options.dataDir = dataDir.string();
+  config.options.dataDir = (dataDir / "data").string();
+  config.options.settingsFile = (dataDir / "settings.json").string();
   config.options.drawEveryFrame = true;
-  config.options.extra = {{"server", "http://127.0.0.1:" + std::to_string(port) + "/"},
-                          {"api-user", pruebas::CuentaApiPrueba::usuario},
-                          {"api-password", pruebas::CuentaApiPrueba::password}};
   auto steps = roadScript();
   double endMs = steps.back().atMs + 1000;
   std::size_t mostPictures = 0;
@@ -143,10 +147,10 @@ int playRoad(int port, bool window, double windowMs) {
 }
 
 // Runs one road in a child process and prints the child's peak resident memory.
-void inChild(int port, bool window, double windowMs) {
+void inChild(const pruebas::ProcesoServidor& server, bool window, double windowMs) {
   std::fflush(stdout);
   pid_t child = fork();
-  if (child == 0) _exit(playRoad(port, window, windowMs));
+  if (child == 0) _exit(playRoad(server, window, windowMs));
   int status = 0;
   rusage usage{};
   wait4(child, &status, 0, &usage);
@@ -161,7 +165,7 @@ int main(int argc, char** argv) {
     if (std::string(argv[i]) == "--window-ms") windowMs = std::atof(argv[i + 1]);
   }
   pruebas::ProcesoServidor server;
-  inChild(server.puerto(), false, 0);
-  if (windowMs > 0) inChild(server.puerto(), true, windowMs);
+  inChild(server, false, 0);
+  if (windowMs > 0) inChild(server, true, windowMs);
   return 0;
 }
