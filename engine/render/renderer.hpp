@@ -158,7 +158,7 @@ class Renderer {
   std::map<ImageKey, Picture> imagePictures_;  // null texture = missing
   std::map<const DisplayObject*, TextPicture> texts_;
   PictureCache<std::tuple<std::string, int, int>> placeholders_{8u << 20};
-  PictureCache<ShapeKey> shapes_{16u << 20};
+  PictureCache<ShapeKey> shapes_{8u << 20};
   // Screen-sized pictures of one opaque colour each, for large translucent plain
   // rectangles: faded as it is copied, a picture blends several times faster in software
   // than a filled rectangle does.
