@@ -291,10 +291,15 @@ TEST(RenderCost, ShapesOfEverySizeATweenMakesStayWithinABudget) {
   EXPECT_LE(most, std::size_t(17) << 20);
   // Zoomed far past the screen, only what shows is made.
   panel->xScale = panel->yScale = 40;
-  SdlAllocations counted;
+  {
+    SdlAllocations counted;
+    ui.app().render();
+    // The part on screen made, put in the screen's layout, then made a texture (and, in
+    // a process of its own, SDL's first tables for that layout).
+    EXPECT_LE(counted.peak(), 3 * kScreenBytes + (64 << 10));
+  }
   auto shot = ui.documentsDir() / "zoomed-panel.png";
   ASSERT_TRUE(ui.screenshot(shot));
-  EXPECT_LE(counted.peak(), 3 * kScreenBytes);  // the screen's part as pixels, then as a texture
   auto middle = tovik::testing::pixelAt(shot, 320, 480);
   EXPECT_GT(middle.r + middle.b, 200);
 }
