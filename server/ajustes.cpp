@@ -78,6 +78,16 @@ LecturaAjustes leerAjustes(int argc, const char* const* argv) {
       } else {
         return {std::nullopt, "bad --hash-cost " + valor + " (interactive or minimum)"};
       }
+    } else if (nombre == "numbers-as-text") {
+      if (valor == "no") {
+        a.numeros = Numeros::Numeros;
+      } else if (valor == "yes") {
+        a.numeros = Numeros::Textos;
+      } else if (valor == "mixed") {
+        a.numeros = Numeros::Mezcla;
+      } else {
+        return {std::nullopt, "bad --numbers-as-text " + valor + " (no, yes or mixed)"};
+      }
     } else if (nombre == "threads") {
       auto n = entero(valor, 1, 1024);
       if (!n) return {std::nullopt, "bad --threads " + valor};

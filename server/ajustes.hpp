@@ -19,6 +19,10 @@ struct CuentaApi {
 // test runs, where hundreds of accounts are made in seconds.
 enum class CosteHash { Interactivo, Minimo };
 
+// How the account replies (login2.php, existe.php) write their numbers: as numbers, as
+// numeric texts, or mixed key by key, as an older server did; the client must read all three.
+enum class Numeros { Numeros, Textos, Mezcla };
+
 struct Ajustes {
   int puerto = 0;  // 0: any free port
   std::filesystem::path datos;
@@ -34,6 +38,7 @@ struct Ajustes {
   std::string twitterUsuario;      // the seeded user the Twitter stand-in signs in
   std::string fuente;              // TrueType font of the generated art
   CosteHash coste = CosteHash::Interactivo;
+  Numeros numeros = Numeros::Numeros;
   int hilos = 0;  // 0: chosen from the machine
 };
 

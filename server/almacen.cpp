@@ -28,6 +28,11 @@ CREATE TABLE IF NOT EXISTS niveles(
 CREATE TABLE IF NOT EXISTS puntajes(
   idfacebook TEXT PRIMARY KEY,
   puntaje INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS recuperaciones(
+  id INTEGER PRIMARY KEY,
+  usuario TEXT NOT NULL,
+  idioma INTEGER NOT NULL,
+  pedida INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS publicaciones(
   id INTEGER PRIMARY KEY,
   red TEXT NOT NULL,
@@ -128,6 +133,23 @@ Almacen::Almacen(const std::filesystem::path& carpeta)
                              "INSERT INTO puntajes(idfacebook, puntaje) VALUES(?1, ?2) "
                              "ON CONFLICT(idfacebook) DO UPDATE SET puntaje = ?2");
   publicar_ = preparar(db_, "INSERT INTO publicaciones(red, autor, mensaje) VALUES(?, ?, ?)");
+  recuperacion_ = preparar(db_, "INSERT INTO recuperaciones(usuario, idioma, pedida) VALUES(?, ?, ?)");
+}
+
+void Almacen::registrarRecuperacion(const std::string& usuario, int idioma) {
+  std::lock_guard lock(cerrojo_);
+  Uso u(*recuperacion_);
+  u.st.bind(1, usuario);
+  u.st.bind(2, idioma);
+  u.st.bind(3, static_cast<std::int64_t>(std::time(nullptr)));
+  u.st.exec();
+}
+
+int Almacen::recuperaciones(const std::string& usuario) {
+  std::lock_guard lock(cerrojo_);
+  SQLite::Statement st(db_, "SELECT count(*) FROM recuperaciones WHERE usuario = ?");
+  st.bind(1, usuario);
+  return st.executeStep() ? st.getColumn(0).getInt() : 0;
 }
 
 Almacen::~Almacen() = default;

@@ -40,6 +40,10 @@ class Almacen {
   // Writes the fields of `registro` over the stored ones; false when the account is gone.
   bool actualizar(const std::string& usuario, const nlohmann::json& registro);
 
+  // A lost-password request: recorded, never mailed (this server sends no mail).
+  void registrarRecuperacion(const std::string& usuario, int idioma);
+  int recuperaciones(const std::string& usuario);
+
   void registrarAmigos(const std::string& jugador, const std::vector<std::string>& amigos);
   // Keeps a player's best value per level under his latest name.
   void insertarNivel(const std::string& idfacebook, const std::string& nombre, long long nivel, double valor);
@@ -68,7 +72,7 @@ class Almacen {
   std::mutex cerrojo_;  // the one writing connection
   SQLite::Database db_;
   std::unique_ptr<SQLite::Statement> crear_, actualizar_, amigo_, nivel_, quitarFacebook_, ponerFacebook_,
-      puntajeGuardar_, publicar_, facebookAjeno_;
+      puntajeGuardar_, publicar_, facebookAjeno_, recuperacion_;
   std::mutex cerrojoLectores_;
   std::vector<std::unique_ptr<Lector>> libres_;
 };

@@ -29,8 +29,7 @@ std::optional<Subida> leerSubida(const api::Script& script, std::span<const std:
 bool nombreCuentaValido(std::string_view nombre);
 // Passwords chosen at account creation: 8 to 12 ASCII letters and digits.
 bool contrasenaValida(std::string_view clave);
-// The guest's name, never an account.
-inline constexpr std::string_view kInvitado = "invitado";
+// The guest's names ("invitado", "0") are never an account: esInvitado of shell/data/game.hpp.
 
 // Facebook and Twitter ids: "0" (none) or up to 32 digits.
 bool idSocialValido(std::string_view id);

@@ -12,6 +12,7 @@
 #include "server/registro.hpp"
 #include "server/respuestas.hpp"
 #include "shell/data/api.hpp"
+#include "shell/data/game.hpp"
 
 namespace tovik::servidor {
 namespace {
@@ -66,6 +67,19 @@ std::optional<std::vector<std::string>> idsDe(const std::string& texto, std::siz
     inicio = coma + 1;
   }
   return ids;
+}
+
+// The account replies' numbers as the stand-in's setting asks: numbers, numeric texts,
+// or every other numeric key as a text.
+nlohmann::json comoPide(Numeros modo, nlohmann::json respuesta) {
+  if (modo == Numeros::Numeros || !respuesta.is_object()) return respuesta;
+  bool turno = true;
+  for (auto& [clave, valor] : respuesta.items()) {
+    if (!valor.is_number()) continue;
+    if (modo == Numeros::Textos || turno) valor = valor.is_number_integer() ? std::to_string(valor.get<long long>()) : valor.dump();
+    turno = !turno;
+  }
+  return respuesta;
 }
 
 nlohmann::json numeroDe(double valor) {
@@ -133,7 +147,7 @@ void Scripts::montar(httplib::Server& servidor) {
     const std::string& jugador = (*consulta)["jugador"];
     const std::string& clave = (*consulta)["clave"];
     std::optional<Cuenta> cuenta;
-    if (nombreCuentaValido(jugador) && jugador != kInvitado && clave.size() <= 64) cuenta = almacen_.cuenta(jugador);
+    if (nombreCuentaValido(jugador) && !esInvitado(jugador) && clave.size() <= 64) cuenta = almacen_.cuenta(jugador);
     bool aceptada = cuenta && contrasenas_.comprobar(jugador, clave, cuenta->hash);
     if (&consulta->script() == &api::kComprobacion || !aceptada) {
       responderJson(res, {{"result", aceptada ? "true" : "false"}});
@@ -142,7 +156,7 @@ void Scripts::montar(httplib::Server& servidor) {
     nlohmann::json respuesta = cuenta->registro;
     respuesta["usuario"] = jugador;
     respuesta["contrasena"] = clave;  // the password the caller just proved
-    responderJson(res, respuesta);
+    responderJson(res, comoPide(ajustes_.numeros, std::move(respuesta)));
   });
 
   montarScript(api::kActualizar, [this, leer, malo](const httplib::Request& req, httplib::Response& res) {
@@ -151,7 +165,7 @@ void Scripts::montar(httplib::Server& servidor) {
     std::string error;
     auto subida = leerSubida(api::kActualizar, consulta->valores(), error);
     if (!subida) return malo(res, error);
-    if (subida->jugador == kInvitado) {
+    if (esInvitado(subida->jugador)) {
       responderJson(res, {{"result", "invitado"}});  // the guest's record stays on the device
       return;
     }
@@ -173,7 +187,7 @@ void Scripts::montar(httplib::Server& servidor) {
     std::string error;
     auto subida = leerSubida(api::kInscribir, consulta->valores(), error);
     if (!subida) return malo(res, error);
-    if (subida->jugador == kInvitado) {
+    if (esInvitado(subida->jugador)) {
       responderError(res, 409, "reserved", "the guest's name cannot be registered");
       return;
     }
@@ -201,9 +215,28 @@ void Scripts::montar(httplib::Server& servidor) {
     if (!consulta) return;
     const std::string& id = (*consulta)["id"];
     if (!nombreCuentaValido(id)) return malo(res, "id");
-    bool tomado = id == kInvitado || almacen_.existe(id);
-    responderJson(res, {{"usuario", tomado ? 1 : 0}});
+    bool tomado = esInvitado(id) || almacen_.existe(id);
+    responderJson(res, comoPide(ajustes_.numeros, {{"usuario", tomado ? 1 : 0}}));
   });
+
+  // Lost password: recorded for a known account, never mailed; the reply is the same
+  // for any well-formed name, so it tells nobody which names exist.
+  for (const api::Script* script : {&api::kLostPassword, &api::kLostPassword2}) {
+    const int idioma = script == &api::kLostPassword ? 1 : 2;
+    montarScript(*script, [this, leer, malo, script, idioma](const httplib::Request& req, httplib::Response& res) {
+      auto consulta = leer(req, res, {script});
+      if (!consulta) return;
+      const std::string& jugador = (*consulta)["jugador"];
+      if (!nombreCuentaValido(jugador)) return malo(res, "jugador");
+      if (!esInvitado(jugador) && almacen_.existe(jugador)) {
+        almacen_.registrarRecuperacion(jugador, idioma);
+        info("lost-password request recorded (no mail sent): " + jugador);
+      }
+      responderJson(res, {{"result", "true"},
+                          {"enviado", false},
+                          {"mensaje", "request recorded; this server sends no mail"}});
+    });
+  }
 
   montarScript(api::kInscribirAmigos, [this, leer, malo](const httplib::Request& req, httplib::Response& res) {
     auto consulta = leer(req, res, {&api::kInscribirAmigos});
@@ -253,10 +286,10 @@ void Scripts::montar(httplib::Server& servidor) {
     const std::string& idfacebook = (*consulta)["idfacebook"];
     const std::string& jugador = (*consulta)["jugador"];
     if (!idSocialValido(idfacebook) || idfacebook == "0") return malo(res, "idfacebook");
-    if (jugador != kInvitado && !nombreCuentaValido(jugador)) return malo(res, "jugador");
+    if (!esInvitado(jugador) && !nombreCuentaValido(jugador)) return malo(res, "jugador");
     // A guest holds no account to bind to; the id stays where it is.
     std::optional<int> quitadas =
-        jugador == kInvitado ? std::optional<int>(0) : almacen_.vincularFacebook(idfacebook, jugador);
+        esInvitado(jugador) ? std::optional<int>(0) : almacen_.vincularFacebook(idfacebook, jugador);
     responderJson(res, {{"result", quitadas.value_or(0) > 0 ? "200" : "403"}});
   });
 }

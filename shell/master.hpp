@@ -14,11 +14,19 @@
 
 #include "engine/display/display_object.hpp"
 
+namespace tovik::engine {
+class Alerts;
+class Keyboard;
+}  // namespace tovik::engine
+
 namespace tovik::shell {
 
 class Scene;
 class SceneSwitcher;
 class Dialogo;
+namespace sync {
+class Sincronizacion;
+}
 
 // A scene's argument: null when none is given (numbers, flags or texts otherwise).
 using SceneArg = nlohmann::json;
@@ -110,10 +118,15 @@ struct Master : MasterEscenas, MasterDialogos, MasterRonda, MasterSocial {
 
   std::string fuente = "Aller";             // the texts' font, set at start-up
 
+  // The record's exchanges with the game server, one for the run (made at first use).
+  std::shared_ptr<sync::Sincronizacion> sincronizacion;
+
   // Attached by the start-up (tests attach their own).
   SceneSwitcher* switcher = nullptr;
   Dialogo* dialogo = nullptr;
   std::function<bool()> probe;
+  engine::Alerts* alertas = nullptr;    // the system's alerts (the account screens speak through them)
+  engine::Keyboard* teclado = nullptr;  // the keyboard the text fields share
 };
 
 }  // namespace tovik::shell

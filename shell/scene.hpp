@@ -68,6 +68,9 @@ class Scene {
   virtual void build(const SceneParams& params) = 0;
 
   const std::string& name() const { return name_; }
+  // True for a scene that plays a round (and holds its tally): a downloaded record is
+  // not written over the record while it shows.
+  virtual bool guardaRonda() const { return false; }
   engine::Group& group() { return *group_; }
   const std::shared_ptr<engine::Group>& groupPtr() const { return group_; }
   const engine::Lifetime& lifetime() const { return lifetime_; }

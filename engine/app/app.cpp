@@ -77,6 +77,10 @@ void App::injectKey(const std::string& keyName, KeyPhase phase) {
   pendingInput_.push_back([this, keyName, phase] { input_.key({keyName, phase}); });
 }
 
+void App::injectText(const std::string& utf8) {
+  pendingInput_.push_back([this, utf8] { input_.text(utf8); });
+}
+
 void App::injectAccelerometer(const AccelerometerEvent& event) {
   pendingInput_.push_back([this, event] { input_.accelerometer(event); });
 }

@@ -81,6 +81,8 @@ class App {
   void injectKey(const std::string& keyName, KeyPhase phase);
   void injectAccelerometer(const AccelerometerEvent& event);
   void injectSystem(SystemEventType type);
+  // Typed text for the focused text field (scripts and tests).
+  void injectText(const std::string& utf8);
 
   // One frame, the clock moved to the next frame time (headless and tests).
   void frame();

@@ -60,6 +60,10 @@ ScriptResult parseScript(const std::string& text) {
     } else if (action == "shake") {
       step.kind = ScriptStep::Kind::Shake;
       if (w.size() != 3) return fail("shake takes nothing more");
+    } else if (action == "type") {
+      step.kind = ScriptStep::Kind::Type;
+      if (w.size() != 4) return fail("type needs one TEXT (no spaces)");
+      step.text = w[3];
     } else if (action == "screenshot") {
       step.kind = ScriptStep::Kind::Screenshot;
       if (w.size() != 4) return fail("screenshot needs one PATH (no spaces)");

@@ -41,6 +41,9 @@ void ScriptPlayer::onFrame(double nowMs) {
       case ScriptStep::Kind::Shake:
         app_.injectAccelerometer({0, 0, -1, true});
         break;
+      case ScriptStep::Kind::Type:
+        app_.injectText(step.text);
+        break;
       case ScriptStep::Kind::Screenshot:
         if (!app_.screenshot(step.text)) ok_ = false;
         break;

@@ -98,6 +98,15 @@ void InputRouter::removeListener(ListenerId id) {
   drop(keyListeners_);
   drop(accelListeners_);
   drop(systemListeners_);
+  drop(textListeners_);
+}
+
+ListenerId InputRouter::addTextListener(std::function<bool(const std::string&)> listener, Owner owner) {
+  return add(textListeners_, std::move(listener), std::move(owner));
+}
+
+bool InputRouter::text(const std::string& utf8) {
+  return each(textListeners_, [&](std::function<bool(const std::string&)>& fn) { return fn(utf8); });
 }
 
 bool InputRouter::key(const KeyEvent& event) {

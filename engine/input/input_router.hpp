@@ -7,7 +7,9 @@
 // ended/cancelled), so a layer that swallows "began" still lets a button below act on
 // "ended" of the same touch.
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -35,12 +37,15 @@ class InputRouter {
   ListenerId addKeyListener(KeyListener listener, Owner owner = {});
   ListenerId addAccelerometerListener(AccelerometerListener listener, Owner owner = {});
   ListenerId addSystemListener(SystemListener listener, Owner owner = {});
+  // Typed text (UTF-8) that arrives apart from the window's keyboard: scripted runs.
+  ListenerId addTextListener(std::function<bool(const std::string&)> listener, Owner owner = {});
   void removeListener(ListenerId id);
 
   // True when a listener handled the key.
   bool key(const KeyEvent& event);
   void accelerometer(const AccelerometerEvent& event);
   void system(const SystemEvent& event);
+  bool text(const std::string& utf8);
 
  private:
   template <class Fn>
@@ -66,6 +71,7 @@ class InputRouter {
   std::vector<Entry<KeyListener>> keyListeners_;
   std::vector<Entry<AccelerometerListener>> accelListeners_;
   std::vector<Entry<SystemListener>> systemListeners_;
+  std::vector<Entry<std::function<bool(const std::string&)>>> textListeners_;
   ListenerId nextId_ = 1;
 };
 

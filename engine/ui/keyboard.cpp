@@ -9,11 +9,16 @@ namespace tovik::engine {
 Keyboard::Keyboard(App& app) : app_(app) {
   SDL_AddEventWatch(&Keyboard::watch, this);
   hook_ = app_.onFrame([this](double) { drain(); });
+  textListener_ = app_.input().addTextListener([this](const std::string& utf8) {
+    type(utf8);
+    return bool(focus_.lock());
+  });
 }
 
 Keyboard::~Keyboard() {
   SDL_DelEventWatch(&Keyboard::watch, this);
   app_.removeFrameHook(hook_);
+  app_.input().removeListener(textListener_);
   if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_IsTextInputActive()) SDL_StopTextInput();
 }
 

@@ -57,6 +57,7 @@ class Keyboard {
   std::vector<Entry> wheelListeners_;
   ListenerId nextId_ = 1;
   ListenerId hook_ = 0;
+  ListenerId textListener_ = 0;
   std::mutex mutex_;
   std::vector<std::function<void()>> gathered_;
 };

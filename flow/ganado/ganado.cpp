@@ -8,6 +8,7 @@
 #include "engine/log.hpp"
 #include "engine/settings/settings.hpp"
 #include "flow/lienzo.hpp"
+#include "menu/aviso_invitado.hpp"
 #include "shell/data/estatus.hpp"
 #include "shell/data/formato.hpp"
 #include "shell/data/game.hpp"
@@ -219,13 +220,9 @@ void Ganado::sinVincular() {
   lienzo::alSoltar(*boton, [this] {
     if (saliendo_) return;
     const int idioma = game().idioma;
-    if (game().usuario == "invitado") {
-      master().aviso(std::string(kInvitadoTitulo(idioma)), std::string(kInvitadoTexto(idioma)),
-                     std::string(kInvitadoRegistrarte(idioma)), std::string(kInvitadoLoguear(idioma)),
-                     std::string(kInvitadoCancelar(idioma)), guard([this](const shell::DialogResult& r) {
-                       if (r.index == 1) salirA("usuarioexistente");
-                       if (r.index == 2) salirA("registrarse");
-                     }));
+    if (esInvitado(game())) {
+      menu::avisoInvitado(master(), idioma, menu::PantallaInvitado::Ganado,
+                          guard([this](const std::string& destino) { salirA(destino); }));
       return;
     }
     // The Facebook link is the accounts screens'; this screen waits for its token.

@@ -9,6 +9,7 @@
 #include "flow/rules/resultado.hpp"
 #include "flow/transjugar/boton.hpp"
 #include "flow/lienzo.hpp"
+#include "menu/aviso_invitado.hpp"
 #include "flow/transjugar/escenario.hpp"
 #include "shell/data/estatus.hpp"
 #include "shell/data/formato.hpp"
@@ -154,15 +155,9 @@ void Perdio::sinVincular() {
                           [this] {
                             if (saliendo_) return;
                             const int idioma = game().idioma;
-                            if (game().usuario == "invitado") {
-                              master().aviso(std::string(kInvitadoTitulo(idioma)), std::string(kInvitadoTexto(idioma)),
-                                             std::string(kInvitadoRegistrarte(idioma)),
-                                             std::string(kInvitadoLoguearte(idioma)),
-                                             std::string(kInvitadoCancelar(idioma)),
-                                             guard([this](const shell::DialogResult& r) {
-                                               if (r.index == 1) salirA("usuarioexistente");
-                                               if (r.index == 2) salirA("registrarse");
-                                             }));
+                            if (esInvitado(game())) {
+                              menu::avisoInvitado(master(), idioma, menu::PantallaInvitado::Perdio,
+                                                  guard([this](const std::string& destino) { salirA(destino); }));
                               return;
                             }
                             // The Facebook link is the accounts screens'; the screen waits for its token.

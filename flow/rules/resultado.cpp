@@ -99,7 +99,7 @@ std::vector<std::string_view> titulosEstatus(const Game& game) {
 FuenteRanking fuenteRanking(const Game& game, bool enLinea, PantallaFinal pantalla) {
   if (!enLinea) return FuenteRanking::SinConexion;
   const bool sinId = game.idfacebook.empty() || game.idfacebook == "0";
-  const bool invitado = game.usuario == "invitado";
+  const bool invitado = esInvitado(game);
   const bool sinToken = pantalla == PantallaFinal::Gano && !game.access_token;
   if (sinId || invitado || sinToken) return FuenteRanking::SinVincular;
   return FuenteRanking::Cache;

@@ -71,18 +71,6 @@ inline constexpr Par kSinVincular{"Compara tu fortuna con tus amigos de Facebook
 inline constexpr Par kComparando{"Comparando tu fortuna con los amigos de Facebook...",
                                  "Comparing Facebook's friends fortune to make the leaderboard..."};
 inline constexpr Par kTu{"Tu", "You"};
-// The guest prompt of the friends' box; the lost screen names its second button differently.
-inline constexpr Par kInvitadoTitulo{"USUARIO INVITADO!", "GUEST USER!"};
-inline constexpr Par kInvitadoTexto{
-    "Debes registrarte como usuario para poder participar en los diferentes ranqueos, compartir con tus amigos y "
-    "pedir ayuda... Que deseas hacer?",
-    "You need to register as a Tovik User to use the leaderboards, share with friends and ask for help...What do "
-    "you want to do?"};
-inline constexpr Par kInvitadoRegistrarte{"Registrarte", "Sign in"};
-inline constexpr Par kInvitadoLoguear{"Loguear", "Login"};
-inline constexpr Par kInvitadoLoguearte{"Loguearte", "Login"};
-inline constexpr Par kInvitadoCancelar{"Cancelar", "Cancel"};
-
 inline constexpr Par kTituloGano{"ganaste 02.png", "you win.png"};
 inline constexpr Par kTituloPerdio{"perdiste 02.png", "you lose.png"};
 

@@ -31,6 +31,7 @@ class Jugar2 : public shell::Scene {
   explicit Jugar2(shell::AppContext& context, ReglasRonda reglas = {});
   ~Jugar2() override;
   void build(const shell::SceneParams& params) override;
+  bool guardaRonda() const override { return true; }
   void abandona(const std::string& destino) override { sal(destino); }
 
   // For tests and the tally: the rules of this visit and the parts on screen.

@@ -101,6 +101,7 @@ constexpr Clave kClavesInscribir[] = {k("usuario"),
                                       k("id")};
 
 constexpr Clave kClavesExiste[] = {k("id"), k("usuario"), secreto("password")};
+constexpr Clave kClavesLostPassword[] = {k("jugador")};
 constexpr Clave kClavesInscribirAmigos[] = {k("usuario"), secreto("password"), k("jugador"), k("amigos")};
 constexpr Clave kClavesNivelesInsertar[] = {k("usuario"), secreto("password"), k("idfacebook"),
                                             k("nombre"),  k("nivel"),          k("valor")};
@@ -131,15 +132,18 @@ const Script kComprobacion{"tovik/login2.php", Metodo::Get, kClavesComprobacion}
 const Script kActualizar{"tovik/updatedatos2.php", Metodo::Post, kClavesActualizar};
 const Script kInscribir{"tovik/inscribir.php", Metodo::Post, kClavesInscribir};
 const Script kExiste{"tovik/existe.php", Metodo::Get, kClavesExiste};
+const Script kLostPassword{"tovik/lostpassword.php", Metodo::Post, kClavesLostPassword};
+const Script kLostPassword2{"tovik/lostpassword2.php", Metodo::Post, kClavesLostPassword};
 const Script kInscribirAmigos{"tovik/inscribiramigos.php", Metodo::Get, kClavesInscribirAmigos};
 const Script kNivelesInsertar{"tovik/nivelesinsertar.php", Metodo::Post, kClavesNivelesInsertar};
 const Script kNivelesRanking{"tovik/nivelesranking.php", Metodo::Get, kClavesNivelesRanking};
 const Script kDesvinculaFb{"tovik/desvinculafb.php", Metodo::Post, kClavesDesvinculaFb};
 
 std::span<const Script* const> todos() {
-  static const std::array<const Script*, 10> lista{
-      &kFecha,  &kDescarga,        &kComprobacion,    &kActualizar,     &kInscribir,
-      &kExiste, &kInscribirAmigos, &kNivelesInsertar, &kNivelesRanking, &kDesvinculaFb};
+  static const std::array<const Script*, 12> lista{
+      &kFecha,          &kDescarga,        &kComprobacion,    &kActualizar,     &kInscribir,    &kExiste,
+      &kLostPassword,   &kLostPassword2,   &kInscribirAmigos, &kNivelesInsertar, &kNivelesRanking,
+      &kDesvinculaFb};
   return lista;
 }
 

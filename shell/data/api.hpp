@@ -40,6 +40,9 @@ extern const Script kActualizar;
 extern const Script kInscribir;
 // existe.php, name check: `id`, then the API account.
 extern const Script kExiste;
+// lostpassword.php (Spanish) and lostpassword2.php (English): `jugador` alone, no API account.
+extern const Script kLostPassword;
+extern const Script kLostPassword2;
 extern const Script kInscribirAmigos;
 extern const Script kNivelesInsertar;
 extern const Script kNivelesRanking;

@@ -359,6 +359,8 @@ struct Lector {
 
 }  // namespace
 
+bool esInvitado(std::string_view usuario) { return usuario.empty() || usuario == "invitado" || usuario == "0"; }
+
 Game recordNuevo(std::int64_t ahora, std::string_view idiomaDelSistema) {
   Game g;
   g.fecha = ahora;

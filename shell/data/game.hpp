@@ -155,6 +155,11 @@ struct Game {
   bool operator==(const Game&) const = default;
 };
 
+// The one guest test: `usuario` "invitado" or "0", or empty (an absent field reads as
+// "invitado").
+bool esInvitado(std::string_view usuario);
+inline bool esInvitado(const Game& game) { return esInvitado(game.usuario); }
+
 // The fresh record of a first run: `fecha` is now; English only when the system's
 // language preference is exactly "en".
 Game recordNuevo(std::int64_t ahora, std::string_view idiomaDelSistema);

@@ -73,6 +73,11 @@ Shell::Shell(engine::App& app, ShellOptions options)
   // HD images live in the documents folder the files service uses.
   app.display().images().setDocumentsDir(files_.paths().documents.string());
   master_.probe = [this] { return probe_.internet(); };
+  sistema_ = std::make_unique<engine::SystemLayer>(app);
+  alertas_ = std::make_unique<engine::DrawnAlerts>(*sistema_);
+  teclado_ = std::make_unique<engine::Keyboard>(app);
+  master_.alertas = alertas_.get();
+  master_.teclado = teclado_.get();
   // Services that advance with the frame loop.
   engine::Audio* audio = audio_.get();
   app.onFrame([audio](double nowMs) { audio->update(static_cast<std::int64_t>(nowMs)); }, lifetime_);
@@ -84,6 +89,9 @@ Shell::~Shell() {
   lifetime_.end();
   master_.switcher = nullptr;
   master_.dialogo = nullptr;
+  master_.alertas = nullptr;
+  master_.teclado = nullptr;
+  master_.sincronizacion.reset();
 }
 
 void Shell::cargarRegistro() {
@@ -139,7 +147,7 @@ void Shell::arrancar() {
   // 12. Volumes.
   musica_.volumenesIniciales();
   // 13. A registered player's record from the server, in the background.
-  if (game_.usuario != "invitado" && m.internet()) sync::descarga(context_, game_.usuario, game_.contrasena);
+  if (!esInvitado(game_) && m.internet()) sync::descarga(context_, game_.usuario, game_.contrasena);
   // 14. Music channels and the two pieces loaded at start.
   musica_.silenciarSiApagada();
   musica_.cargar();

@@ -15,9 +15,11 @@
 #include "engine/files/files.hpp"
 #include "engine/http/http_client.hpp"
 #include "engine/net/probe.hpp"
+#include "engine/platform/alert.hpp"
 #include "engine/platform/page_fetcher.hpp"
 #include "engine/platform/secure_store.hpp"
 #include "engine/platform/twitter_client.hpp"
+#include "engine/ui/keyboard.hpp"
 #include "engine/settings/settings.hpp"
 #include "engine/ui/system_layer.hpp"
 #include "shell/animacion_lata.hpp"
@@ -103,6 +105,10 @@ class Shell {
   Splash splash_;
   RecordLoad recordLoad_;
   const SceneRegistry* registry_;
+  // The system's alerts and the keyboard of the text fields.
+  std::unique_ptr<engine::SystemLayer> sistema_;
+  std::unique_ptr<engine::DrawnAlerts> alertas_;
+  std::unique_ptr<engine::Keyboard> teclado_;
   std::shared_ptr<engine::Group> dialogLayer_;
   std::unique_ptr<Dialogo> dialogo_;
   std::unique_ptr<TouchBlocker> blocker_;

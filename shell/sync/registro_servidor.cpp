@@ -1,7 +1,13 @@
 #include "shell/sync/registro_servidor.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "engine/log.hpp"
 
 namespace tovik::shell::sync {
 namespace {
@@ -19,103 +25,131 @@ std::string numeroTexto(std::int64_t v) { return std::to_string(v); }
 std::string idTexto(const std::string& id) { return id.empty() ? "0" : id; }
 
 std::optional<std::int64_t> entero(std::string_view t) {
+  if (t.empty()) return std::nullopt;
   std::int64_t v = 0;
   auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-  if (ec == std::errc{} && end == t.data() + t.size() && !t.empty()) return v;
+  if (ec == std::errc{} && end == t.data() + t.size()) return v;
   // A decimal text such as "12.0" still names a whole number.
   double d = 0;
   auto [end2, ec2] = std::from_chars(t.data(), t.data() + t.size(), d);
-  if (ec2 == std::errc{} && end2 == t.data() + t.size() && !t.empty() && d == static_cast<double>(static_cast<std::int64_t>(d)))
+  if (ec2 == std::errc{} && end2 == t.data() + t.size() && std::fabs(d) < 9e18 && d == std::trunc(d))
     return static_cast<std::int64_t>(d);
   return std::nullopt;
 }
 
-// Numbers may come as numbers or as texts.
+// Numbers may come as numbers or as numeric texts.
 std::optional<std::int64_t> numero(const nlohmann::json& v) {
-  if (v.is_number_integer()) return v.get<std::int64_t>();
+  if (v.is_number_integer()) return v.is_number_unsigned() && v.get<std::uint64_t>() > INT64_MAX
+                                        ? std::nullopt
+                                        : std::optional<std::int64_t>(v.get<std::int64_t>());
   if (v.is_number_float()) {
     double d = v.get<double>();
-    if (d == static_cast<double>(static_cast<std::int64_t>(d))) return static_cast<std::int64_t>(d);
+    if (std::isfinite(d) && std::fabs(d) < 9e18 && d == std::trunc(d)) return static_cast<std::int64_t>(d);
     return std::nullopt;
   }
   if (v.is_string()) return entero(v.get<std::string>());
   return std::nullopt;
 }
 
-std::optional<std::string> texto(const nlohmann::json& v) {
+// Lists travel as comma texts; a number alone (numeric-text tolerance) is a list of one.
+std::optional<std::string> textoDeLista(const nlohmann::json& v) {
   if (v.is_string()) return v.get<std::string>();
-  if (v.is_number_integer()) return std::to_string(v.get<std::int64_t>());
-  if (v.is_number()) return v.dump();
+  if (auto n = numero(v)) return std::to_string(*n);
   return std::nullopt;
 }
 
-// Ids that mean "not linked" when 0.
+// Facebook and Twitter ids exceed 2^53: digit texts only, never read through a double.
 std::optional<std::string> idDe(const nlohmann::json& v) {
-  auto t = texto(v);
-  if (t && *t == "0") return std::string();
+  std::string t;
+  if (v.is_string()) {
+    t = v.get<std::string>();
+  } else if (v.is_number_integer()) {
+    t = v.dump();
+  } else {
+    return std::nullopt;
+  }
+  if (t.empty() || t.size() > 32 || t.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+  if (t == "0") return std::string();  // 0: not linked
   return t;
 }
 
+void malo(const char* clave) { log::warn(std::string("record download: ") + clave + " is malformed; the field stays"); }
+
 template <class T>
-void ponerNumero(const nlohmann::json& r, const char* clave, T& campo) {
+void ponerNumero(const nlohmann::json& r, const char* clave, T& campo, std::int64_t minimo = std::numeric_limits<T>::min(),
+                 std::int64_t maximo = std::numeric_limits<T>::max()) {
   auto it = r.find(clave);
   if (it == r.end()) return;
-  if (auto n = numero(*it)) campo = static_cast<T>(*n);
+  auto n = numero(*it);
+  if (!n) return malo(clave);
+  campo = static_cast<T>(std::clamp<std::int64_t>(*n, minimo, maximo));
 }
 
 template <class T>
 void ponerNumeroOpcional(const nlohmann::json& r, const char* clave, std::optional<T>& campo) {
   auto it = r.find(clave);
   if (it == r.end()) return;
-  if (auto n = numero(*it)) campo = static_cast<T>(*n);
+  auto n = numero(*it);
+  if (!n) return malo(clave);
+  campo = static_cast<T>(*n);
 }
 
+// Text fields take texts only.
 void ponerTexto(const nlohmann::json& r, const char* clave, std::string& campo) {
   auto it = r.find(clave);
   if (it == r.end()) return;
-  if (auto t = texto(*it)) campo = *t;
+  if (!it->is_string()) return malo(clave);
+  campo = it->get<std::string>();
 }
 
 void ponerId(const nlohmann::json& r, const char* clave, std::string& campo) {
   auto it = r.find(clave);
   if (it == r.end()) return;
-  if (auto t = idDe(*it)) campo = *t;
+  auto id = idDe(*it);
+  if (!id) return malo(clave);
+  campo = *id;
 }
 
-std::optional<std::vector<int>> digitosDe(const nlohmann::json& r, const char* clave) {
+std::optional<std::vector<std::int64_t>> listaDe(const nlohmann::json& r, const char* clave) {
   auto it = r.find(clave);
   if (it == r.end()) return std::nullopt;
-  if (auto t = texto(*it)) return leerDigitos(*t);
-  return std::nullopt;
+  auto t = textoDeLista(*it);
+  auto lista = t ? leerLista(*t) : std::nullopt;
+  if (!lista) malo(clave);
+  return lista;
 }
 
-// Position i of the download over position i of the record; later positions stay.
-void elementoAElemento(const std::vector<int>& bajada, std::vector<int>& lista) {
-  if (lista.size() < bajada.size()) lista.resize(bajada.size(), 0);
-  for (std::size_t i = 0; i < bajada.size(); ++i) lista[i] = bajada[i];
+// Position i of the download over position i of the record, within the list's size;
+// later positions stay.
+template <class T>
+void elementoAElemento(const std::vector<std::int64_t>& bajada, std::vector<T>& lista, std::size_t tam,
+                       std::int64_t minimo = std::numeric_limits<T>::min(),
+                       std::int64_t maximo = std::numeric_limits<T>::max()) {
+  lista.resize(tam, 0);
+  for (std::size_t i = 0; i < std::min(bajada.size(), tam); ++i)
+    lista[i] = static_cast<T>(std::clamp(bajada[i], minimo, maximo));
+}
+
+// The download takes the list's place, padded with zeros or cut to the list's size.
+template <class T>
+void reemplazar(const std::vector<std::int64_t>& bajada, std::vector<T>& lista, std::size_t tam) {
+  lista.assign(tam, 0);
+  for (std::size_t i = 0; i < std::min(bajada.size(), tam); ++i)
+    lista[i] = static_cast<T>(std::clamp<std::int64_t>(bajada[i], std::numeric_limits<T>::min(),
+                                                       std::numeric_limits<T>::max()));
 }
 
 }  // namespace
 
-std::optional<std::vector<int>> leerDigitos(std::string_view t) {
-  std::vector<int> out;
-  for (std::size_t i = 0; i < t.size(); i += 2) {
-    char c = t[i];
-    if (c < '0' || c > '9') return std::nullopt;
-    out.push_back(c - '0');
-  }
-  return out;
-}
-
-std::optional<std::vector<std::int64_t>> leerListaComas(std::string_view t) {
-  if (t.find(',') == std::string_view::npos) return std::vector<std::int64_t>{0};
+std::optional<std::vector<std::int64_t>> leerLista(std::string_view t) {
   std::vector<std::int64_t> out;
-  std::size_t start = 0;
-  for (std::size_t comma = t.find(','); comma != std::string_view::npos; comma = t.find(',', start)) {
-    auto n = entero(t.substr(start, comma - start));
+  std::size_t inicio = 0;
+  while (inicio < t.size()) {
+    std::size_t coma = std::min(t.find(',', inicio), t.size());
+    auto n = entero(t.substr(inicio, coma - inicio));
     if (!n) return std::nullopt;
     out.push_back(*n);
-    start = comma + 1;
+    inicio = coma + 1;
   }
   return out;
 }
@@ -192,20 +226,28 @@ std::vector<std::string> valoresInscribir(const Game& g, std::string_view apiUsu
   return v;
 }
 
-bool aplicarDescarga(Game& g, const nlohmann::json& r, int nivelLocal, bool forzar) {
-  if (!r.is_object()) return false;
-  auto nivelIt = r.find("nivel");
-  if (nivelIt == r.end()) return false;
-  auto nivel = numero(*nivelIt);
-  if (!nivel) return false;
-  if (!forzar && nivelLocal >= *nivel) return false;
+std::optional<int> nivelDescargado(const nlohmann::json& r) {
+  if (!r.is_object()) return std::nullopt;
+  auto it = r.find("nivel");
+  if (it == r.end()) return std::nullopt;
+  auto n = numero(*it);
+  if (!n || *n < 1 || *n > std::numeric_limits<int>::max()) return std::nullopt;
+  return static_cast<int>(*n);
+}
 
-  g.levelcompleto = static_cast<int>(*nivel);
+bool aplicarDescarga(Game& g, const nlohmann::json& r, bool forzar) {
+  auto nivel = nivelDescargado(r);
+  if (!nivel) return false;
+  if (!forzar && g.levelcompleto >= *nivel) return false;
+
+  g.levelcompleto = *nivel;
   g.nivel = 1;
   if (auto it = r.find("id"); it != r.end()) {
     if (auto n = numero(*it)) {
       if (!g.totalinvitacionesfb) g.totalinvitacionesfb = InvitacionesFb{};
       g.totalinvitacionesfb->total = *n;
+    } else {
+      malo("id");
     }
   }
   ponerNumeroOpcional(r, "ultimagratis", g.fechaultimagratis);
@@ -225,43 +267,52 @@ bool aplicarDescarga(Game& g, const nlohmann::json& r, int nivelLocal, bool forz
   ponerNumero(r, "riqueza", g.riqueza);
   ponerNumero(r, "coins", g.coins);
   ponerNumero(r, "sustento", g.sustento);
-  ponerNumero(r, "prestige", g.prestige);
-  if (auto d = digitosDe(r, "objetivos")) elementoAElemento(*d, g.objetivos);
-  if (auto d = digitosDe(r, "fondos")) elementoAElemento(*d, g.Sfondos);
-  if (auto d = digitosDe(r, "latas")) elementoAElemento(*d, g.Slatas);
-  if (auto d = digitosDe(r, "ventajas")) {
-    elementoAElemento(*d, g.unlock);
-    if (g.Sventajas.size() < d->size()) g.Sventajas.resize(d->size(), 0);
-    for (std::size_t i = 0; i < d->size(); ++i)
+  ponerNumero(r, "prestige", g.prestige, 1, kPrestigeMaximo);
+  if (auto d = listaDe(r, "objetivos")) elementoAElemento(*d, g.objetivos, kObjetivos);
+  if (auto d = listaDe(r, "fondos")) elementoAElemento(*d, g.Sfondos, kEscenarios);
+  if (auto d = listaDe(r, "latas")) elementoAElemento(*d, g.Slatas, kLatas);
+  if (auto d = listaDe(r, "ventajas")) {
+    elementoAElemento(*d, g.unlock, kVentajas, 0, kNivelVentajaMaximo);
+    g.Sventajas.resize(kVentajas, 0);
+    for (std::size_t i = 0; i < std::min(d->size(), kVentajas); ++i)
       if ((*d)[i] >= 1) g.Sventajas[i] = 1;
   }
-  if (auto d = digitosDe(r, "paquetemonedas")) elementoAElemento(*d, g.Spaquetemonedas);
-  if (auto d = digitosDe(r, "social")) elementoAElemento(*d, g.social);
+  if (auto d = listaDe(r, "paquetemonedas")) elementoAElemento(*d, g.Spaquetemonedas, kPaquetesMonedas);
+  if (auto d = listaDe(r, "social")) elementoAElemento(*d, g.social, kSocial);
   ponerNumero(r, "probabilidadespecial", g.probabilidadespecial);
   ponerNumero(r, "paquete", g.paquetemoneda);
-  ponerNumero(r, "fondo", g.fondo);
-  ponerNumero(r, "lata", g.lata);
+  ponerNumero(r, "fondo", g.fondo, 1, kEscenarios);
+  ponerNumero(r, "lata", g.lata, 2, kLatas + 1);
   if (auto it = r.find("contrasena"); it != r.end()) {
-    if (auto t = texto(*it)) g.contrasena = *t;
+    if (it->is_string()) {
+      g.contrasena = it->get<std::string>();
+    } else if (auto n = numero(*it)) {
+      g.contrasena = std::to_string(*n);
+    } else {
+      malo("contrasena");
+    }
   }
+  // The uploads send `NOADDS` as "true" or "false"; the server's copy comes back alike.
   if (auto it = r.find("noads"); it != r.end()) {
     if (it->is_boolean()) g.NOADDS = it->get<bool>();
-    else if (auto t = texto(*it); t && (*t == "true" || *t == "false")) g.NOADDS = *t == "true";
+    else if (it->is_string() && (*it == "true" || *it == "false")) g.NOADDS = *it == "true";
+    else malo("noads");
   }
   ponerNumero(r, "lujosm", g.lujosM);
   ponerNumero(r, "lujosb", g.lujosB);
-  if (auto d = digitosDe(r, "lujoslista")) g.lujoslista = *d;
-  if (auto it = r.find("record"); it != r.end()) {
-    if (auto t = texto(*it))
-      if (auto lista = leerListaComas(*t)) g.record = *lista;
+  if (auto d = listaDe(r, "lujoslista")) {
+    // The first run's list holds 16 luxuries, a guest reset's 20: a longer download keeps 20.
+    std::size_t tam = g.lujoslista.size() == kLujosLargo || d->size() > kLujosCorto ? kLujosLargo : kLujosCorto;
+    reemplazar(*d, g.lujoslista, tam);
   }
-  if (auto d = digitosDe(r, "listanegocios")) {
-    g.listanegocios = *d;
+  if (auto d = listaDe(r, "record")) reemplazar(*d, g.record, kRecords);
+  if (auto d = listaDe(r, "listanegocios")) {
+    reemplazar(*d, g.listanegocios, kNegocios);
     g.totalnegocios = 0;
-    for (std::size_t i = 0; i < d->size(); ++i) {
-      if (g.Rnegocios.size() <= i) g.Rnegocios.resize(i + 1, 0);
-      if (g.Mnegocios.size() <= i) g.Mnegocios.resize(i + 1, 0);
-      bool owned = (*d)[i] == 1;
+    if (g.Rnegocios.size() < kNegocios) g.Rnegocios.resize(kNegocios, 0);
+    if (g.Mnegocios.size() < kNegocios) g.Mnegocios.resize(kNegocios, 0);
+    for (std::size_t i = 0; i < kNegocios; ++i) {
+      bool owned = g.listanegocios[i] == 1;
       g.totalnegocios += owned ? 1 : 0;
       g.Rnegocios[i] = owned ? billetesPorRonda(i) : 0;
       g.Mnegocios[i] = owned ? monedasPorRonda(i) : 0;

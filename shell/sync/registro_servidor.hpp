@@ -23,11 +23,15 @@ std::string listaComas(const std::vector<T>& lista) {
   return out;
 }
 
-// The characters at positions 1, 3, 5, ... each as one digit; nothing when one is no digit.
-std::optional<std::vector<int>> leerDigitos(std::string_view texto);
-// Cut at every ","; text after the last comma is dropped; no comma at all gives {0}.
-// Nothing when a piece is no number.
-std::optional<std::vector<std::int64_t>> leerListaComas(std::string_view texto);
+// A comma list read back: every piece between commas as a whole number, text after the
+// last comma too ("5" is {5}, "1,1," is {1, 1}, "" is {}); nothing when a piece is no number.
+std::optional<std::vector<std::int64_t>> leerLista(std::string_view texto);
+
+// Sizes the download pads or cuts its lists to, and the ranges it clamps to.
+inline constexpr std::size_t kObjetivos = 21, kEscenarios = 6, kLatas = 6, kVentajas = 8, kPaquetesMonedas = 3,
+                             kSocial = 5, kRecords = 4, kNegocios = 20, kLujosCorto = 16, kLujosLargo = 20;
+inline constexpr int kNivelVentajaMaximo = 5;
+inline constexpr int kPrestigeMaximo = 12;
 
 // The number of businesses as the upload counts them: incomes above 0.
 int negociosContados(const Game& game);
@@ -43,9 +47,13 @@ std::vector<std::string> valoresInscribir(const Game& game, std::string_view api
 std::int64_t billetesPorRonda(std::size_t negocio);
 std::int64_t monedasPorRonda(std::size_t negocio);
 
-// Writes a downloaded copy over the record. `nivelLocal` is `levelcompleto` at the
-// call; without `forzar` nothing changes unless the server's level is higher.
-// True when the copy was applied.
-bool aplicarDescarga(Game& game, const nlohmann::json& respuesta, int nivelLocal, bool forzar);
+// The level of a download reply: nothing when the reply is no object or its `nivel` is
+// missing or no whole number of 1 or more (such a reply changes nothing).
+std::optional<int> nivelDescargado(const nlohmann::json& respuesta);
+
+// Writes a downloaded copy over the record. Without `forzar` nothing changes unless the
+// server's level is higher than the record's `levelcompleto` now. A field whose value is
+// malformed keeps its value (logged). True when the copy was applied.
+bool aplicarDescarga(Game& game, const nlohmann::json& respuesta, bool forzar);
 
 }  // namespace tovik::shell::sync

@@ -13,7 +13,13 @@
 #include <vector>
 
 #if defined(TOVIK_GAME_BIN) && defined(TOVIK_SERVER_BIN)
+#include <nlohmann/json.hpp>
+
+#include "engine/files/files.hpp"
+#include "engine/platform/secure_store.hpp"
+#include "engine/random.hpp"
 #include "server/proceso_servidor.hpp"
+#include "shell/table_files.hpp"
 #include "support/program_run.hpp"
 
 namespace {
@@ -38,28 +44,58 @@ std::string readFile(const fs::path& path) {
 
 // Runs the game to the end of its script and returns what it traced. The game gets its
 // own server, data folder, settings, Spanish locale and environment (no session bus).
-std::string playRoad(const tovik::pruebas::ProcesoServidor& server, const fs::path& dataDir) {
+std::string playRoad(const tovik::pruebas::ProcesoServidor& server, const fs::path& dataDir,
+                     const std::string& script = "road.script") {
   server.ajustesDelJuego(dataDir / "settings.json");
   auto run = tovik::testing::runProgram(
-      {TOVIK_GAME_BIN, "--headless", "--seed", "7", "--trace", "--script", (kHere / "road.script").string(),
+      {TOVIK_GAME_BIN, "--headless", "--seed", "7", "--trace", "--script", (kHere / script).string(),
        "--data-dir", (dataDir / "data").string(), "--settings", (dataDir / "settings.json").string()},
       {dataDir / "home", "es_ES.UTF-8"}, dataDir / "stderr.txt");
   EXPECT_EQ(run.exitCode, 0) << "tovik exited badly; its log is in " << (dataDir / "stderr.txt");
   return run.out;
 }
 
-TEST(Road, StartStoryCardRoundTallyQuoteLostCardShopAndTheNextRoundTraceAsExpected) {
+// The saved record a run left in its data folder.
+nlohmann::json savedRecord(const fs::path& dataDir) {
+  tovik::engine::Files files(tovik::engine::FolderPaths::fromEnvironment(dataDir / "data"));
+  tovik::engine::MemorySecureStore secrets;
+  tovik::Random random(1);
+  tovik::shell::TableFiles tables(files, secrets, random);
+  return tables.loadTable("game.json").value_or(nlohmann::json());
+}
+
+// Start, story, card, round, tally, quote, lost screen, where the guest creates an
+// account; the card, the shop, the next round. Then a fresh device: a guest's round and
+// a log-in into that account, whose progress comes down.
+TEST(Road, StartStoryCardRoundTallyQuoteLostAccountCardShopNextRoundAndALogInElsewhereTraceAsExpected) {
   tovik::pruebas::ProcesoServidor server;
   fs::path dataDir = fs::temp_directory_path() / ("tovik-road-" + std::to_string(server.puerto()));
-  fs::remove_all(dataDir);
-  fs::create_directories(dataDir);
+  fs::path otherDevice = fs::temp_directory_path() / ("tovik-road-login-" + std::to_string(server.puerto()));
+  for (const auto& d : {dataDir, otherDevice}) {
+    fs::remove_all(d);
+    fs::create_directories(d);
+  }
   // A push grant waiting at start pays for the shop's leg: a business, a house and a luxury.
-  const fs::path buzon = dataDir / "data" / "caches" / "push" / "inbox";
-  fs::create_directories(buzon);
-  std::ofstream(buzon / "fortuna.json")
-      << R"({"message": "road", "additionalData": {"id": "road", "incrementofortuna": 1750000}})";
+  // The second device gets one too, so that its tutorial walks the same board.
+  for (const auto& d : {dataDir, otherDevice}) {
+    const fs::path buzon = d / "data" / "caches" / "push" / "inbox";
+    fs::create_directories(buzon);
+    std::ofstream(buzon / "fortuna.json")
+        << R"({"message": "road", "additionalData": {"id": "road", "incrementofortuna": 1750000}})";
+  }
 
-  const std::string actual = playRoad(server, dataDir);
+  std::string actual = playRoad(server, dataDir);
+  const nlohmann::json first = savedRecord(dataDir);
+  actual += "# log-in on a fresh device\n" + playRoad(server, otherDevice, "road_login.script");
+  const nlohmann::json second = savedRecord(otherDevice);
+  EXPECT_EQ(first.value("usuario", ""), "caminante1");
+  EXPECT_EQ(second.value("usuario", ""), "caminante1") << "logged in on the second device";
+  // The first leg bought a business; the second device's guest did not.
+  EXPECT_GT(first.value("totalnegocios", 0), 0);
+  EXPECT_EQ(second.value("totalnegocios", -1), first.value("totalnegocios", -2)) << "the account's progress came down";
+  EXPECT_EQ(second.value("coins", -1), first.value("coins", -2));
+  EXPECT_EQ(second.value("levelcompleto", -1), first.value("levelcompleto", -2));
+  EXPECT_EQ(second.value("nacionalidad", ""), "Rep. Dominicana");
   const fs::path expectedFile = kHere / "road.trace";
   if (std::getenv("TOVIK_UPDATE_ROAD")) {
     std::ofstream(expectedFile, std::ios::binary) << actual;
@@ -71,9 +107,11 @@ TEST(Road, StartStoryCardRoundTallyQuoteLostCardShopAndTheNextRoundTraceAsExpect
   for (std::size_t i = 0; i < std::max(got.size(), want.size()); ++i) {
     const std::string g = i < got.size() ? got[i] : "<end>";
     const std::string w = i < want.size() ? want[i] : "<end>";
-    ASSERT_EQ(g, w) << "trace line " << i + 1 << " differs; the game's log is in " << (dataDir / "stderr.txt");
+    ASSERT_EQ(g, w) << "trace line " << i + 1 << " differs; the games' logs are in " << (dataDir / "stderr.txt")
+                    << " and " << (otherDevice / "stderr.txt");
   }
   fs::remove_all(dataDir);
+  fs::remove_all(otherDevice);
 }
 
 }  // namespace

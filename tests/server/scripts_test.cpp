@@ -203,6 +203,58 @@ TEST_F(ServidorScripts, UploadsOfOthersAndOfTheGuestStoreNothing) {
   auto registro = pedir(api::kInscribir, {{"jugador", "invitado"}, {"clave", "clave1234"}});
   EXPECT_EQ(registro.estado, 409);
   EXPECT_EQ(pedir(api::kExiste, {{"id", "invitado"}}).cuerpo["usuario"], 1);
+  // "0" is the guest too: its uploads stay on the device and it is no name to register.
+  EXPECT_EQ(pedir(api::kActualizar, {{"jugador", "0"}, {"clave", "0"}}).cuerpo["result"], "invitado");
+  EXPECT_EQ(pedir(api::kInscribir, {{"jugador", "0"}, {"clave", "clave1234"}}).estado, 409);
+}
+
+TEST_F(ServidorScripts, LostPasswordIsRecordedNeverMailedAndAnsweredAlikeForAnyName) {
+  crearCuenta("olvidadiza1");
+  for (const api::Script* s : {&api::kLostPassword, &api::kLostPassword2}) {
+    for (const char* nombre : {"olvidadiza1", "noexiste999"}) {
+      auto r = pedir(*s, {{"jugador", nombre}});
+      EXPECT_EQ(r.estado, 200) << s->ruta << " " << nombre;
+      EXPECT_EQ(r.cuerpo["result"], "true") << "an unknown name is not told apart";
+      EXPECT_EQ(r.cuerpo["enviado"], false) << "this server mails nothing and says so";
+    }
+    EXPECT_EQ(pedir(*s, {{"jugador", "corto"}}).estado, 400);
+    EXPECT_EQ(pedir(*s, {{"jugador", "con blanco1"}}).estado, 400);
+  }
+  SQLite::Database db((servidor_->datos() / "tovik.sqlite").string(), SQLite::OPEN_READONLY);
+  SQLite::Statement st(db, "SELECT usuario, idioma FROM recuperaciones WHERE usuario LIKE 'olvid%' OR usuario = 'noexiste999' ORDER BY id");
+  std::vector<std::string> filas;
+  while (st.executeStep()) filas.push_back(st.getColumn(0).getString() + ":" + st.getColumn(1).getString());
+  EXPECT_EQ(filas, (std::vector<std::string>{"olvidadiza1:1", "olvidadiza1:2"}));
+}
+
+TEST(ServidorNumeros, TheAccountRepliesCanWriteTheirNumbersAsTexts) {
+  for (const char* modo : {"yes", "mixed"}) {
+    SCOPED_TRACE(modo);
+    pruebas::ProcesoServidor servidor({"--numbers-as-text", modo});
+    auto cliente = servidor.cliente();
+    auto post = [&](const api::Script& s, const Cambios& c) { return cliente->Post(objetivo(s, c).c_str()); };
+    auto creada = post(api::kInscribir, {{"jugador", "numerotexto"}, {"nivel", "14"}, {"coins", "300"}});
+    ASSERT_TRUE(creada);
+    ASSERT_EQ(creada->status, 200) << creada->body;
+    auto bajada = cliente->Get(objetivo(api::kDescarga, {{"jugador", "numerotexto"}, {"clave", "clave1234"}}).c_str());
+    ASSERT_TRUE(bajada);
+    auto j = nlohmann::json::parse(bajada->body);
+    int textos = 0, numeros = 0;
+    for (const auto& [clave, valor] : j.items()) {
+      textos += valor.is_string() && !valor.get<std::string>().empty() &&
+                valor.get<std::string>().find_first_not_of("0123456789-.") == std::string::npos;
+      numeros += valor.is_number();
+    }
+    EXPECT_GT(textos, 5);
+    if (std::string(modo) == "yes") {
+      EXPECT_EQ(numeros, 0) << j;
+    } else {
+      EXPECT_GT(numeros, 0) << j;
+    }
+    auto existe = cliente->Get(objetivo(api::kExiste, {{"id", "numerotexto"}}).c_str());
+    ASSERT_TRUE(existe);
+    EXPECT_EQ(nlohmann::json::parse(existe->body)["usuario"], "1");
+  }
 }
 
 TEST_F(ServidorScripts, MalformedValuesGetAJsonErrorAndChangeNothing) {

@@ -151,29 +151,39 @@ TEST_F(ArranqueTest, UploadThenForcedDownloadBringsTheRecordBack) {
   g.levelcompleto = 12;
   g.coins = 4242;
   g.fecha = 1700000000;
-  bool answered = false;
-  ASSERT_TRUE(shell::sync::update(shell.context(), [&] { answered = true; }));
+  std::optional<shell::sync::Subida> answered;
+  shell::sync::update(shell.context(), [&](shell::sync::Subida s) { answered = s; });
   EXPECT_FALSE(g.fecha);  // the upload clears it and saves at once
-  ASSERT_TRUE(runUntil(shell, [&] { return answered; }));
+  ASSERT_TRUE(runUntil(shell, [&] { return answered.has_value(); }));
+  EXPECT_EQ(*answered, shell::sync::Subida::Enviada);
 
   g.levelcompleto = 40;
   g.coins = 0;
-  std::optional<bool> applied;
-  ASSERT_TRUE(shell::sync::descarga(shell.context(), "subidaprueba", "Clave5678", true,
-                                    [&](bool a) { applied = a; }));
+  std::optional<shell::sync::Descarga> applied;
+  shell::sync::descarga(shell.context(), "subidaprueba", "Clave5678", true,
+                        [&](shell::sync::Descarga d) { applied = d; });
   ASSERT_TRUE(runUntil(shell, [&] { return applied.has_value(); }));
-  EXPECT_TRUE(*applied);
+  EXPECT_EQ(*applied, shell::sync::Descarga::Aplicada);
   EXPECT_EQ(g.levelcompleto, 12);
   EXPECT_EQ(g.coins, 4242);
 }
 
-TEST_F(ArranqueTest, OfflineUploadAndDownloadDoNothing) {
+TEST_F(ArranqueTest, OfflineUploadSavesTheRecordAndSaysSoWhileTheDownloadAsksNothing) {
   auto o = options();
   o.settingOverrides["probe-port"] = "1";  // nothing listens there
   shell::Shell shell(ui.app(), std::move(o));
-  EXPECT_FALSE(shell::sync::update(shell.context(), [] { FAIL() << "no callback offline"; }));
-  EXPECT_FALSE(shell::sync::descarga(shell.context(), "x", "y"));
-  EXPECT_FALSE(shell.files().exists("xlsm32v55.json"));
+  shell.game().coins = 77;
+  std::optional<shell::sync::Subida> subida;
+  std::optional<shell::sync::Descarga> bajada;
+  shell::sync::update(shell.context(), [&](shell::sync::Subida s) { subida = s; });
+  shell::sync::descarga(shell.context(), "x", "y", false, [&](shell::sync::Descarga d) { bajada = d; });
+  EXPECT_FALSE(subida) << "never inside the call";
+  ASSERT_TRUE(runUntil(shell, [&] { return subida && bajada; }));
+  EXPECT_EQ(*subida, shell::sync::Subida::SinConexion);
+  EXPECT_EQ(*bajada, shell::sync::Descarga::SinConexion);
+  auto saved = shell.tables().loadTable("game.json");
+  ASSERT_TRUE(saved) << "an offline round must not live only in memory";
+  EXPECT_EQ((*saved)["coins"], 77);
 }
 
 #else

@@ -100,6 +100,48 @@ std::vector<Pieza> interfaz() {
          l.rect(0, 0, 190, 480, 0, vertical(rgb(60, 45, 35), rgb(35, 25, 20), 0, 480));
          l.rect(0, 0, 6, 480, 0, rgb(150, 100, 55));
        }},
+      // The title menu: logo and its glow, the column and its four icons, the options
+      // bar's help and credits, and the panels' backdrop.
+      {"tovik.png", 180, 116, 2, [](Lienzo& l) {
+         l.texto("TOVIK", 92, 60, 62, Color{0, 0, 0, 0.35f});
+         l.texto("TOVIK", 90, 56, 62, kOro, kTinta, 170);
+         l.texto("$", 160, 22, 26, kVerde, kTinta);
+       }},
+      {"tovik2.png", 180, 116, 2, [](Lienzo& l) {
+         for (int i = 0; i < 6; ++i) l.elipse(90, 58, 88 - i * 12, 50 - i * 7, Color{1, 0.93f, 0.5f, 0.09f});
+       }},
+      {"menumenu.png", 60, 190, 2, [](Lienzo& l) {
+         l.rect(0, 0, 60, 190, 14, oscurece(kCarton, 0.45f));
+         l.rect(4, 4, 52, 182, 11, vertical(aclara(kCarton, 0.15f), kCarton, 0, 190));
+       }},
+      redondo("profile.png", 38, rgb(70, 130, 200), "☺", 3),
+      redondo("carrito.png", 38, kVerde, "$", 3),
+      redondo("objetivos.png", 38, kOro, "★", 3),
+      redondo("opciones.png", 38, rgb(120, 120, 130), "⚙", 3),
+      redondo("ayuda.png", 38, rgb(70, 130, 200), "?", 3),
+      redondo("creditos.png", 38, rgb(150, 90, 170), "i", 3),
+      {"fondomenues.png", 424, 480, 1, [](Lienzo& l) {
+         l.fondo(vertical(rgb(60, 45, 35), rgb(30, 22, 18), 0, 480));
+         for (double y = 12; y < 480; y += 24) l.linea(0, y, 424, y, 0.8, Color{1, 1, 1, 0.04f});
+       }},
+      {"cuadroconectando.png", 183, 143.5, 2, [](Lienzo& l) {  // the text is written in its upper half
+         l.rect(0, 0, 183, 143.5, 16, oscurece(kCrema, 0.35f));
+         l.rect(4, 4, 175, 135.5, 13, vertical(kBlanco, kCrema, 0, 143.5));
+         l.linea(24, 62, 159, 62, 1.5, aclara(kNaranja, 0.5f));
+         for (int i = 0; i < 3; ++i) l.circulo(61 + i * 30, 100, 10, i == 1 ? kNaranja : aclara(kNaranja, 0.45f));
+         l.marcoRect(0, 0, 183, 143.5, 16, 2, oscurece(kCrema, 0.6f));
+       }},
+      {"emailpassword.png", 40, 40, 3, [](Lienzo& l) {  // an envelope
+         l.rect(2, 8, 36, 25, 3, rgb(250, 250, 245));
+         l.poligono({{3, 9}, {37, 9}, {20, 23}}, rgb(230, 225, 210));
+         l.linea(3, 9, 20, 23, 1.6, kTinta);
+         l.linea(37, 9, 20, 23, 1.6, kTinta);
+         l.linea(3, 32, 15, 20, 1.2, rgb(140, 130, 120));
+         l.linea(37, 32, 25, 20, 1.2, rgb(140, 130, 120));
+         l.marcoRect(2, 8, 36, 25, 3, 1.6, kTinta);
+         l.circulo(33, 30, 7, kRojo);
+         l.texto("?", 33, 30, 10, kBlanco);
+       }},
       {"cuadroinicial.png", 1000, 1000, 0.5, [](Lienzo& l) { l.fondo(radial(kBlanco, kCrema, 500, 500, 700)); }},
       {"kessa.png", 300, 247, 2, [](Lienzo& l) {
          l.circulo(150, 105, 80, radial(aclara(kNaranja, 0.3f), kNaranja, 120, 80, 110));
