@@ -18,6 +18,7 @@ class SecureStore;
 struct Settings;
 class ConnectivityProbe;
 class Twitter;
+class FacebookPlugin;
 }  // namespace tovik::engine
 
 namespace tovik::shell {
@@ -38,6 +39,8 @@ struct AppContext {
   TableFiles& tables;  // saveTable / loadTable and the record's save
   // Services the start-up builds for the run; a test that needs one puts its own here.
   engine::Twitter* twitter = nullptr;
+  // The platform's Facebook plug-in; only the older social modules use it. May be null.
+  engine::FacebookPlugin* facebook = nullptr;
 };
 
 }  // namespace tovik::shell

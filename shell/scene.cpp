@@ -75,10 +75,8 @@ int Scene::playEffect(engine::SoundHandle sound, engine::PlayOptions options) {
   return context_.audio.play(sound, std::move(options));
 }
 
-void Scene::leaveTo(const std::string& target, SceneArg argument, SceneArg second, SceneArg third) {
-  auto& m = master();
-  m.QUITAESCENA(name_, "fade");
-  m.NUEVAESCENA(target, "fade", std::move(argument), false, std::move(second), std::move(third));
+bool Scene::leaveTo(const std::string& target, SceneArg argument, SceneArg second, SceneArg third) {
+  return master().cambiaEscena(name_, "fade", target, std::move(argument), std::move(second), std::move(third));
 }
 
 }  // namespace tovik::shell

@@ -122,7 +122,8 @@ class Scene {
   }
 
   // The usual way out: QUITAESCENA(own name, "fade") then NUEVAESCENA(target, "fade", ...).
-  void leaveTo(const std::string& target, SceneArg argument = {}, SceneArg second = {}, SceneArg third = {});
+  // False, and the scene stays, when no scene is called `target`.
+  bool leaveTo(const std::string& target, SceneArg argument = {}, SceneArg second = {}, SceneArg third = {});
 
  private:
   friend class SceneRegistry;

@@ -337,7 +337,7 @@ void Ganado::botones() {
 }
 
 void Ganado::salirA(const std::string& escena) {
-  if (saliendo_ || left()) return;
+  if (saliendo_ || left() || !master().hayEscena(escena)) return;
   saliendo_ = true;
   if (pedidoPuntajes_) context().http.cancel(pedidoPuntajes_);
   leaveTo(escena);

@@ -283,7 +283,7 @@ void Perdio::botones() {
 }
 
 void Perdio::salirA(const std::string& escena) {
-  if (saliendo_) return;
+  if (saliendo_ || !master().hayEscena(escena)) return;
   saliendo_ = true;
   leaveTo(escena);
 }

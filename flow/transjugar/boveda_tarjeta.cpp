@@ -21,7 +21,7 @@ constexpr double kXBuyConBovedaAbierta = 244;
 void Transjugar::pedirHoraServidor() {
   if (!enLinea_) return;
   engine::HttpRequest pedido;
-  pedido.url = context().settings.server + std::string(api::kFecha.ruta);
+  pedido.url = context().settings.address(api::kFecha.ruta);
   const int visita = visita_;
   request(std::move(pedido), [this, visita](const engine::HttpReply& r) { conHoraServidor(r, visita); });
 }

@@ -58,7 +58,7 @@ void Transjugar::pedirRankingNivel() {
   const auto consulta = api::consulta(api::kNivelesRanking, valores);
   if (!consulta) return;
   engine::HttpRequest pedido;
-  pedido.url = context().settings.server + std::string(api::kNivelesRanking.ruta) + "?" + *consulta;
+  pedido.url = context().settings.address(api::kNivelesRanking.ruta) + "?" + *consulta;
   const int visita = visita_;
   request(std::move(pedido), [this, visita](const engine::HttpReply& r) { conRankingNivel(r, visita); });
 }

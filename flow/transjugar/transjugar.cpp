@@ -256,8 +256,7 @@ void Transjugar::trasPlay() {
       leaveTo("jugar2");
       break;
     case TrasPlay::Ronda:
-      m.QUITAESCENA("transjugar", "delay");
-      m.NUEVAESCENA("jugar2", "fade");
+      m.cambiaEscena("transjugar", "delay", "jugar2");
       break;
   }
 }

@@ -1,5 +1,6 @@
 #include "shell/servicios/descargas_iniciales.hpp"
 
+#include "engine/app/app.hpp"
 #include "engine/files/files.hpp"
 #include "engine/log.hpp"
 #include "engine/settings/settings.hpp"
@@ -11,15 +12,9 @@
 
 namespace tovik::shell::servicios {
 
-std::string DescargasIniciales::base() const {
-  std::string b = context_.settings.server;
-  if (!b.empty() && b.back() != '/') b += '/';
-  return b + "tovik/";
-}
-
 void DescargasIniciales::archivoDeNiveles(std::function<void(bool)> alTerminar) {
   engine::HttpRequest request;
-  request.url = base() + "nuevos8niveles.json";
+  request.url = context_.settings.script("nuevos8niveles.json");
   engine::Files* files = &context_.files;
   descargarValidado(context_, std::move(request), kArchivoNiveles, archivoNivelesValido,
                     lifetime_.guard([files, alTerminar = std::move(alTerminar)](const ResultadoDescarga& r) {
@@ -50,7 +45,7 @@ void DescargasIniciales::traer(const std::string& guardado) {
     return;  // offline: not fetched, not retried
   }
   engine::HttpRequest request;
-  request.url = base() + "imagenes/" + nombreRemoto(guardado);
+  request.url = context_.settings.script("imagenes/" + nombreRemoto(guardado));
   bool pedido = descargarValidado(
       context_, std::move(request), guardado, imagenValida, lifetime_.guard([this, guardado](const ResultadoDescarga& r) {
         if (!r.ok) {
@@ -83,7 +78,8 @@ void DescargasIniciales::abrirHistoria() {
   splash_.ocultar();
   if (auto t = texto1_.lock()) t->removeSelf();
   if (auto t = texto2_.lock()) t->removeSelf();
-  context_.master.NUEVAESCENA("historia", "fade", {}, true);
+  // A developer's look at a screen that nothing else opens: `--open-scene NAME` starts there.
+  context_.master.NUEVAESCENA(context_.app.options().value("open-scene", "historia"), "fade", {}, true);
 }
 
 void DescargasIniciales::textos(bool online) {

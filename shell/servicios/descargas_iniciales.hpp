@@ -42,7 +42,6 @@ class DescargasIniciales {
   void traer(const std::string& guardado);
   void encuesta();
   void abrirHistoria();
-  std::string base() const;
 
   AppContext& context_;
   Splash& splash_;

@@ -58,6 +58,11 @@ Shell::Shell(engine::App& app, ShellOptions options)
                                : engine::makeDesktopSecureStore(files_.paths().documents.parent_path() / "tovik-secrets")),
       audio_(options.audio ? std::move(options.audio) : makeAudio(app, files_.paths())),
       http_(app.events()),
+      paginas_(std::make_unique<engine::CurlPageFetcher>(app.events())),
+      facebook_(std::make_unique<engine::StandinFacebookPlugin>(
+          http_, *paginas_, app.events(),
+          engine::StandinFacebookPlugin::Addresses{settings_.facebookGraphBase(), settings_.redirectPageAddress(),
+                                                   settings_.facebookClientSecret})),
       probe_(settings_),
       tables_(files_, *secrets_, app.random()),
       context_{app, master_, game_, *audio_, http_, files_, settings_, device_, *secrets_, tables_},
@@ -69,6 +74,7 @@ Shell::Shell(engine::App& app, ShellOptions options)
       registry_(options.registry),
       plataforma_(std::move(options.plataforma)) {
   context_.twitter = &twitter_;
+  context_.facebook = facebook_.get();
   if (!files_.createFolders()) log::error("the game's folders could not be created");
   // HD images live in the documents folder the files service uses.
   app.display().images().setDocumentsDir(files_.paths().documents.string());
@@ -82,7 +88,9 @@ Shell::Shell(engine::App& app, ShellOptions options)
   engine::Audio* audio = audio_.get();
   app.onFrame([audio](double nowMs) { audio->update(static_cast<std::int64_t>(nowMs)); }, lifetime_);
   // Headless runs hold virtual time while the game's requests are in flight.
-  app.waitWhileBusy([alive = lifetime_.token(), http = &http_] { return !alive.expired() && http->pendingCount() > 0; });
+  app.waitWhileBusy([alive = lifetime_.token(), http = &http_, facebook = facebook_.get()] {
+    return !alive.expired() && (http->pendingCount() > 0 || facebook->busy());
+  });
 }
 
 Shell::~Shell() {

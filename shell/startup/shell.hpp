@@ -15,6 +15,7 @@
 #include "engine/files/files.hpp"
 #include "engine/http/http_client.hpp"
 #include "engine/net/probe.hpp"
+#include "engine/platform/facebook_plugin.hpp"
 #include "engine/platform/alert.hpp"
 #include "engine/platform/page_fetcher.hpp"
 #include "engine/platform/secure_store.hpp"
@@ -89,6 +90,8 @@ class Shell {
   std::unique_ptr<engine::SecureStore> secrets_;
   std::unique_ptr<engine::Audio> audio_;
   engine::HttpClient http_;
+  std::unique_ptr<engine::PageFetcher> paginas_;
+  std::unique_ptr<engine::StandinFacebookPlugin> facebook_;
   engine::ConnectivityProbe probe_;
   TableFiles tables_;
   Game game_;

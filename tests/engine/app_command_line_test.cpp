@@ -48,6 +48,17 @@ TEST(CommandLine, BadLinesAreRefusedWithAReason) {
   }
 }
 
+TEST(CommandLine, HelpInEitherFormAsksForTheUsage) {
+  for (std::vector<std::string> args : std::vector<std::vector<std::string>>{
+           {"--help"}, {"-h"}, {"--headless", "-h"}, {"--data-dir", "/tmp/d", "--help"}}) {
+    auto r = parseOptions(args);
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_TRUE(r.options.help) << args.back();
+    EXPECT_EQ(r.options.extra.count("help"), 0u);
+  }
+  EXPECT_FALSE(parseOptions({"--headless"}).options.help);
+}
+
 TEST(Script, EveryActionParsesInTimeOrder) {
   auto r = parseScript(
       "# a run\n"

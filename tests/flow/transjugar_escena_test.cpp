@@ -579,6 +579,23 @@ TEST_F(TarjetaTest, LinkedPlayersFriendsOnThisLevelKeptForTheWonScreen) {
   }
 }
 
+// The address as a user types it, without its trailing slash, reaches both of the card's scripts.
+TEST_F(TarjetaTest, ServerAddressWithoutItsTrailingSlashStillReachesTheTimeAndTheRanking) {
+  std::string sinBarra = servidor.direccion();
+  sinBarra.pop_back();
+  settings.server = sinBarra;
+  enLinea = true;
+  game.idfacebook = "900";
+  game.access_token = "token";
+  servidor.ranking(R"([{"nombre": "Amigo1", "score": "1250", "idfacebook": "0"}])");
+  abrirTarjeta();
+  auto* tarjeta = dynamic_cast<flow::Transjugar*>(master.requerido);
+  ASSERT_TRUE(tarjeta);
+  ASSERT_TRUE(esperar([&] { return tarjeta->horaServidor().has_value() && game.res.has_value(); }));
+  EXPECT_EQ(game.res->size(), 1u);
+  EXPECT_NE(servidor.consultaRanking().find("/tovik/nivelesranking.php?"), std::string::npos);
+}
+
 TEST_F(TarjetaTest, FirstVaultNoticeOverAnOpenVault) {
   enLinea = true;
   game.levelcompleto = 29;

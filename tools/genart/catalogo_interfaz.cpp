@@ -79,6 +79,18 @@ std::vector<Pieza> interfaz() {
       {"cuadroconfirmacion.png", 260, 150, 2, [](Lienzo& l) { cuadro(l, kNoche, kMarron, 36, kNaranja); }},
       {"cuadroGO.png", 190, 440, 2, [](Lienzo& l) { cuadro(l, kNoche, kMarron, 60, kRojo); }},
       {"cuadroregalo.png", 330, 480, 1.5, [](Lienzo& l) { cuadro(l, kPapel, kMarron, 70, kVerde); }},
+      {"papitasfritasbanner.png", 300, 70, 2, [](Lienzo& l) {  // a ribbon with a cone of fries; screens tint it
+         l.poligono({{0, 22}, {40, 22}, {40, 62}, {0, 62}, {14, 42}}, rgb(150, 150, 150));
+         l.poligono({{300, 22}, {260, 22}, {260, 62}, {300, 62}, {286, 42}}, rgb(150, 150, 150));
+         l.rect(24, 16, 252, 40, 6, vertical(rgb(250, 250, 250), rgb(200, 200, 200), 16, 56));
+         l.rect(30, 20, 240, 7, 3, Color{1, 1, 1, 0.35f});
+         for (int k = 0; k < 7; ++k) {
+           const double x = 128 + k * 7;
+           l.rect(x, 2 + (k % 3) * 4, 5, 34, 2, kOro);
+         }
+         l.poligono({{120, 30}, {180, 30}, {172, 66}, {128, 66}}, kRojo);
+         l.rect(124, 34, 52, 5, 2, Color{1, 1, 1, 0.4f});
+       }},
       {"carillastatusrect.png", 170, 44, 2, [](Lienzo& l) { cuadro(l, rgb(80, 55, 40), rgb(200, 150, 90)); }},
       {"barraobjetivo.png", 302, 28, 2, [](Lienzo& l) {
          l.rect(1, 1, 300, 26, 13, rgb(60, 40, 25));
@@ -163,6 +175,15 @@ std::vector<Pieza> interfaz() {
       btn("btngenerico2.png", 240, 60, kNaranja, ""),
       btn("botonidioma.png", 90, 30, rgb(70, 130, 200), ""),
       btn("unlockstore9.png", 158, 61, rgb(250, 180, 40), ""),
+      btn("unlockstore99.png", 158, 61, rgb(70, 150, 220), ""),
+      {"btnpapitas3.png", 270, 48, 2, [](Lienzo& l) { cuadro(l, kCrema, rgb(200, 150, 90)); }},
+      {"btnregalo.png", 60, 60, 2, [](Lienzo& l) {  // a wrapped present
+         l.rect(8, 24, 44, 32, 4, kRojo);
+         l.rect(4, 16, 52, 12, 3, aclara(kRojo, 0.15f));
+         l.rect(26, 16, 8, 40, 0, kOro);
+         l.circulo(22, 12, 7, kOro);
+         l.circulo(38, 12, 7, kOro);
+       }},
       redondo("btnmenu.png", 90, rgb(200, 120, 50), "☰"),
       redondo("btnrestart.png", 90, rgb(70, 150, 220), "↻"),
       redondo("btnplay.png", 90, kVerde, "▶"),
