@@ -34,6 +34,8 @@ App::App(const AppConfig& config)
       input_(display_->stagePtr()),
       random_(config.seed) {
   display_->setContent(contentAreaFor(backend_->pixelWidth(), backend_->pixelHeight()));
+  // Shrink-to-fit texts may be drawn larger than the screen, never without end.
+  fonts_->setLargestPicture(2 * backend_->pixelWidth(), 2 * backend_->pixelHeight());
 }
 
 App::~App() {
@@ -145,6 +147,7 @@ void App::step(double targetMs) {
     input_.system({SystemEventType::ApplicationStart});
   }
   if (backend_->headless()) settleOutsideWork();
+  auto start = std::chrono::steady_clock::now();
   events_.drain();
   runHooks(hooks_, now);
   auto pending = std::move(pendingInput_);
@@ -154,13 +157,17 @@ void App::step(double targetMs) {
   gameTweens_.advance();
   display_->advanceSprites(now);
   runHooks(endHooks_, now);
-  if (!backend_->headless()) {
+  renderer_->releaseUnused(display_->stage());
+  if (!backend_->headless() || options_.drawEveryFrame) {
     render();
     backend_->present();
   }
+  lastFrameCostMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 void App::render() { renderer_->draw(display_->stage(), display_->content()); }
+
+std::size_t App::pictureBytes() const { return renderer_->textureBytes() + images_->decodedBytes(); }
 
 bool App::screenshot(const std::string& path) {
   render();

@@ -21,22 +21,22 @@ void Text::setText(std::string text) {
 }
 
 void Text::setFontSize(double size) {
+  if (size == options_.fontSize) return;
   options_.fontSize = size;
   remeasure();
 }
 
 void Text::setFont(std::string font) {
+  if (font == options_.font) return;
   options_.font = std::move(font);
   remeasure();
 }
 
 void Text::setFillColor(float r, float g, float b, float a) {
   options_.color = {r, g, b, a};
-  ++version_;
 }
 
 void Text::remeasure() {
-  ++version_;
   if (auto fonts = fonts_.lock()) {
     auto size = fonts->measure(options_.text, options_.font, options_.fontSize, options_.boxWidth);
     width = size.width;

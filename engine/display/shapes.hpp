@@ -70,15 +70,13 @@ class Text : public DisplayObject {
   void setText(std::string text);
   void setFontSize(double size);
   void setFont(std::string font);
+  // The colour is applied as the text is drawn: changing it keeps the text's picture.
   void setFillColor(float r, float g, float b, float a = 1);
-  // Bumped at every change, so the renderer knows its cached picture is stale.
-  unsigned version() const { return version_; }
 
  private:
   void remeasure();
   TextOptions options_;
   std::weak_ptr<FontLibrary> fonts_;
-  unsigned version_ = 0;
 };
 
 // An image cut into equal frames, left to right then top to bottom.

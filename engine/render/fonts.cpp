@@ -29,6 +29,48 @@ std::string substituteFor(const std::string& name) {
                                       : "DejaVuSans.ttf";
   return std::string(kDejaVuDir) + dejaVu;
 }
+
+// Bytes taken by the first `count` characters of UTF-8 text.
+std::size_t bytesOf(const char* text, std::size_t size, int count) {
+  std::size_t i = 0;
+  for (int seen = 0; i < size; ++i) {
+    bool lead = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+    if (lead && seen++ == count) break;
+  }
+  return i;
+}
+
+// The start of a one-line text whose picture is at most maxWidth pixels wide.
+std::string fitLine(TTF_Font* face, const std::string& text, int maxWidth) {
+  int w = 0, h = 0;
+  if (TTF_SizeUTF8(face, text.c_str(), &w, &h) == 0 && w <= maxWidth) return text;
+  int extent = 0, count = 0;
+  TTF_MeasureUTF8(face, text.c_str(), maxWidth, &extent, &count);
+  return text.substr(0, bytesOf(text.data(), text.size(), count));
+}
+
+// The lines of a wrapped text that fit in maxHeight pixels, broken where the wrapping
+// breaks them: at the last space that fits, or inside a word too long for the box.
+std::string fitWrapped(TTF_Font* face, const std::string& text, int boxWidth, int maxHeight) {
+  int maxLines = std::max(1, maxHeight / std::max(1, TTF_FontLineSkip(face)));
+  int lines = 0;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    std::size_t end = std::min(text.find('\n', pos), text.size());
+    if (pos == end && ++lines > maxLines) return text.substr(0, pos);
+    while (pos < end) {
+      if (++lines > maxLines) return text.substr(0, pos);
+      int extent = 0, count = 0;
+      TTF_MeasureUTF8(face, text.c_str() + pos, boxWidth, &extent, &count);
+      std::size_t fits = bytesOf(text.data() + pos, end - pos, count);
+      if (pos + fits >= end) break;
+      std::size_t space = text.rfind(' ', pos + fits);
+      pos = space != std::string::npos && space > pos ? space + 1 : pos + std::max<std::size_t>(fits, 1);
+    }
+    pos = end + 1;
+  }
+  return text;
+}
 }  // namespace
 
 FontLibrary::FontLibrary(std::string resourceDir) : resourceDir_(std::move(resourceDir)) {
@@ -61,7 +103,8 @@ std::string FontLibrary::fileFor(const std::string& name) {
 }
 
 TTF_Font* FontLibrary::open(const std::string& name, int pixelSize) {
-  pixelSize = std::max(1, pixelSize);
+  // No screen shows a glyph taller than this; bigger type is drawn scaled.
+  pixelSize = std::clamp(pixelSize, 1, kLargestFontPx);
   auto file = fileFor(name);
   auto key = std::make_pair(file, pixelSize);
   if (auto it = open_.find(key); it != open_.end()) return it->second;
@@ -76,13 +119,14 @@ TTF_Font* FontLibrary::open(const std::string& name, int pixelSize) {
 }
 
 TextSize FontLibrary::measure(const std::string& text, const std::string& font, double size, double boxWidth) {
+  if (!std::isfinite(size) || !std::isfinite(boxWidth)) return {};
   TTF_Font* face = open(font, int(std::lround(size)));
   if (!face) return {};
   // Line breaks are laid out as lines, never drawn as a glyph: such a text measures its picture.
   if (boxWidth <= 0 && text.find('\n') == std::string::npos) {
     int w = 0, h = 0;
     TTF_SizeUTF8(face, text.empty() ? " " : text.c_str(), &w, &h);
-    return {text.empty() ? 0.0 : double(w), double(h)};
+    return {text.empty() ? 0.0 : double(std::min(w, largestWidth_)), double(h)};
   }
   SDL_Surface* surface = render(text, font, int(std::lround(size)), int(std::lround(std::max(0.0, boxWidth))), TextAlign::Left);
   if (!surface) return {std::max(0.0, boxWidth), double(TTF_FontLineSkip(face))};
@@ -95,13 +139,29 @@ SDL_Surface* FontLibrary::render(const std::string& text, const std::string& fon
   TTF_Font* face = open(font, pixelSize);
   if (!face || text.empty()) return nullptr;
   SDL_Color white{255, 255, 255, 255};
+  boxWidthPx = std::min(boxWidthPx, largestWidth_);
+  // Line breaks are laid out as lines, never drawn as a glyph.
   const bool lineas = text.find('\n') != std::string::npos;
-  if (boxWidthPx <= 0 && !lineas) return TTF_RenderUTF8_Blended(face, text.c_str(), white);
+  const bool unaLinea = boxWidthPx <= 0 && !lineas;
+  std::string kept = unaLinea ? fitLine(face, text, largestWidth_)
+                              : fitWrapped(face, text, boxWidthPx > 0 ? boxWidthPx : largestWidth_, largestHeight_);
+  if (kept.size() < text.size()) {
+    log::once("text-cut", "a text of " + std::to_string(text.size()) + " bytes is larger than a picture may be (" +
+                              std::to_string(largestWidth_) + "x" + std::to_string(largestHeight_) +
+                              " pixels); drawing the part that fits");
+  }
+  if (kept.empty()) return nullptr;
+  if (unaLinea) return TTF_RenderUTF8_Blended(face, kept.c_str(), white);
   TTF_SetFontWrappedAlign(face, align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
                                 : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                             : TTF_WRAPPED_ALIGN_LEFT);
   // A wrap width of 0 breaks the lines at their line breaks only.
-  return TTF_RenderUTF8_Blended_Wrapped(face, text.c_str(), white, Uint32(std::max(0, boxWidthPx)));
+  return TTF_RenderUTF8_Blended_Wrapped(face, kept.c_str(), white, Uint32(std::max(0, boxWidthPx)));
+}
+
+void FontLibrary::setLargestPicture(int widthPx, int heightPx) {
+  largestWidth_ = std::max(16, widthPx);
+  largestHeight_ = std::max(16, heightPx);
 }
 
 }  // namespace tovik::engine
