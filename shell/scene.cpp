@@ -12,10 +12,13 @@ Scene::Scene(AppContext& context) : context_(context) { group_->name = "scene"; 
 Scene::~Scene() { end(); }
 
 void Scene::end() {
-  if (!lifetime_.alive() && requests_.empty() && sounds_.empty()) return;
+  if (!lifetime_.alive() && requests_.empty() && sounds_.empty() && layers_.empty()) return;
   // From the destructor this reaches only the base's empty hook: a left scene has run it already.
   if (lifetime_.alive()) alSalir();
   lifetime_.end();
+  for (const auto& layer : layers_)
+    if (auto l = layer.lock()) l->removeSelf();
+  layers_.clear();
   for (auto id : requests_) context_.http.cancel(id);
   requests_.clear();
   for (auto sound : sounds_) context_.audio.dispose(sound);

@@ -15,8 +15,8 @@ bool parseNumber(const std::string& text, T& out) {
 
 std::string usage() {
   return "usage: tovik [--headless] [--run-ms N] [--screenshot PATH] [--data-dir DIR] [--settings FILE]\n"
-         "             [--seed N] [--script FILE] [--trace] [--width PX --height PX] [--server URL]\n"
-         "             [--<setting> VALUE ...] [--help]";
+         "             [--seed N] [--script FILE] [--trace] [--draw-every-frame]\n"
+         "             [--width PX --height PX] [--server URL] [--<setting> VALUE ...] [--help]";
 }
 
 OptionsResult parseOptions(const std::vector<std::string>& args) {
@@ -40,6 +40,10 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
     }
     if (name == "trace") {
       o.trace = true;
+      continue;
+    }
+    if (name == "draw-every-frame") {
+      o.drawEveryFrame = true;
       continue;
     }
     bool hasValue = i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0;

@@ -40,6 +40,20 @@ engine::DeviceInfo deviceInfo(engine::App& app, const std::string& language) {
 
 }  // namespace
 
+AvisoRegistro avisoRegistroIlegible(const RecordLoad& carga, const engine::Files& files, int idioma) {
+  const bool ingles = idioma == 2;
+  AvisoRegistro aviso;
+  aviso.titulo = ingles ? "Saved game damaged" : "Partida da\xC3\xB1" "ada";
+  aviso.texto = ingles ? "Your saved game and its copy were damaged and could not be read. A new game starts now."
+                       : "Tu partida guardada y su copia estaban da\xC3\xB1" "adas y no se pudieron leer. Empieza una partida nueva.";
+  if (!carga.keptAside.empty()) {
+    auto carpeta = files.pathFor(carga.keptAside.front());
+    aviso.texto += ingles ? " The damaged files were kept in: " : " Los archivos da\xC3\xB1" "ados se guardaron en: ";
+    aviso.texto += carpeta ? carpeta->parent_path().string() : std::string("?");
+  }
+  return aviso;
+}
+
 ShellOptions optionsFrom(const engine::Options& options) {
   ShellOptions out;
   if (!options.dataDir.empty()) out.dataDir = options.dataDir;
@@ -170,7 +184,15 @@ void Shell::arrancar() {
   m.switcher = switcher_.get();
   // 18-19. The HD images and the poll that opens the story.
   m.totaladescargar = static_cast<int>(kImagenesHD.size());
-  servicios_->imagenes();
+  // A record that could not be read is told about over the story, before the fresh game's tutorial.
+  std::function<void()> avisoRegistro;
+  if (recordLoad_.origin == RecordOrigin::FreshAfterBadFile) {
+    avisoRegistro = lifetime_.guard([this] {
+      auto aviso = avisoRegistroIlegible(recordLoad_, files_, game_.idioma);
+      master_.aviso(aviso.titulo, aviso.texto, "OK");
+    });
+  }
+  servicios_->imagenes(std::move(avisoRegistro));
   // 20. The texts under the splash while images are missing.
   if (m.totaladescargar > 0) servicios_->textos(m.internet());
   // 21-22. Web views, the back key, the rain.

@@ -126,6 +126,12 @@ class Shell {
   bool started_ = false;
 };
 
+// What the player is told when the saved record and its backup could not be read.
+struct AvisoRegistro {
+  std::string titulo, texto;
+};
+AvisoRegistro avisoRegistroIlegible(const RecordLoad& carga, const engine::Files& files, int idioma);
+
 // The start-up `tovik` runs: a Shell from the command line, kept for the App's life.
 void startup(engine::App& app);
 

@@ -20,12 +20,14 @@ using namespace tovik::engine;
 
 TEST(CommandLine, KnownOptionsAreReadAndOthersKeptForTheServices) {
   auto r = parseOptions({"--headless", "--run-ms", "1500", "--screenshot", "out.png", "--seed", "42", "--trace",
-                         "--data-dir", "/tmp/d", "--settings", "s.json", "--script", "run.txt", "--server",
+                         "--draw-every-frame", "--data-dir", "/tmp/d", "--settings", "s.json", "--script", "run.txt", "--server",
                          "http://127.0.0.1:8080", "--offline"});
   ASSERT_TRUE(r.ok()) << r.error;
   const Options& o = r.options;
   EXPECT_TRUE(o.headless);
   EXPECT_TRUE(o.trace);
+  EXPECT_TRUE(o.drawEveryFrame);
+  EXPECT_FALSE(parseOptions({"--headless"}).options.drawEveryFrame);
   EXPECT_EQ(o.runMs, 1500);
   EXPECT_EQ(o.seed, 42u);
   EXPECT_EQ(o.screenshotPath, "out.png");
