@@ -159,7 +159,8 @@ class ModoTBilletes : public shell::Scene {
 
   // The welcome box: START begins the round; its menu button leaves with the vault open again.
   void bienvenida() {
-    auto g = caja("bienvenida", {0.55f, 1, 0.55f, 1});
+    // A deep green, so that the white text keeps its contrast on the cream box.
+    auto g = caja("bienvenida", {0.3f, 0.55f, 0.3f, 1});
     const bool en = idioma() == 2;
     flow::lienzo::texto(display(), *g,
                         en ? "Welcome to my crip! take what you can in 20 seconds, You can add extra time doing "
