@@ -27,7 +27,9 @@ struct Servidor::Partes {
         scripts(ajustes, almacen, contrasenas),
         archivos(ajustes),
         facebook(ajustes, almacen),
-        twitter(ajustes, almacen) {}
+        twitter(ajustes, almacen) {
+    almacen.sembrarJugadores();  // a fresh server's boards are full
+  }
 
   Ajustes ajustes;
   Almacen almacen;
