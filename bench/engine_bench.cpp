@@ -1,6 +1,9 @@
-// Engine figures: one 640x960 frame drawn by the software renderer, and one frame of
-// 1,000 live tweens. Printed, never asserted.
+// Engine figures: one 640x960 frame drawn by the software renderer, the busiest frame
+// of a round in the game's own pictures, and one frame of 1,000 live tweens. Printed,
+// never asserted.
 #include <benchmark/benchmark.h>
+
+#include <tuple>
 
 #include "engine/app/app.hpp"
 #include "engine/log.hpp"
@@ -56,6 +59,86 @@ void BM_RenderFrame(benchmark::State& state) {
   tovik::log::setSink(nullptr);
 }
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond);
+
+// The busiest moment of a round: the bomb going off over a full board under the flashing
+// background, twenty coins flying into the can, the sparkle, the power-up icons and the
+// whole HUD, in the shipped pictures at 640x960. The goal is under 2 ms on one core.
+void BM_BusiestPlayFrame(benchmark::State& state) {
+  tovik::log::setSink([](std::string_view, std::string_view) {});
+  auto app = headlessApp();
+  Display& d = app->display();
+  auto& stage = d.stage();
+  auto imagen = [&](Group& g, const std::string& file, double w, double h, double x, double y) {
+    auto o = d.newImageRect(g, file, w, h);
+    o->x = x;
+    o->y = y;
+    return o;
+  };
+  auto sprite = [&](Group& g, const std::string& file, int fw, int fh, int frames, double w, double h, double x, double y,
+                    double ms) {
+    SpriteSequence seq{"all", {}, ms, 0};
+    for (int f = 1; f <= frames; ++f) seq.frames.push_back(f);
+    auto s = d.newSprite(g, {.path = file, .frameWidth = fw, .frameHeight = fh, .numFrames = frames}, {seq});
+    s->width = w;
+    s->height = h;
+    s->x = x;
+    s->y = y;
+    s->play();
+    return s;
+  };
+  imagen(stage, "fondo lose01.png", 320, 480, 160, 240);
+  imagen(stage, "fondo lose02.png", 320, 480, 160, 240)->alpha = 0.5;
+  auto board = d.newGroup(stage);
+  imagen(*board, "recuadro.png", 326, 334, 160, 240);
+  for (int i = 0; i < 49; ++i) {
+    auto coin = imagen(*board, "monedasHD/monedas de colores efectos.png", 42, 42, 25 + 45 * (i % 7), 100 + 46 * (i / 7));
+    coin->tint = {float(i % 2), float(i % 3) / 2, float(i % 5) / 4, 1};
+  }
+  sprite(*board, "monedasHD/sheet efecto5.png", 100, 100, 7, 44, 42, 115, 192, 240);
+  sprite(*board, "nuevaexplosion_Spritesheet.png", 200, 200, 6, 84, 84, 160, 238, 500);
+  sprite(stage, "sheet explosion.png", 230, 237, 12, 230, 237, 160, 280, 1000);
+  imagen(stage, "raton bomba sola.png", 160, 201, 250, 330);
+  auto flying = d.newGroup(stage);
+  for (int i = 0; i < 20; ++i) {
+    auto coin = imagen(*flying, "monedasHD/monedas de colores efectos.png", 42, 42, 25 + 14 * i, 100 + 12 * i);
+    TweenParams p;
+    p.time = 1e9;
+    p.x = 70;
+    p.y = 470;
+    p.xScale = p.yScale = 0.3;
+    p.rotation = 720;
+    app->tweens().to(coin, p);
+  }
+  // HUD: the top bar with clock and counters, the goal bar, the icons and the can.
+  auto hud = d.newGroup(stage);
+  imagen(*hud, "marco.png", 320, 92, 160, 46);
+  imagen(*hud, "timer.png", 50, 50, 34, 42);
+  imagen(*hud, "cash.png", 16, 16, 78, 18);
+  imagen(*hud, "centavo.png", 16, 16, 78, 38);
+  imagen(*hud, "unlockstore9.png", 62, 30, 284, 44);
+  imagen(*hud, "barraobjetivo.png", 302, 28, 160, 84);
+  for (const auto& [text, x, y] : {std::tuple{"59", 34.0, 42.0}, std::tuple{"12,500", 120.0, 18.0},
+                                   std::tuple{"340", 120.0, 38.0}, std::tuple{"TBILLETES: 12,500 / 16,000", 160.0, 84.0},
+                                   std::tuple{"COMBO X2", 160.0, 60.0}}) {
+    TextOptions t;
+    t.text = text;
+    t.fontSize = 14;
+    t.x = x;
+    t.y = y;
+    d.newText(*hud, t);
+  }
+  const char* iconos[4] = {"especial bombasheet.png", "especial misilsheet.png", "especial pinturasheet.png",
+                           "especial pistolasheet.png"};
+  for (int i = 0; i < 4; ++i) sprite(*hud, iconos[i], 243, 242, 12, 48.6, 48.4, 21.5 + 45 * i + (i >= 2 ? 94 : 0), 450, 1200);
+  imagen(*hud, "mano2lata02.png", 120, 160, 70, 520);
+  app->frame();
+  for (auto _ : state) {
+    app->frame();
+    app->render();
+  }
+  tovik::log::setSink(nullptr);
+}
+BENCHMARK(BM_BusiestPlayFrame)->Unit(benchmark::kMillisecond);
 
 void BM_AdvanceThousandTweens(benchmark::State& state) {
   VirtualClock clock;

@@ -1,7 +1,9 @@
 // Load on the local game server over loopback: a small multi-threaded client of our own
 // drives nivelesranking.php and updatedatos2.php on one keep-alive connection per thread,
 // bounded in requests and in time, and reports requests per second and latency
-// percentiles. The server is the real binary, started here like the tests start it.
+// percentiles. Each script runs with 8 connections and with 256, many more than the
+// server has threads. The server is the real binary with its own thread count, started
+// here like the tests start it.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 #include <signal.h>
@@ -25,7 +27,6 @@ namespace {
 
 using Reloj = std::chrono::steady_clock;
 
-constexpr int kHilos = 8;
 constexpr int kMaxPorHilo = 20000;
 constexpr auto kMaxDuracion = std::chrono::seconds(4);
 constexpr const char* kUsuarioApi = "cuentabench";
@@ -51,7 +52,7 @@ class Servidor {
       close(tubo[1]);
       std::string datos = (carpeta_ / "datos").string(), archivo = ajustes.string();
       execl(TOVIK_SERVER_BIN, TOVIK_SERVER_BIN, "--port", "0", "--data", datos.c_str(), "--settings", archivo.c_str(),
-            "--threads", "32", nullptr);
+            nullptr);
       _exit(127);
     }
     close(tubo[1]);
@@ -144,23 +145,23 @@ void sembrar() {
 }
 
 // Runs the load and writes its figures into the benchmark's counters.
-void carga(benchmark::State& state, bool subir) {
+void carga(benchmark::State& state, bool subir, int conexiones) {
   sembrar();
   const std::string ranking = objetivo(
       tovik::api::kNivelesRanking,
       {{"usuario", kUsuarioApi}, {"password", kPasswordApi}, {"nivel", "7"}, {"idfacebook", "500000000099999"}});
   const std::string subida = objetivo(tovik::api::kActualizar, registro("benchjugador1"));
   for (auto _ : state) {
-    std::vector<std::vector<double>> latencias(kHilos);
+    std::vector<std::vector<double>> latencias(static_cast<std::size_t>(conexiones));
     std::atomic<long> fallos{0};
     auto inicio = Reloj::now();
     std::vector<std::thread> hilos;
-    for (int h = 0; h < kHilos; ++h) {
+    for (int h = 0; h < conexiones; ++h) {
       hilos.emplace_back([&, h] {
         httplib::Client c("127.0.0.1", servidor().puerto());
         c.set_url_encode(false);
         c.set_keep_alive(true);
-        latencias[h].reserve(kMaxPorHilo);
+        latencias[h].reserve(std::size_t(kMaxPorHilo / std::max(1, conexiones / 8)));
         for (int i = 0; i < kMaxPorHilo && Reloj::now() - inicio < kMaxDuracion; ++i) {
           auto t0 = Reloj::now();
           auto r = subir ? c.Post(subida.c_str()) : c.Get(ranking.c_str());
@@ -182,20 +183,24 @@ void carga(benchmark::State& state, bool subir) {
     state.counters["req_per_s"] = double(todas.size()) / segundos;
     state.counters["p50_ms"] = percentil(0.50);
     state.counters["p99_ms"] = percentil(0.99);
+    state.counters["p999_ms"] = percentil(0.999);
+    state.counters["max_ms"] = todas.empty() ? 0.0 : todas.back();
     state.counters["failed"] = double(fallos.load());
     std::printf(
-        "%s: %zu requests in %.2f s = %.0f req/s, p50 %.3f ms, p99 %.3f ms, %ld failed (goal >= 5000 req/s, p99 < 10 "
-        "ms)\n",
-        subir ? "updatedatos2.php" : "nivelesranking.php", todas.size(), segundos, double(todas.size()) / segundos,
-        percentil(0.50), percentil(0.99), fallos.load());
+        "%s, %d connections: %zu requests in %.2f s = %.0f req/s, p50 %.3f ms, p99 %.3f ms, p99.9 %.3f ms, max %.3f "
+        "ms, %ld failed (goal %s)\n",
+        subir ? "updatedatos2.php" : "nivelesranking.php", conexiones, todas.size(), segundos,
+        double(todas.size()) / segundos, percentil(0.50), percentil(0.99), percentil(0.999),
+        todas.empty() ? 0.0 : todas.back(), fallos.load(),
+        conexiones <= 8 ? ">= 5000 req/s, p99 < 10 ms" : "p99.9 < 50 ms, none failed");
   }
 }
 
-void BM_NivelesRanking(benchmark::State& state) { carga(state, false); }
-void BM_UpdateDatos2(benchmark::State& state) { carga(state, true); }
+void BM_NivelesRanking(benchmark::State& state) { carga(state, false, int(state.range(0))); }
+void BM_UpdateDatos2(benchmark::State& state) { carga(state, true, int(state.range(0))); }
 
-BENCHMARK(BM_NivelesRanking)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
-BENCHMARK(BM_UpdateDatos2)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_NivelesRanking)->Arg(8)->Arg(256)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_UpdateDatos2)->Arg(8)->Arg(256)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace
 

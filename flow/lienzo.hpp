@@ -19,6 +19,7 @@ struct Letra {
   engine::Color color{};
   engine::TextAlign alinear = engine::TextAlign::Center;
   double caja = 0;  // wrap width; 0: one line
+  double alto = 0;  // with a wrap width: the box's height (lines past it are cut off); 0: as the lines need
   std::string fuente = "Aller";
 };
 
@@ -31,6 +32,7 @@ inline std::shared_ptr<engine::Text> texto(engine::Display& d, engine::Group& pa
   t.x = l.x;
   t.y = l.y;
   t.boxWidth = l.caja;
+  t.boxHeight = l.alto;
   t.align = l.alinear;
   t.color = l.color;
   auto objeto = d.newText(padre, t);

@@ -92,6 +92,10 @@ LecturaAjustes leerAjustes(int argc, const char* const* argv) {
       auto n = entero(valor, 1, 1024);
       if (!n) return {std::nullopt, "bad --threads " + valor};
       a.hilos = *n;
+    } else if (nombre == "busy-ms") {
+      auto n = entero(valor, 0, 600000);
+      if (!n) return {std::nullopt, "bad --busy-ms " + valor};
+      a.esperaOcupadaMs = *n;
     } else if (esCompartida(nombre)) {
       compartidas[nombre] = valor;
     } else {

@@ -40,6 +40,8 @@ struct Ajustes {
   CosteHash coste = CosteHash::Interactivo;
   Numeros numeros = Numeros::Numeros;
   int hilos = 0;  // 0: chosen from the machine
+  // How long a write waits for a database another process holds before it answers 503.
+  int esperaOcupadaMs = 5000;
 };
 
 // Reads the command line and the settings file; a message on the first bad argument.

@@ -1,6 +1,14 @@
 #include "server/almacen.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <ctime>
+#include <exception>
+
+#include "server/consola.hpp"
 
 namespace tovik::servidor {
 namespace {
@@ -25,7 +33,7 @@ CREATE TABLE IF NOT EXISTS niveles(
   idfacebook TEXT NOT NULL,
   nivel INTEGER NOT NULL,
   nombre TEXT NOT NULL,
-  valor REAL NOT NULL,
+  valor NUMERIC NOT NULL,
   PRIMARY KEY(nivel, idfacebook)) WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS puntajes(
   idfacebook TEXT PRIMARY KEY,
@@ -85,15 +93,51 @@ std::unique_ptr<SQLite::Statement> preparar(SQLite::Database& db, const char* sq
   return std::make_unique<SQLite::Statement>(db, sql);
 }
 
-// A statement reused across calls starts clean and is left clean.
+// A statement reused across calls starts clean and is left clean. After a failed step
+// reset() would throw the step's error again, here in a destructor (often while that
+// error is already on its way up), so the quiet form is used: the error itself reaches
+// the caller from the step.
 struct Uso {
   explicit Uso(SQLite::Statement& s) : st(s) {}
   ~Uso() {
-    st.reset();
-    st.clearBindings();
+    st.tryReset();
+    try {
+      st.clearBindings();
+    } catch (const SQLite::Exception&) {
+    }
   }
   SQLite::Statement& st;
 };
+
+// The accounts' file is the server user's alone (its hashes and records): made 0600,
+// and closed to others when an older run left it open. SQLite gives its -wal and -shm
+// files the database's own mode.
+std::string archivoPrivado(const std::filesystem::path& archivo) {
+  int fd = ::open(archivo.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd >= 0) {
+    ::fchmod(fd, 0600);
+    ::close(fd);
+  }
+  for (const char* cola : {"-wal", "-shm"}) ::chmod((archivo.string() + cola).c_str(), 0600);
+  return archivo.string();
+}
+
+// Files from older runs declared the level values REAL, which rounds whole numbers
+// past 2^53: the table is moved to NUMERIC, which keeps whole numbers as integers.
+void migrarValores(SQLite::Database& db) {
+  {
+    SQLite::Statement tipo(db, "SELECT type FROM pragma_table_info('niveles') WHERE name = 'valor'");
+    if (!tipo.executeStep() || tipo.getColumn(0).getString() != "REAL") return;
+  }
+  SQLite::Transaction transaccion(db);
+  db.exec(
+      "CREATE TABLE niveles_nueva(idfacebook TEXT NOT NULL, nivel INTEGER NOT NULL, nombre TEXT NOT NULL, "
+      "valor NUMERIC NOT NULL, PRIMARY KEY(nivel, idfacebook)) WITHOUT ROWID;"
+      "INSERT INTO niveles_nueva SELECT idfacebook, nivel, nombre, valor FROM niveles;"
+      "DROP TABLE niveles;"
+      "ALTER TABLE niveles_nueva RENAME TO niveles;");
+  transaccion.commit();
+}
 
 std::string idFacebookDe(const nlohmann::json& registro) {
   auto it = registro.find("idfacebook");
@@ -103,8 +147,8 @@ std::string idFacebookDe(const nlohmann::json& registro) {
 }  // namespace
 
 struct Almacen::Lector {
-  explicit Lector(const std::filesystem::path& archivo)
-      : db(archivo.string(), SQLite::OPEN_READONLY),
+  Lector(const std::filesystem::path& archivo, int esperaMs)
+      : db(archivo.string(), SQLite::OPEN_READONLY, esperaMs),
         existe(db, "SELECT 1 FROM cuentas WHERE usuario = ?"),
         cuenta(db, "SELECT hash, registro FROM cuentas WHERE usuario = ?"),
         // Friend pairs are stored both ways, so a player's friends are one index range.
@@ -119,9 +163,7 @@ struct Almacen::Lector {
         primerosPais(db, "SELECT usuario, fortuna FROM cuentas WHERE nacionalidad = ?1 AND usuario <> ?2 "
                          "ORDER BY fortuna DESC, usuario LIMIT ?3"),
         puntaje(db, "SELECT puntaje FROM puntajes WHERE idfacebook = ?"),
-        publicaciones(db, "SELECT mensaje FROM publicaciones WHERE red = ? AND autor = ? ORDER BY id") {
-    db.setBusyTimeout(5000);
-  }
+        publicaciones(db, "SELECT mensaje FROM publicaciones WHERE red = ? AND autor = ? ORDER BY id") {}
   SQLite::Database db;
   SQLite::Statement existe, cuenta, ranking, rangoMundo, rangoPais, primerosMundo, primerosPais, puntaje, publicaciones;
 };
@@ -150,15 +192,73 @@ Almacen::Prestamo Almacen::lector() {
       return Prestamo(*this, std::move(lector));
     }
   }
-  return Prestamo(*this, std::make_unique<Lector>(archivo_));
+  return Prestamo(*this, std::make_unique<Lector>(archivo_, esperaMs_));
 }
 
-Almacen::Almacen(const std::filesystem::path& carpeta)
-    : archivo_(carpeta / kArchivo), db_(archivo_.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) {
-  db_.setBusyTimeout(5000);
+struct Almacen::Escritura {
+  const std::function<void()>* paso;
+  std::exception_ptr error;
+  bool hecha = false;
+};
+
+void Almacen::escribir(const std::function<void()>& paso) {
+  Escritura mia{&paso, nullptr, false};
+  std::unique_lock cola(cerrojoCola_);
+  cola_.push_back(&mia);
+  hechas_.wait(cola, [&] { return mia.hecha || !escribiendo_; });
+  if (mia.hecha) {
+    if (mia.error) std::rethrow_exception(mia.error);
+    return;
+  }
+  // Nobody writes: this caller takes the writer for everything in line, its own included.
+  escribiendo_ = true;
+  while (!mia.hecha) {
+    std::vector<Escritura*> tanda;
+    tanda.swap(cola_);
+    cola.unlock();
+    {
+      std::lock_guard lock(cerrojo_);
+      try {
+        SQLite::Transaction transaccion(db_, SQLite::TransactionBehavior::IMMEDIATE);
+        for (Escritura* e : tanda) {
+          db_.exec("SAVEPOINT paso");
+          try {
+            (*e->paso)();
+            db_.exec("RELEASE paso");
+          } catch (...) {
+            e->error = std::current_exception();
+            db_.exec("ROLLBACK TO paso");
+            db_.exec("RELEASE paso");
+          }
+        }
+        transaccion.commit();
+      } catch (...) {
+        for (Escritura* e : tanda) e->error = std::current_exception();
+      }
+    }
+    cola.lock();
+    for (Escritura* e : tanda) e->hecha = true;
+    hechas_.notify_all();
+  }
+  escribiendo_ = false;
+  // Whoever came meanwhile takes over.
+  hechas_.notify_all();
+  cola.unlock();
+  if (mia.error) std::rethrow_exception(mia.error);
+}
+
+Almacen::Almacen(const std::filesystem::path& carpeta, int esperaMs)
+    : archivo_(carpeta / kArchivo),
+      esperaMs_(esperaMs),
+      db_(archivoPrivado(archivo_), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, esperaMs) {
   db_.exec("PRAGMA journal_mode=WAL");
   db_.exec("PRAGMA synchronous=NORMAL");
+  // Checkpoints sync the disk and took up to half a second under load, inside whichever
+  // write crossed the threshold while every other write waited: a thread of their own
+  // runs them beside the writes instead.
+  db_.exec("PRAGMA wal_autocheckpoint=0");
   db_.exec(kEsquema);
+  migrarValores(db_);
   migrarFortunas();
   db_.exec(kEsquemaFortunas);
   crear_ = preparar(db_,
@@ -188,6 +288,7 @@ Almacen::Almacen(const std::filesystem::path& carpeta)
                              "ON CONFLICT(idfacebook) DO UPDATE SET puntaje = ?2");
   publicar_ = preparar(db_, "INSERT INTO publicaciones(red, autor, mensaje) VALUES(?, ?, ?)");
   recuperacion_ = preparar(db_, "INSERT INTO recuperaciones(usuario, idioma, pedida) VALUES(?, ?, ?)");
+  puntos_ = std::thread([this] { checkpoints(); });
 }
 
 void Almacen::registrarRecuperacion(const std::string& usuario, int idioma) {
@@ -206,7 +307,34 @@ int Almacen::recuperaciones(const std::string& usuario) {
   return st.executeStep() ? st.getColumn(0).getInt() : 0;
 }
 
-Almacen::~Almacen() = default;
+Almacen::~Almacen() {
+  {
+    std::lock_guard lock(cerrojoPuntos_);
+    parar_ = true;
+  }
+  despertar_.notify_all();
+  puntos_.join();
+}
+
+void Almacen::checkpoints() {
+  std::optional<SQLite::Database> db;
+  std::string ultimoError;
+  std::unique_lock lock(cerrojoPuntos_);
+  while (!despertar_.wait_for(lock, std::chrono::milliseconds(kCadaPuntoMs), [this] { return parar_; })) {
+    lock.unlock();
+    try {
+      if (!db) db.emplace(archivo_.string(), SQLite::OPEN_READWRITE, esperaMs_);
+      // Passive: copies what no reader still needs, never waits for the writer.
+      db->exec("PRAGMA wal_checkpoint(PASSIVE)");
+      ultimoError.clear();
+    } catch (const SQLite::Exception& e) {
+      if (e.what() != ultimoError) aviso(std::string("checkpoint failed: ") + e.what());
+      ultimoError = e.what();
+      db.reset();  // tried again next time, on a fresh connection
+    }
+    lock.lock();
+  }
+}
 
 void Almacen::migrarFortunas() {
   SQLite::Statement columnas(db_, "SELECT 1 FROM pragma_table_info('cuentas') WHERE name = 'fortuna'");
@@ -341,12 +469,15 @@ std::optional<Cuenta> Almacen::cuenta(const std::string& usuario) {
 }
 
 bool Almacen::actualizar(const std::string& usuario, const nlohmann::json& registro) {
-  std::lock_guard lock(cerrojo_);
-  nlohmann::json propio = sinFacebookAjeno(usuario, registro);
-  Uso u(*actualizar_);
-  u.st.bind(1, propio.dump());
-  u.st.bind(2, usuario);
-  return u.st.exec() == 1;
+  bool hecho = false;
+  escribir([&] {
+    nlohmann::json propio = sinFacebookAjeno(usuario, registro);
+    Uso u(*actualizar_);
+    u.st.bind(1, propio.dump());
+    u.st.bind(2, usuario);
+    hecho = u.st.exec() == 1;
+  });
+  return hecho;
 }
 
 void Almacen::registrarAmigos(const std::string& jugador, const std::vector<std::string>& amigos) {
@@ -363,14 +494,20 @@ void Almacen::registrarAmigos(const std::string& jugador, const std::vector<std:
   transaccion.commit();
 }
 
-void Almacen::insertarNivel(const std::string& idfacebook, const std::string& nombre, long long nivel, double valor) {
-  std::lock_guard lock(cerrojo_);
-  Uso u(*nivel_);
-  u.st.bind(1, idfacebook);
-  u.st.bind(2, static_cast<int64_t>(nivel));
-  u.st.bind(3, nombre);
-  u.st.bind(4, valor);
-  u.st.exec();
+void Almacen::insertarNivel(const std::string& idfacebook, const std::string& nombre, long long nivel,
+                            const nlohmann::json& valor) {
+  escribir([&] {
+    Uso u(*nivel_);
+    u.st.bind(1, idfacebook);
+    u.st.bind(2, static_cast<int64_t>(nivel));
+    u.st.bind(3, nombre);
+    if (valor.is_number_integer()) {
+      u.st.bind(4, valor.get<int64_t>());
+    } else {
+      u.st.bind(4, valor.get<double>());
+    }
+    u.st.exec();
+  });
 }
 
 std::vector<FilaNivel> Almacen::ranking(long long nivel, const std::string& idfacebook, int limite) {
@@ -381,7 +518,10 @@ std::vector<FilaNivel> Almacen::ranking(long long nivel, const std::string& idfa
   u.st.bind(3, limite);
   std::vector<FilaNivel> filas;
   while (u.st.executeStep()) {
-    filas.push_back({u.st.getColumn(0).getString(), u.st.getColumn(1).getDouble(), u.st.getColumn(2).getString()});
+    auto valor = u.st.getColumn(1);
+    filas.push_back({u.st.getColumn(0).getString(),
+                     valor.isInteger() ? nlohmann::json(valor.getInt64()) : nlohmann::json(valor.getDouble()),
+                     u.st.getColumn(2).getString()});
   }
   return filas;
 }
@@ -409,11 +549,12 @@ std::optional<int> Almacen::vincularFacebook(const std::string& idfacebook, cons
 }
 
 void Almacen::guardarPuntaje(const std::string& idfacebook, long long puntaje) {
-  std::lock_guard lock(cerrojo_);
-  Uso u(*puntajeGuardar_);
-  u.st.bind(1, idfacebook);
-  u.st.bind(2, static_cast<int64_t>(puntaje));
-  u.st.exec();
+  escribir([&] {
+    Uso u(*puntajeGuardar_);
+    u.st.bind(1, idfacebook);
+    u.st.bind(2, static_cast<int64_t>(puntaje));
+    u.st.exec();
+  });
 }
 
 std::optional<long long> Almacen::puntaje(const std::string& idfacebook) {

@@ -5,12 +5,15 @@
 // reading connections, so reads do not wait for each other.
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace tovik::servidor {
@@ -22,7 +25,7 @@ struct Cuenta {
 
 struct FilaNivel {
   std::string nombre;
-  double valor = 0;
+  nlohmann::json valor;  // a whole number as it was sent, or a fraction
   std::string idfacebook;
 };
 
@@ -40,7 +43,9 @@ struct Clasificacion {
 class Almacen {
  public:
   static constexpr const char* kArchivo = "tovik.sqlite";
-  explicit Almacen(const std::filesystem::path& carpeta);
+  // `esperaMs`: how long a call waits for a lock another connection holds; past it the
+  // call throws SQLite::Exception (SQLITE_BUSY), as it does on any other store error.
+  explicit Almacen(const std::filesystem::path& carpeta, int esperaMs = 5000);
   ~Almacen();
 
   // False when the name is taken (nothing changes then).
@@ -56,8 +61,10 @@ class Almacen {
   int recuperaciones(const std::string& usuario);
 
   void registrarAmigos(const std::string& jugador, const std::vector<std::string>& amigos);
-  // Keeps a player's best value per level under his latest name.
-  void insertarNivel(const std::string& idfacebook, const std::string& nombre, long long nivel, double valor);
+  // Keeps a player's best value per level under his latest name; `valor` is a JSON
+  // number, and whole ones are kept exactly (past 2^53 too).
+  void insertarNivel(const std::string& idfacebook, const std::string& nombre, long long nivel,
+                     const nlohmann::json& valor);
   // Friends' best values on a level, best first.
   std::vector<FilaNivel> ranking(long long nivel, const std::string& idfacebook, int limite);
   // Binds the Facebook id to `usuario` and clears it from every other account; the number
@@ -89,13 +96,33 @@ class Almacen {
   // Earlier files lack the fortune and country columns: added and filled from the records.
   void migrarFortunas();
 
+  // Runs `paso` under the writer, in one transaction with whatever other single writes
+  // wait at the same time: the commit, most of a write's cost, is paid once for all of
+  // them, and they go in the order they came. A step that throws is undone alone and its
+  // caller gets the exception; a failed commit reaches every caller of the batch.
+  void escribir(const std::function<void()>& paso);
+  struct Escritura;
+
   std::filesystem::path archivo_;
+  int esperaMs_;
+  std::mutex cerrojoCola_;
+  std::condition_variable hechas_;
+  std::vector<Escritura*> cola_;
+  bool escribiendo_ = false;
   std::mutex cerrojo_;  // the one writing connection
   SQLite::Database db_;
   std::unique_ptr<SQLite::Statement> crear_, actualizar_, amigo_, nivel_, quitarFacebook_, ponerFacebook_,
       puntajeGuardar_, publicar_, facebookAjeno_, recuperacion_;
   std::mutex cerrojoLectores_;
   std::vector<std::unique_ptr<Lector>> libres_;
+
+  // Moves the written pages from the WAL into the file, off the writers' path.
+  static constexpr int kCadaPuntoMs = 200;
+  void checkpoints();
+  std::mutex cerrojoPuntos_;
+  std::condition_variable despertar_;
+  bool parar_ = false;
+  std::thread puntos_;
 };
 
 }  // namespace tovik::servidor

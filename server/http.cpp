@@ -3,11 +3,19 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/epoll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
+#include <functional>
+#include <mutex>
+#include <stdexcept>
 #include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
 
 namespace tovik::servidor {
 namespace {
@@ -15,7 +23,9 @@ namespace {
 constexpr int kEsperaLecturaMs = 5000;
 constexpr int kEsperaEscrituraMs = 5000;
 constexpr int kEsperaKeepAliveMs = 5000;
-constexpr int kPasoEsperaMs = 100;
+constexpr int kPasoEsperaMs = 100;  // how often the watcher looks for idle connections
+// Requests one connection is served in a row before the others get their turn.
+constexpr int kMaxSeguidas = 4;
 constexpr std::size_t kMaxPeticionesPorConexion = 1000;
 constexpr std::size_t kMaxCabeceras = 100;
 // A request line may also carry the method and the version around the target.
@@ -154,58 +164,169 @@ void responder414(Conexion& conexion) {
 
 }  // namespace
 
-bool ServidorHttp::process_and_close_socket(socket_t sock) {
-  Conexion conexion(sock);
-  std::string linea;
-  bool cerrada = false;
-  for (std::size_t n = 0; n < kMaxPeticionesPorConexion && !cerrada && is_running(); ++n) {
-    // Idle connections wait in short slices so a stop is not held up by them.
-    bool datos = false;
-    for (int esperado = 0; !datos && esperado < kEsperaKeepAliveMs && is_running(); esperado += kPasoEsperaMs) {
-      datos = conexion.hayDatos(kPasoEsperaMs);
-    }
-    if (!datos) break;
-    bool completa = false;
-    if (!conexion.leerLinea(linea, kMaxLinea, completa)) break;
-    auto primero = linea.find(' ');
-    auto ultimo = linea.rfind(' ');
-    bool partes = primero != std::string::npos && ultimo > primero;
-    if (!completa || (partes && ultimo - primero - 1 > kMaxObjetivo)) {
-      // Drain the rest of the line and the headers so the client reads the answer.
-      std::string resto;
-      std::size_t descartado = linea.size();
-      while (!completa && descartado < kMaxDescarte && conexion.leerLinea(resto, 65536, completa)) {
-        descartado += resto.size();
-      }
-      for (std::size_t h = 0; completa && h < kMaxCabeceras; ++h) {
-        if (!conexion.leerLinea(resto, 8192, completa) || resto == "\r\n" || resto == "\n") break;
-      }
-      responder414(conexion);
-      break;
-    }
-
-    std::string objetivoLargo;
-    if (linea.size() > kMaxLineaLibreria && partes) {
-      objetivoLargo = linea.substr(primero + 1, ultimo - primero - 1);
-      linea = linea.substr(0, primero + 1) + kObjetivoSustituto + linea.substr(ultimo);
-    }
-    conexion.adelantar(linea);
-    bool ultima = n + 1 == kMaxPeticionesPorConexion;
-    bool escrita = process_request(conexion, ultima, cerrada, [&](httplib::Request& req) {
-      if (objetivoLargo.empty()) return;
-      req.target = objetivoLargo;
-      auto interrogacion = objetivoLargo.find('?');
-      req.path = httplib::detail::decode_url(objetivoLargo.substr(0, interrogacion), false);
-      req.params.clear();
-      if (interrogacion != std::string::npos) {
-        httplib::detail::parse_query_text(objetivoLargo.substr(interrogacion + 1), req.params);
-      }
-    });
-    if (!escrita) break;
+struct ServidorHttp::Visita {
+  explicit Visita(int fd) : conexion(fd) {}
+  ~Visita() {
+    ::shutdown(conexion.socket(), SHUT_RDWR);
+    ::close(conexion.socket());
   }
-  ::shutdown(sock, SHUT_RDWR);
-  ::close(sock);
+  Conexion conexion;
+  std::size_t peticiones = 0;
+  std::chrono::steady_clock::time_point hasta;  // closed if still idle then
+};
+
+// The pool's threads and the watcher of the parked connections.
+class ServidorHttp::Reparto final : public httplib::TaskQueue {
+ public:
+  Reparto(ServidorHttp& http, int hilos)
+      : http_(http), pool_(std::size_t(hilos)), epoll_(::epoll_create1(EPOLL_CLOEXEC)) {
+    if (epoll_ < 0) throw std::runtime_error("cannot watch connections: epoll_create1 failed");
+    vigia_ = std::thread([this] { vigilar(); });
+  }
+  ~Reparto() override { ::close(epoll_); }
+
+  void enqueue(std::function<void()> fn) override { pool_.enqueue(std::move(fn)); }
+
+  void shutdown() override {
+    {
+      std::lock_guard lock(cerrojo_);
+      parando_ = true;
+    }
+    vigia_.join();
+    {
+      std::lock_guard lock(cerrojo_);
+      aparcadas_.clear();
+    }
+    // Requests under way are finished, then their connections closed.
+    pool_.shutdown();
+  }
+
+  bool parando() {
+    std::lock_guard lock(cerrojo_);
+    return parando_;
+  }
+
+  // Waits for the connection's next request off the pool; closes it when stopping.
+  void aparcar(std::shared_ptr<Visita> visita) {
+    std::lock_guard lock(cerrojo_);
+    if (parando_) return;
+    visita->hasta = std::chrono::steady_clock::now() + std::chrono::milliseconds(kEsperaKeepAliveMs);
+    epoll_event evento{};
+    evento.events = EPOLLIN | EPOLLRDHUP | EPOLLONESHOT;
+    evento.data.ptr = visita.get();
+    if (::epoll_ctl(epoll_, EPOLL_CTL_ADD, visita->conexion.socket(), &evento) != 0) return;
+    aparcadas_.emplace(visita.get(), std::move(visita));
+  }
+
+ private:
+  void vigilar() {
+    epoll_event eventos[64];
+    auto repaso = std::chrono::steady_clock::now();
+    for (;;) {
+      int n = ::epoll_wait(epoll_, eventos, 64, kPasoEsperaMs);
+      std::vector<std::shared_ptr<Visita>> listas;
+      {
+        std::lock_guard lock(cerrojo_);
+        if (parando_) return;
+        for (int i = 0; i < n; ++i) {
+          auto it = aparcadas_.find(static_cast<Visita*>(eventos[i].data.ptr));
+          if (it == aparcadas_.end()) continue;
+          ::epoll_ctl(epoll_, EPOLL_CTL_DEL, it->second->conexion.socket(), nullptr);
+          listas.push_back(std::move(it->second));
+          aparcadas_.erase(it);
+        }
+        // The idle ones are looked for once a step, not at every wake-up.
+        auto ahora = std::chrono::steady_clock::now();
+        if (ahora - repaso >= std::chrono::milliseconds(kPasoEsperaMs)) {
+          repaso = ahora;
+          std::erase_if(aparcadas_, [&](const auto& par) { return par.second->hasta <= ahora; });
+        }
+      }
+      for (auto& visita : listas) {
+        pool_.enqueue([this, visita = std::move(visita)]() mutable { http_.atender(std::move(visita)); });
+      }
+    }
+  }
+
+  ServidorHttp& http_;
+  httplib::ThreadPool pool_;
+  int epoll_;
+  std::thread vigia_;
+  std::mutex cerrojo_;
+  bool parando_ = false;
+  std::unordered_map<Visita*, std::shared_ptr<Visita>> aparcadas_;
+};
+
+ServidorHttp::ServidorHttp(int hilos) {
+  new_task_queue = [this, hilos] {
+    auto* reparto = new Reparto(*this, hilos);
+    reparto_ = reparto;
+    return reparto;
+  };
+}
+
+bool ServidorHttp::alargarCola() { return ::listen(svr_sock_, SOMAXCONN) == 0; }
+
+bool ServidorHttp::process_and_close_socket(socket_t sock) {
+  atender(std::make_shared<Visita>(sock));
   return true;
+}
+
+void ServidorHttp::atender(std::shared_ptr<Visita> visita) {
+  // A few requests in a row when the client sends them back to back, then the
+  // connection goes to the back of the queue so the others get their turn.
+  for (int seguidas = 0; seguidas < kMaxSeguidas; ++seguidas) {
+    if (reparto_->parando()) return;
+    if (!visita->conexion.hayDatos(0)) {
+      reparto_->aparcar(std::move(visita));
+      return;
+    }
+    if (!servirUna(*visita)) return;
+  }
+  reparto_->aparcar(std::move(visita));
+}
+
+bool ServidorHttp::servirUna(Visita& visita) {
+  Conexion& conexion = visita.conexion;
+  std::string linea;
+  bool completa = false;
+  if (!conexion.leerLinea(linea, kMaxLinea, completa)) return false;
+  auto primero = linea.find(' ');
+  auto ultimo = linea.rfind(' ');
+  bool partes = primero != std::string::npos && ultimo > primero;
+  if (!completa || (partes && ultimo - primero - 1 > kMaxObjetivo)) {
+    // Drain the rest of the line and the headers so the client reads the answer.
+    std::string resto;
+    std::size_t descartado = linea.size();
+    while (!completa && descartado < kMaxDescarte && conexion.leerLinea(resto, 65536, completa)) {
+      descartado += resto.size();
+    }
+    for (std::size_t h = 0; completa && h < kMaxCabeceras; ++h) {
+      if (!conexion.leerLinea(resto, 8192, completa) || resto == "\r\n" || resto == "\n") break;
+    }
+    responder414(conexion);
+    return false;
+  }
+
+  std::string objetivoLargo;
+  if (linea.size() > kMaxLineaLibreria && partes) {
+    objetivoLargo = linea.substr(primero + 1, ultimo - primero - 1);
+    linea = linea.substr(0, primero + 1) + kObjetivoSustituto + linea.substr(ultimo);
+  }
+  conexion.adelantar(linea);
+  bool ultima = ++visita.peticiones == kMaxPeticionesPorConexion;
+  bool cerrada = false;
+  bool escrita = process_request(conexion, ultima, cerrada, [&](httplib::Request& req) {
+    if (objetivoLargo.empty()) return;
+    req.target = objetivoLargo;
+    auto interrogacion = objetivoLargo.find('?');
+    req.path = httplib::detail::decode_url(objetivoLargo.substr(0, interrogacion), false);
+    req.params.clear();
+    if (interrogacion != std::string::npos) {
+      httplib::detail::parse_query_text(objetivoLargo.substr(interrogacion + 1), req.params);
+    }
+  });
+  return escrita && !cerrada && !ultima;
 }
 
 }  // namespace tovik::servidor

@@ -82,11 +82,6 @@ nlohmann::json comoPide(Numeros modo, nlohmann::json respuesta) {
   return respuesta;
 }
 
-nlohmann::json numeroDe(double valor) {
-  if (valor == static_cast<double>(static_cast<long long>(valor))) return static_cast<long long>(valor);
-  return valor;
-}
-
 }  // namespace
 
 Scripts::Scripts(const Ajustes& ajustes, Almacen& almacen, Contrasenas& contrasenas)
@@ -260,7 +255,7 @@ void Scripts::montar(httplib::Server& servidor) {
     if (!nivel) return malo(res, "nivel");
     const std::string& valor = (*consulta)["valor"];
     if (!numeroValido(valor)) return malo(res, "valor");
-    almacen_.insertarNivel(idfacebook, nombre, *nivel, numeroJson(valor).get<double>());
+    almacen_.insertarNivel(idfacebook, nombre, *nivel, numeroJson(valor));
     responderJson(res, {{"result", "true"}});
   });
 
@@ -274,7 +269,7 @@ void Scripts::montar(httplib::Server& servidor) {
     nlohmann::json filas = nlohmann::json::array();
     if (idfacebook != "0") {
       for (const FilaNivel& fila : almacen_.ranking(*nivel, idfacebook, kMaxRanking)) {
-        filas.push_back({{"nombre", fila.nombre}, {"score", numeroDe(fila.valor)}, {"idfacebook", fila.idfacebook}});
+        filas.push_back({{"nombre", fila.nombre}, {"score", fila.valor}, {"idfacebook", fila.idfacebook}});
       }
     }
     responderJson(res, filas);

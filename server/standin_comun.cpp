@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <sodium.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <fstream>
@@ -46,11 +49,18 @@ bool sonAmigos(std::span<const UsuarioPrueba> usuarios, std::string_view a, std:
 Fichas::Fichas(const std::filesystem::path& archivoClave) {
   if (sodium_init() < 0) throw std::runtime_error("libsodium failed to start");
   std::ifstream entrada(archivoClave, std::ios::binary);
-  if (entrada.read(reinterpret_cast<char*>(clave_), sizeof clave_) && entrada.gcount() == sizeof clave_) return;
+  if (entrada.read(reinterpret_cast<char*>(clave_), sizeof clave_) && entrada.gcount() == sizeof clave_) {
+    // A key an older run left readable to all is closed now.
+    ::chmod(archivoClave.c_str(), 0600);
+    return;
+  }
   randombytes_buf(clave_, sizeof clave_);
-  std::ofstream salida(archivoClave, std::ios::binary | std::ios::trunc);
-  salida.write(reinterpret_cast<const char*>(clave_), sizeof clave_);
-  if (!salida) throw std::runtime_error("cannot write " + archivoClave.string());
+  // Whoever reads the key can make tokens: only the server's user may.
+  int fd = ::open(archivoClave.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  bool escrita = fd >= 0 && ::fchmod(fd, 0600) == 0 &&
+                 ::write(fd, clave_, sizeof clave_) == ssize_t(sizeof clave_) && ::fsync(fd) == 0;
+  if (fd >= 0) escrita = ::close(fd) == 0 && escrita;
+  if (!escrita) throw std::runtime_error("cannot write " + archivoClave.string());
 }
 
 std::string Fichas::digesto(std::string_view prefijo, std::string_view usuario) const {

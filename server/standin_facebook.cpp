@@ -115,6 +115,9 @@ void StandinFacebook::montar(httplib::Server& servidor) {
     int lado = req.get_param_value("type") == "normal" ? 100 : 50;
     const UsuarioPrueba* u = buscar(id);
     std::string inicial = u ? std::string(u->nombre.substr(0, 1)) : "?";
+    // Seeded users have a face each; every other id shares one, so made-up ids draw
+    // and store nothing new.
+    if (!u) id = "0";
     auto ruta = ajustes_.datos / "retratos" / ("fb" + id + "_" + std::to_string(lado) + ".png");
     {
       std::lock_guard lock(dibujando_);

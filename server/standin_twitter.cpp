@@ -254,6 +254,9 @@ void StandinTwitter::montar(httplib::Server& servidor) {
         std::string id = req.matches[1].str();
         const UsuarioPrueba* u = buscar(id);
         std::string inicial = u ? std::string(u->nombre.substr(0, 1)) : "?";
+        // Seeded users have a face each; every other id shares one, so made-up ids
+        // draw and store nothing new.
+        if (!u) id = "0";
         auto ruta = ajustes_.datos / "retratos" / ("tw" + id + ".png");
         {
           std::lock_guard lock(dibujando_);

@@ -18,7 +18,12 @@ class SecureStore;
 struct Settings;
 class ConnectivityProbe;
 class Twitter;
+class FacebookPlugin;
 }  // namespace tovik::engine
+
+namespace tovik::shell::servicios {
+class VinculoFacebook;
+}
 
 namespace tovik::shell {
 
@@ -38,6 +43,9 @@ struct AppContext {
   TableFiles& tables;  // saveTable / loadTable and the record's save
   // Services the start-up builds for the run; a test that needs one puts its own here.
   engine::Twitter* twitter = nullptr;
+  // The platform's Facebook plug-in; only the older social modules use it. May be null.
+  engine::FacebookPlugin* facebook = nullptr;
+  servicios::VinculoFacebook* vinculoFacebook = nullptr;  // the Facebook link (`fbnew`)
 };
 
 }  // namespace tovik::shell

@@ -64,6 +64,7 @@ void Dialogo::mostrar(const std::string& title, const std::string& text, const s
   titleOptions.font = m.fuente;
   titleOptions.fontSize = 18;
   titleOptions.boxWidth = 240;
+  titleOptions.boxHeight = 120;
   auto titleText = d.newText(layer, titleOptions);
   titleText->name = "dialog title";
   titleText->anchorX = 0;
@@ -75,6 +76,7 @@ void Dialogo::mostrar(const std::string& title, const std::string& text, const s
   bodyOptions.font = m.fuente;
   bodyOptions.fontSize = 14;
   bodyOptions.boxWidth = 296;
+  bodyOptions.boxHeight = 140;
   bodyOptions.color = engine::Color{51 / 255.f, 35 / 255.f, 4 / 255.f, 1};
   auto body = d.newText(layer, bodyOptions);
   body->name = "dialog text";

@@ -42,6 +42,24 @@ void Master::QUITAESCENA(const std::string& name, const std::string& effect) {
   switcher->quitaEscena(name, effect);
 }
 
+bool Master::hayEscena(const std::string& name) {
+  if (!switcher) {
+    log::error("scene switch before the scene switcher exists: " + name);
+    return false;
+  }
+  if (switcher->has(name)) return true;
+  log::error("scene switch from " + actual + " refused: no scene is called " + name);
+  return false;
+}
+
+bool Master::cambiaEscena(const std::string& from, const std::string& effect, const std::string& to,
+                          SceneArg argument, SceneArg second, SceneArg third) {
+  if (!hayEscena(to)) return false;
+  QUITAESCENA(from, effect);
+  NUEVAESCENA(to, "fade", std::move(argument), false, std::move(second), std::move(third));
+  return true;
+}
+
 void Master::NORMAL() {
   if (switcher) switcher->normal();
 }

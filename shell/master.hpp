@@ -104,6 +104,13 @@ struct Master : MasterEscenas, MasterDialogos, MasterRonda, MasterSocial {
   void NUEVAESCENA(const std::string& name, const std::string& effect = "fade", SceneArg argument = {},
                    bool loading = false, SceneArg second = {}, SceneArg third = {});
   void QUITAESCENA(const std::string& name, const std::string& effect = "fade");
+  // Whether a scene is registered as `name`; a missing one is logged as a refused switch.
+  // A screen that tidies up before it leaves asks first, so a refused switch changes nothing.
+  bool hayEscena(const std::string& name);
+  // A switch: QUITAESCENA(from) then NUEVAESCENA(to). A target no scene registers is
+  // refused before anything is left: the player stays where they are.
+  bool cambiaEscena(const std::string& from, const std::string& effect, const std::string& to, SceneArg argument = {},
+                    SceneArg second = {}, SceneArg third = {});
   // Restarts the soundtrack (only while music is switched on).
   void NORMAL();
 

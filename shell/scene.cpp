@@ -12,10 +12,13 @@ Scene::Scene(AppContext& context) : context_(context) { group_->name = "scene"; 
 Scene::~Scene() { end(); }
 
 void Scene::end() {
-  if (!lifetime_.alive() && requests_.empty() && sounds_.empty()) return;
+  if (!lifetime_.alive() && requests_.empty() && sounds_.empty() && layers_.empty()) return;
   // From the destructor this reaches only the base's empty hook: a left scene has run it already.
   if (lifetime_.alive()) alSalir();
   lifetime_.end();
+  for (const auto& layer : layers_)
+    if (auto l = layer.lock()) l->removeSelf();
+  layers_.clear();
   for (auto id : requests_) context_.http.cancel(id);
   requests_.clear();
   for (auto sound : sounds_) context_.audio.dispose(sound);
@@ -75,10 +78,8 @@ int Scene::playEffect(engine::SoundHandle sound, engine::PlayOptions options) {
   return context_.audio.play(sound, std::move(options));
 }
 
-void Scene::leaveTo(const std::string& target, SceneArg argument, SceneArg second, SceneArg third) {
-  auto& m = master();
-  m.QUITAESCENA(name_, "fade");
-  m.NUEVAESCENA(target, "fade", std::move(argument), false, std::move(second), std::move(third));
+bool Scene::leaveTo(const std::string& target, SceneArg argument, SceneArg second, SceneArg third) {
+  return master().cambiaEscena(name_, "fade", target, std::move(argument), std::move(second), std::move(third));
 }
 
 }  // namespace tovik::shell

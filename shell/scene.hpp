@@ -121,8 +121,12 @@ class Scene {
     return lifetime_.guard(std::move(fn));
   }
 
+  // A layer of its own above the scenes (an advice overlay) that goes when this scene is left.
+  void ownLayer(engine::Handle<engine::Group> layer) { layers_.push_back(std::move(layer)); }
+
   // The usual way out: QUITAESCENA(own name, "fade") then NUEVAESCENA(target, "fade", ...).
-  void leaveTo(const std::string& target, SceneArg argument = {}, SceneArg second = {}, SceneArg third = {});
+  // False, and the scene stays, when no scene is called `target`.
+  bool leaveTo(const std::string& target, SceneArg argument = {}, SceneArg second = {}, SceneArg third = {});
 
  private:
   friend class SceneRegistry;
@@ -131,6 +135,7 @@ class Scene {
   engine::Lifetime lifetime_;
   std::shared_ptr<engine::Group> group_ = std::make_shared<engine::Group>();
   std::vector<engine::RequestId> requests_;
+  std::vector<engine::Handle<engine::Group>> layers_;
   std::vector<engine::SoundHandle> sounds_;
 };
 

@@ -136,6 +136,8 @@ void SceneSwitcher::quitaEscena(const std::string& name, const std::string& effe
 
 void SceneSwitcher::normal() { musica_.soundtrackDesdeElInicio(); }
 
+bool SceneSwitcher::has(const std::string& name) const { return registry_.has(name); }
+
 void SceneSwitcher::retire(std::unique_ptr<Scene> scene) {
   if (scene) leaving_.push_back(std::move(scene));
 }

@@ -38,6 +38,8 @@ class SceneSwitcher {
   void nuevaEscena(const std::string& name, SceneArg argument, bool loading, SceneArg second, SceneArg third);
   void quitaEscena(const std::string& name, const std::string& effect);
   void normal();
+  // Whether a scene is registered under this name.
+  bool has(const std::string& name) const;
 
   // The safe point: builds a due scene and frees left ones. Runs at the end of every frame.
   void applyPending();

@@ -55,7 +55,15 @@ TableRead TableFiles::readTable(std::string_view logical, std::string_view usuar
     log::warn("no file name for the table " + std::string(logical));
     return TableRead::Missing;
   }
-  return readStored(*stored, folder, out);
+  auto main = readStored(*stored, folder, out);
+  if (main == TableRead::Ok) return main;
+  // A save cut short, or a damaged file: the previous good copy stands in.
+  if (readStored(backupName(*stored), folder, out) == TableRead::Ok) {
+    log::warn((main == TableRead::Missing ? "table file missing: the backup was loaded: "
+                                          : "table file damaged: the backup was loaded: ") + *stored);
+    return TableRead::Ok;
+  }
+  return main;
 }
 
 std::optional<nlohmann::json> TableFiles::loadTable(std::string_view logical, std::string_view usuario,
@@ -81,13 +89,12 @@ bool TableFiles::saveTable(const nlohmann::json& table, std::string_view logical
     log::error("table cannot be encoded: " + *stored);
     return false;
   }
-  // The file being replaced becomes the backup, but only a good one: a damaged file
-  // must not push out the last good copy.
+  // The file being replaced becomes the backup once the new one is on disk, but only a
+  // good one: a damaged file must not push out the last good copy.
   nlohmann::json previous;
-  if (readStored(*stored, folder, previous) == TableRead::Ok) {
-    if (!files_.rename(*stored, backupName(*stored), folder)) log::warn("could not keep a backup of " + *stored);
-  }
-  if (!files_.write(*stored, tablas::scramble(*text, random_), folder)) {
+  const bool keep = readStored(*stored, folder, previous) == TableRead::Ok;
+  const std::string bytes = tablas::scramble(*text, random_);
+  if (!(keep ? files_.writeKeeping(*stored, bytes, backupName(*stored), folder) : files_.write(*stored, bytes, folder))) {
     log::error("could not write the table file " + *stored);
     return false;
   }
@@ -140,10 +147,11 @@ RecordLoad TableFiles::loadGame(std::int64_t now, std::string_view systemLanguag
   };
 
   // Never overwrite progress we could not read: the damaged file is kept aside.
-  auto moveAside = [&]() -> bool {
-    std::string aside = stored + ".bad" + std::to_string(now);
-    if (files_.rename(stored, aside, folder)) {
+  auto moveAside = [&](const std::string& damaged) -> bool {
+    std::string aside = damaged + ".bad" + std::to_string(now);
+    if (files_.rename(damaged, aside, folder)) {
       log::warn("damaged saved record kept as " + aside);
+      result.keptAside.push_back(aside);
       return true;
     }
     log::error("damaged saved record could not be moved aside; it is not written over");
@@ -160,9 +168,10 @@ RecordLoad TableFiles::loadGame(std::int64_t now, std::string_view systemLanguag
   bool mainDamaged = main != TableRead::Missing;
 
   nlohmann::json backup;
-  if (readStored(backupName(stored), folder, backup) == TableRead::Ok && fromJson(backup, RecordOrigin::FromBackup)) {
+  const auto backupRead = readStored(backupName(stored), folder, backup);
+  if (backupRead == TableRead::Ok && fromJson(backup, RecordOrigin::FromBackup)) {
     log::warn(mainDamaged ? "saved record damaged: the backup was loaded" : "saved record missing: the backup was loaded");
-    if (mainDamaged && !moveAside()) {
+    if (mainDamaged && !moveAside(stored)) {
       // Could not move it aside: do not write over it.
       result.saved = false;
       return result;
@@ -173,7 +182,9 @@ RecordLoad TableFiles::loadGame(std::int64_t now, std::string_view systemLanguag
   }
 
   if (mainDamaged) {
-    if (moveAside()) log::warn("saved record damaged and no backup: starting fresh");
+    if (moveAside(stored)) log::warn("saved record damaged and no backup: starting fresh");
+    // The next saves would push the damaged backup out: it goes aside beside the main file.
+    if (backupRead != TableRead::Missing) moveAside(backupName(stored));
     result.origin = RecordOrigin::FreshAfterBadFile;
   } else {
     result.origin = RecordOrigin::Fresh;

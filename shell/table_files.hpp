@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -26,6 +27,7 @@ struct RecordLoad {
   RecordOrigin origin = RecordOrigin::Fresh;
   bool saved = true;  // a fresh record could be written (it stays in memory either way)
   bool secretsMoved = false;  // the file still held secrets; they went to protected storage
+  std::vector<std::string> keptAside;  // names the damaged files were moved to, for telling the player
 };
 
 // What reading one table file found.
@@ -39,10 +41,12 @@ class TableFiles {
   // `usuario` names the player for the friend lists' file names.
   bool saveTable(const nlohmann::json& table, std::string_view logical, std::string_view usuario = {},
                  engine::Folder folder = engine::Folder::Documents);
-  // The table under `logical`, or nothing when absent or undecodable (logged).
+  // The table under `logical` (from its backup when the file is missing or damaged), or
+  // nothing when neither reads (logged).
   std::optional<nlohmann::json> loadTable(std::string_view logical, std::string_view usuario = {},
                                           engine::Folder folder = engine::Folder::Documents);
-  // The same, telling a missing file from a damaged one.
+  // The same, telling a missing file from a damaged one (of the main file, when the
+  // backup does not read either).
   TableRead readTable(std::string_view logical, std::string_view usuario, engine::Folder folder,
                       nlohmann::json& out);
 

@@ -25,13 +25,16 @@ play::ReglasRonda reglasTutorial() {
   r.pagaBonos = false;
   r.cuentaMetas = false;
   r.peligros = false;
+  r.caidaCambiante = true;  // and land plain
   r.poderes = false;
   r.pistasOciosas = false;
   r.barajes = play::TipoBarajes::SinLimite;
+  r.drenajeBarra = 2;
   r.reloj = play::TipoReloj::Quieto;
   r.avisoPrisa = false;
   r.espera = {.normal = 1000, .primera = 1400, .primeraAndroid = 1000};
   r.pausa = play::TipoPausa::Tutorial;
+  r.masDiezTarde = 1000;
   return r;
 }
 
@@ -49,6 +52,7 @@ class Jugartutorial : public play::Jugar2 {
     hud().muestraNivel(0);
     escribeMeta();
     vistaTablero().pistasConFlecha();
+    vistaTablero().brilloAlRecoger(100, 0);
     guia_ = std::make_unique<Guia>(pincel(), pincel().capa("AY", false), hud(),
                                    Guia::Ronda{.billetes = [this] { return partida().estado().dineroronda; },
                                                .pista = [this] { partida().ronda().damePista(1); },
@@ -81,7 +85,7 @@ class Jugartutorial : public play::Jugar2 {
   void premio() {
     Game& g = game();
     if (g.objetivos.size() > 0 && g.objetivos[0] != 0) return;
-    shell::calculoobjetivos::calculo(context(), objetivos::Llamada{.tutorial = true});
+    shell::calculoobjetivos::calculo(context(), objetivos::Llamada{.nivel = std::nullopt, .tutorial = true});
     if (!g.objetivos.empty()) g.objetivos[0] = 1;
   }
   int idiomaAhora() { return game().idioma == 2 ? 2 : 1; }

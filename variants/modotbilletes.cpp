@@ -5,6 +5,7 @@
 // and the result box are its own. The winnings are credited and saved when the result
 // box shows; the entry (`ultimaboveda`, set by the level card) is saved when it opens.
 #include "engine/app/app.hpp"
+#include "engine/device/device.hpp"
 #include "engine/log.hpp"
 #include "flow/lienzo.hpp"
 #include "flow/transjugar/boton.hpp"
@@ -16,6 +17,7 @@
 #include "play/model/partida.hpp"
 #include "play/model/scoring.hpp"
 #include "shell/data/game.hpp"
+#include "shell/progreso/boton.hpp"
 #include "shell/scene_registry.hpp"
 #include "shell/table_files.hpp"
 #include "variants/boveda.hpp"
@@ -54,7 +56,6 @@ std::string textoResultado(std::int64_t ganado, std::int64_t fortuna, int idioma
 
 namespace {
 
-constexpr const char* kFuente = "Aller_BdIt";
 
 class ModoTBilletes : public shell::Scene {
  public:
@@ -108,7 +109,7 @@ class ModoTBilletes : public shell::Scene {
     };
     tablero_ = std::make_unique<play::VistaTablero>(p, partida_->ronda(), tablero, escombros, hud_->lataX());
     tablero_->alTocar = [this](engine::Point q, engine::TouchPhase fase) { toca(q, fase); };
-    tablero_->brilloAlRecoger();
+    tablero_->brilloAlRecoger(400, 90);
     pausa_ = std::make_unique<play::PanelPausa>(p, capasPausa, [this] { return partida_->estado().tablerodetenido; },
                                                 play::TipoPausa::Minima);
     pausa_->alJugar = [this] {
@@ -123,6 +124,8 @@ class ModoTBilletes : public shell::Scene {
   double W() { return contentWidth(); }
   double H() { return contentHeight(); }
   int idioma() { return game().idioma == 2 ? 2 : 1; }
+  // The vault's texts are bold italic, under that font's name on each platform.
+  std::string fuente() { return context().device.platformName() == "android" ? "Aller_BdIt" : "Aller-BoldItalic"; }
 
   Grp caja(const std::string& nombre, engine::Color tinte) {
     auto g = display().newGroup(group());
@@ -136,11 +139,22 @@ class ModoTBilletes : public shell::Scene {
     return g;
   }
 
+  // START and BACK: the green button with its pressed picture, acting on release.
   void boton(engine::Group& g, const std::string& id, const std::string& etiqueta, std::function<void()> accion) {
-    flow::crearBoton(display(), g,
-                     {.imagen = "btngenerico.png", .ancho = 120, .alto = 34, .x = W() / 2, .y = H() / 2 + 105,
-                      .id = id, .etiqueta = etiqueta, .tamanoEtiqueta = 16, .fuente = kFuente},
-                     std::move(accion));
+    auto b = shell::progreso::nuevoBoton(app(), g,
+                                         {.imagen = "btngenerico.png",
+                                          .imagenPulsada = "btngenerico2.png",
+                                          .ancho = 120,
+                                          .alto = 34,
+                                          .etiqueta = etiqueta,
+                                          .fuente = fuente(),
+                                          .tamano = 16,
+                                          .colorEtiqueta = {1, 1, 1, 1},
+                                          .colorEtiquetaPulsada = {0.2f, 0.2f, 0.2f, 1}},
+                                         std::move(accion), [this] { return !saliendo_; });
+    b->name = id;
+    b->x = W() / 2;
+    b->y = H() / 2 + 105;
   }
 
   // The welcome box: START begins the round; its menu button leaves with the vault open again.
@@ -152,7 +166,7 @@ class ModoTBilletes : public shell::Scene {
                              "COMBOS or long streaks!"
                            : "Bienvenido a mi B\xC3\xB3veda! Ll\xC3\xA9vate lo que puedas en 20 segundos! Podr\xC3\xA1s "
                              "recibir tiempo extra al realizar combos y rachas!",
-                        {.tamano = 13, .x = W() / 2, .y = H() / 2 + 30, .caja = 230, .fuente = kFuente});
+                        {.tamano = 13, .x = W() / 2, .y = H() / 2 + 30, .caja = 230, .fuente = fuente()});
     boton(*g, "comenzar", en ? "START" : "COMENZAR", [this, h = engine::Handle<engine::Group>(g)] {
       if (auto x = h.lock()) x->removeSelf();
       empezado_ = true;
@@ -286,7 +300,7 @@ class ModoTBilletes : public shell::Scene {
     auto caja2 = caja("resultado", {1, 1, 0.85f, 1});
     auto t = flow::lienzo::texto(display(), *caja2, textoResultado(ganado, g.totalfortuna, idioma()),
                                  {.tamano = 13, .x = W() / 2, .y = H() / 2 + 30, .color = flow::lienzo::rgb(70, 40, 10),
-                                  .caja = 230, .fuente = kFuente});
+                                  .caja = 230, .fuente = fuente()});
     t->name = "texto resultado";
     boton(*caja2, "regresar", idioma() == 2 ? "BACK" : "REGRESAR", [this] {
       if (!context().tables.saveGame(game())) log::error("the record could not be saved after the vault");

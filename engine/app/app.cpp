@@ -34,9 +34,22 @@ App::App(const AppConfig& config)
       input_(display_->stagePtr()),
       random_(config.seed) {
   display_->setContent(contentAreaFor(backend_->pixelWidth(), backend_->pixelHeight()));
+  // Shrink-to-fit texts may be drawn larger than the screen, never without end.
+  fonts_->setLargestPicture(2 * backend_->pixelWidth(), 2 * backend_->pixelHeight());
 }
 
 App::~App() {
+  // What the hooks hold (the game's shell and its services) goes first, while the
+  // lists, the managers and the tree are whole: those services remove their hooks and
+  // scenes as they go. The lists are moved out so a removal during this finds them empty.
+  {
+    auto hooks = std::move(hooks_);
+    auto endHooks = std::move(endHooks_);
+    auto busy = std::move(busyChecks_);
+    auto pending = std::move(pendingInput_);
+    hooks.clear();
+    endHooks.clear();
+  }
   // The tree goes before the libraries its pictures came from.
   renderer_.reset();
   display_.reset();
@@ -134,6 +147,7 @@ void App::step(double targetMs) {
     input_.system({SystemEventType::ApplicationStart});
   }
   if (backend_->headless()) settleOutsideWork();
+  auto start = std::chrono::steady_clock::now();
   events_.drain();
   runHooks(hooks_, now);
   auto pending = std::move(pendingInput_);
@@ -143,13 +157,17 @@ void App::step(double targetMs) {
   gameTweens_.advance();
   display_->advanceSprites(now);
   runHooks(endHooks_, now);
-  if (!backend_->headless()) {
+  renderer_->releaseUnused(display_->stage());
+  if (!backend_->headless() || options_.drawEveryFrame) {
     render();
     backend_->present();
   }
+  lastFrameCostMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 void App::render() { renderer_->draw(display_->stage(), display_->content()); }
+
+std::size_t App::pictureBytes() const { return renderer_->textureBytes() + images_->decodedBytes(); }
 
 bool App::screenshot(const std::string& path) {
   render();

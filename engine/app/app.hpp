@@ -5,7 +5,8 @@
 // A frame: drain the EventQueue (replies posted by other threads), run the frame hooks
 // (services that advance with the loop), deliver the input gathered since the last
 // frame, advance the engine's timers, then the game's manager, then the sprites, run the
-// frame-end hooks, then draw (every frame in the window; on demand headless).
+// frame-end hooks, let go of the pictures nothing uses any more, then draw (every frame in
+// the window and with --draw-every-frame; otherwise on demand headless).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -93,6 +94,10 @@ class App {
   // Draws now; headless draws only when asked.
   void render();
   bool screenshot(const std::string& path);
+  // Real time the last frame took, its drawing included and waiting for outside work not.
+  double lastFrameCostMs() const { return lastFrameCostMs_; }
+  // Bytes held as pictures: textures and decoded image files.
+  std::size_t pictureBytes() const;
 
   // The game asks to quit: listeners hear "exit", the loop ends.
   void requestQuit();
@@ -130,6 +135,7 @@ class App {
   bool started_ = false;
   bool suspended_ = false;
   bool quit_ = false;
+  double lastFrameCostMs_ = 0;
 };
 
 }  // namespace tovik::engine

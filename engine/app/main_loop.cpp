@@ -29,6 +29,10 @@ int runMain(int argc, char** argv, const Startup& startup) {
     return 2;
   }
   const Options& options = parsed.options;
+  if (options.help) {
+    std::cout << usage() << "\n";
+    return 0;
+  }
   trace::setEnabled(options.trace);
 
   std::vector<ScriptStep> steps;

@@ -15,7 +15,8 @@ bool parseNumber(const std::string& text, T& out) {
 
 std::string usage() {
   return "usage: tovik [--headless] [--run-ms N] [--screenshot PATH] [--data-dir DIR] [--settings FILE]\n"
-         "             [--seed N] [--script FILE] [--trace] [--width PX --height PX] [--name value ...]";
+         "             [--seed N] [--script FILE] [--trace] [--draw-every-frame]\n"
+         "             [--width PX --height PX] [--server URL] [--<setting> VALUE ...] [--help]";
 }
 
 OptionsResult parseOptions(const std::vector<std::string>& args) {
@@ -27,6 +28,10 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
   };
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
+    if (arg == "--help" || arg == "-h") {
+      o.help = true;
+      continue;
+    }
     if (arg.rfind("--", 0) != 0 || arg.size() == 2) return fail("unexpected argument \"" + arg + "\"");
     std::string name = arg.substr(2);
     if (name == "headless") {
@@ -35,6 +40,10 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
     }
     if (name == "trace") {
       o.trace = true;
+      continue;
+    }
+    if (name == "draw-every-frame") {
+      o.drawEveryFrame = true;
       continue;
     }
     bool hasValue = i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0;

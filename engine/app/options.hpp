@@ -18,6 +18,8 @@ struct Options {
   std::string scriptFile;
   std::optional<std::uint64_t> seed;
   bool trace = false;
+  bool drawEveryFrame = false;  // headless: draw each frame as a window would, not only screenshots
+  bool help = false;            // --help or -h: print the usage and stop
   int width = 0, height = 0;  // pixels; 0 = the back end's default
   std::map<std::string, std::string> extra;
 

@@ -21,9 +21,8 @@ std::shared_ptr<Image> Display::newImageRect(Group& parent, const std::string& p
 }
 
 std::shared_ptr<Image> Display::newImage(Group& parent, const std::string& path, ImageFolder folder) {
-  SDL_Surface* surface = images_->surface(path, folder);
-  double w = surface ? surface->w : 64, h = surface ? surface->h : 64;
-  return newImageRect(parent, path, w, h, folder);
+  auto size = images_->size(path, folder);
+  return newImageRect(parent, path, size ? size->width : 64, size ? size->height : 64, folder);
 }
 
 std::shared_ptr<Rect> Display::newRect(Group& parent, double x, double y, double width, double height) {

@@ -21,27 +21,36 @@ void Text::setText(std::string text) {
 }
 
 void Text::setFontSize(double size) {
+  if (size == options_.fontSize) return;
   options_.fontSize = size;
   remeasure();
 }
 
 void Text::setFont(std::string font) {
+  if (font == options_.font) return;
   options_.font = std::move(font);
   remeasure();
 }
 
 void Text::setFillColor(float r, float g, float b, float a) {
   options_.color = {r, g, b, a};
-  ++version_;
 }
 
 void Text::remeasure() {
-  ++version_;
   if (auto fonts = fonts_.lock()) {
     auto size = fonts->measure(options_.text, options_.font, options_.fontSize, options_.boxWidth);
     width = size.width;
-    height = size.height;
+    height = boxHeight() > 0 ? boxHeight() : size.height;
   }
+}
+
+FrameCell frameCell(const ImageSheet& sheet, int w, int h, int frame) {
+  const int fw = std::max(1, sheet.frameWidth), fh = std::max(1, sheet.frameHeight);
+  const int columns = std::max(1, w / fw), rows = std::max(1, h / fh);
+  const int index = frame - 1;
+  const bool held = index >= 0 && index < columns * rows;
+  const int i = held ? index : 0;
+  return {(i % columns) * fw, (i / columns) * fh, fw, fh, held};
 }
 
 Sprite::Sprite(ImageSheet sheet, std::vector<SpriteSequence> sequences, std::weak_ptr<SpriteAnimator> animator)

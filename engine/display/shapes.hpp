@@ -47,6 +47,9 @@ struct TextOptions {
   double fontSize = 14;
   double x = 0, y = 0;
   double boxWidth = 0;  // 0: one line; otherwise wrapped to this width
+  // With a box width: 0 lets the box grow with the lines; otherwise the box is this high,
+  // the lines start at its top and what runs past its bottom is cut off.
+  double boxHeight = 0;
   TextAlign align = TextAlign::Left;
   Color color{};
 };
@@ -63,18 +66,17 @@ class Text : public DisplayObject {
   const Color& color() const { return options_.color; }
   TextAlign align() const { return options_.align; }
   double boxWidth() const { return options_.boxWidth; }
+  double boxHeight() const { return options_.boxWidth > 0 ? options_.boxHeight : 0; }
   void setText(std::string text);
   void setFontSize(double size);
   void setFont(std::string font);
+  // The colour is applied as the text is drawn: changing it keeps the text's picture.
   void setFillColor(float r, float g, float b, float a = 1);
-  // Bumped at every change, so the renderer knows its cached picture is stale.
-  unsigned version() const { return version_; }
 
  private:
   void remeasure();
   TextOptions options_;
   std::weak_ptr<FontLibrary> fonts_;
-  unsigned version_ = 0;
 };
 
 // An image cut into equal frames, left to right then top to bottom.
@@ -84,6 +86,15 @@ struct ImageSheet {
   int numFrames = 0;
   ImageFolder folder = ImageFolder::Resource;
 };
+
+// Where frame `frame` (1-based) lies in a sheet picture of w x h pixels. A frame the
+// picture does not hold (a sheet drawn with fewer frames than its sequences ask) gives
+// the first frame, with `held` false.
+struct FrameCell {
+  int x = 0, y = 0, w = 0, h = 0;
+  bool held = true;
+};
+FrameCell frameCell(const ImageSheet& sheet, int w, int h, int frame);
 
 struct SpriteSequence {
   std::string name;

@@ -63,6 +63,48 @@ bool commitStaged(const std::filesystem::path& staged, const std::filesystem::pa
   return true;
 }
 
+namespace {
+
+// `from` as `to`: a second name for the same file where the file system allows it,
+// else a synced copy, put in place by a rename.
+bool keepAs(const std::filesystem::path& from, const std::filesystem::path& to) {
+  std::filesystem::path staged =
+      to.parent_path() / (stagedPrefix(to) + std::to_string(::getpid()) + "-" + std::to_string(stagedCount++));
+  if (::link(from.c_str(), staged.c_str()) != 0) {
+    std::error_code error;
+    if (!std::filesystem::copy_file(from, staged, error)) return false;
+    int fd = ::open(staged.c_str(), O_RDONLY);
+    bool synced = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    if (!synced) {
+      std::filesystem::remove(staged, error);
+      return false;
+    }
+  }
+  if (std::rename(staged.c_str(), to.c_str()) != 0) {
+    std::error_code ignored;
+    std::filesystem::remove(staged, ignored);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool writeAtomicallyKeeping(const std::filesystem::path& target, std::string_view bytes,
+                            const std::filesystem::path& backup) {
+  auto staged = stageBesides(target, bytes);
+  if (!staged) {
+    tovik::log::warn("files: cannot write beside " + target.string());
+    return false;
+  }
+  if (!keepAs(target, backup)) tovik::log::warn("files: could not keep " + target.string() + " as a backup");
+  if (!commitStaged(*staged, target)) return false;
+  removeLeftovers(target);
+  removeLeftovers(backup);
+  return true;
+}
+
 bool writeAtomically(const std::filesystem::path& target, std::string_view bytes) {
   auto staged = stageBesides(target, bytes);
   if (!staged) {

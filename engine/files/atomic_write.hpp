@@ -13,5 +13,11 @@ std::optional<std::filesystem::path> stageBesides(const std::filesystem::path& t
 bool commitStaged(const std::filesystem::path& staged, const std::filesystem::path& target);
 // Both steps; also clears temporaries that an earlier crash left beside `target`.
 bool writeAtomically(const std::filesystem::path& target, std::string_view bytes);
+// The same, and the file being replaced becomes `backup` (replaced whole in its turn),
+// only once the new bytes are on disk: a crash at any point leaves the target, old or
+// new, and a backup no older than the one before. A backup that cannot be kept is
+// logged and the write goes on.
+bool writeAtomicallyKeeping(const std::filesystem::path& target, std::string_view bytes,
+                            const std::filesystem::path& backup);
 
 }  // namespace tovik::engine

@@ -64,6 +64,20 @@ bool Files::write(std::string_view name, std::string_view bytes, Folder folder) 
   return writeAtomically(*path, bytes);
 }
 
+bool Files::writeKeeping(std::string_view name, std::string_view bytes, std::string_view backup, Folder folder) const {
+  if (folder == Folder::Resource) {
+    tovik::log::warn("files: the resource folder is read-only: " + std::string(name));
+    return false;
+  }
+  auto path = pathFor(name, folder);
+  auto kept = pathFor(backup, folder);
+  if (!path || !kept) {
+    tovik::log::warn("files: refused file name \"" + std::string(path ? backup : name) + "\"");
+    return false;
+  }
+  return writeAtomicallyKeeping(*path, bytes, *kept);
+}
+
 bool Files::remove(std::string_view name, Folder folder) const {
   auto path = pathFor(name, folder);
   std::error_code error;

@@ -28,6 +28,9 @@ class Files {
   std::optional<std::string> read(std::string_view name, Folder folder = Folder::Documents) const;
   // Replaces the file whole (temporary, flush, rename). The resource folder is read-only.
   bool write(std::string_view name, std::string_view bytes, Folder folder = Folder::Documents) const;
+  // The same, keeping the file it replaces as `backup`, once the new bytes are on disk.
+  bool writeKeeping(std::string_view name, std::string_view bytes, std::string_view backup,
+                    Folder folder = Folder::Documents) const;
   bool remove(std::string_view name, Folder folder = Folder::Documents) const;
   bool rename(std::string_view from, std::string_view to, Folder folder = Folder::Documents) const;
   // Creates the folder and its parents; true when it exists afterwards.

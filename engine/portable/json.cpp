@@ -65,11 +65,13 @@ bool encodeString(const std::string& text, std::string& out) {
   return true;
 }
 
-// Deeper values than any table of the game are refused rather than risking the stack.
-constexpr int kMaxDepth = 256;
+// Deeper values than any table of the game are refused rather than risking the stack:
+// copying or comparing a value recurses once a level. Both directions count the
+// arrays and objects a value sits in, itself included, so whatever encodes decodes.
+constexpr int kMaxDepth = kMaxNesting;
 
 bool encodeInto(const Value& value, std::string& out, int depth = 0) {
-  if (depth > kMaxDepth) return false;
+  if (value.is_structured() && depth >= kMaxDepth) return false;
   switch (value.type()) {
     case Value::value_t::null:
       out += "null";
@@ -118,6 +120,30 @@ bool encodeInto(const Value& value, std::string& out, int depth = 0) {
   return false;
 }
 
+// The deepest nesting of arrays and objects in the text, counted without parsing
+// (brackets inside strings do not count); stops early once past the limit.
+bool nestsTooDeep(std::string_view text) {
+  int depth = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (inString) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        inString = false;
+      }
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxDepth) return true;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 std::optional<std::string> encode(const Value& value) {
@@ -127,6 +153,7 @@ std::optional<std::string> encode(const Value& value) {
 }
 
 std::optional<Value> decode(std::string_view text) {
+  if (nestsTooDeep(text)) return std::nullopt;
   try {
     Value value = Value::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
     if (value.is_discarded()) return std::nullopt;

@@ -10,16 +10,66 @@ namespace tovik::engine {
 
 namespace {
 const char* kDejaVuDir = "/usr/share/fonts/truetype/dejavu/";
+// Open Sans sets about as wide as the game's own faces; DejaVu Sans is a good tenth wider.
+const char* kOpenSansDir = "/usr/share/fonts/truetype/open-sans/";
 
-// Bold and italic are read from the name's suffix: Aller_Bd, Aller_It, Aller_BdIt.
-std::string dejaVuFor(const std::string& name) {
+// Bold and italic are read from the name's suffix: Aller_Bd, Aller_It, Aller_BdIt, Aller-BoldItalic.
+std::string substituteFor(const std::string& name) {
   bool bold = name.find("Bd") != std::string::npos || name.find("Bold") != std::string::npos;
   bool italic = name.find("It") != std::string::npos || name.find("Oblique") != std::string::npos;
-  const char* face = bold && italic ? "DejaVuSans-BoldOblique.ttf"
-                     : bold         ? "DejaVuSans-Bold.ttf"
-                     : italic       ? "DejaVuSans-Oblique.ttf"
-                                    : "DejaVuSans.ttf";
-  return std::string(kDejaVuDir) + face;
+  const char* openSans = bold && italic ? "OpenSans-BoldItalic.ttf"
+                         : bold         ? "OpenSans-Bold.ttf"
+                         : italic       ? "OpenSans-Italic.ttf"
+                                        : "OpenSans-Regular.ttf";
+  auto file = std::string(kOpenSansDir) + openSans;
+  if (std::filesystem::exists(file)) return file;
+  const char* dejaVu = bold && italic ? "DejaVuSans-BoldOblique.ttf"
+                       : bold         ? "DejaVuSans-Bold.ttf"
+                       : italic       ? "DejaVuSans-Oblique.ttf"
+                                      : "DejaVuSans.ttf";
+  return std::string(kDejaVuDir) + dejaVu;
+}
+
+// Bytes taken by the first `count` characters of UTF-8 text.
+std::size_t bytesOf(const char* text, std::size_t size, int count) {
+  std::size_t i = 0;
+  for (int seen = 0; i < size; ++i) {
+    bool lead = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+    if (lead && seen++ == count) break;
+  }
+  return i;
+}
+
+// The start of a one-line text whose picture is at most maxWidth pixels wide.
+std::string fitLine(TTF_Font* face, const std::string& text, int maxWidth) {
+  int w = 0, h = 0;
+  if (TTF_SizeUTF8(face, text.c_str(), &w, &h) == 0 && w <= maxWidth) return text;
+  int extent = 0, count = 0;
+  TTF_MeasureUTF8(face, text.c_str(), maxWidth, &extent, &count);
+  return text.substr(0, bytesOf(text.data(), text.size(), count));
+}
+
+// The lines of a wrapped text that fit in maxHeight pixels, broken where the wrapping
+// breaks them: at the last space that fits, or inside a word too long for the box.
+std::string fitWrapped(TTF_Font* face, const std::string& text, int boxWidth, int maxHeight) {
+  int maxLines = std::max(1, maxHeight / std::max(1, TTF_FontLineSkip(face)));
+  int lines = 0;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    std::size_t end = std::min(text.find('\n', pos), text.size());
+    if (pos == end && ++lines > maxLines) return text.substr(0, pos);
+    while (pos < end) {
+      if (++lines > maxLines) return text.substr(0, pos);
+      int extent = 0, count = 0;
+      TTF_MeasureUTF8(face, text.c_str() + pos, boxWidth, &extent, &count);
+      std::size_t fits = bytesOf(text.data() + pos, end - pos, count);
+      if (pos + fits >= end) break;
+      std::size_t space = text.rfind(' ', pos + fits);
+      pos = space != std::string::npos && space > pos ? space + 1 : pos + std::max<std::size_t>(fits, 1);
+    }
+    pos = end + 1;
+  }
+  return text;
 }
 }  // namespace
 
@@ -44,7 +94,7 @@ std::string FontLibrary::fileFor(const std::string& name) {
     if (name.find('/') == std::string::npos && std::filesystem::exists(candidate)) file = candidate.string();
   }
   if (file.empty()) {
-    file = dejaVuFor(name);
+    file = substituteFor(name);
     log::once("font:" + name, "font \"" + name + "\" is not installed; drawing it with " +
                                   std::filesystem::path(file).filename().string());
   }
@@ -53,7 +103,8 @@ std::string FontLibrary::fileFor(const std::string& name) {
 }
 
 TTF_Font* FontLibrary::open(const std::string& name, int pixelSize) {
-  pixelSize = std::max(1, pixelSize);
+  // No screen shows a glyph taller than this; bigger type is drawn scaled.
+  pixelSize = std::clamp(pixelSize, 1, kLargestFontPx);
   auto file = fileFor(name);
   auto key = std::make_pair(file, pixelSize);
   if (auto it = open_.find(key); it != open_.end()) return it->second;
@@ -68,16 +119,18 @@ TTF_Font* FontLibrary::open(const std::string& name, int pixelSize) {
 }
 
 TextSize FontLibrary::measure(const std::string& text, const std::string& font, double size, double boxWidth) {
+  if (!std::isfinite(size) || !std::isfinite(boxWidth)) return {};
   TTF_Font* face = open(font, int(std::lround(size)));
   if (!face) return {};
-  if (boxWidth <= 0) {
+  // Line breaks are laid out as lines, never drawn as a glyph: such a text measures its picture.
+  if (boxWidth <= 0 && text.find('\n') == std::string::npos) {
     int w = 0, h = 0;
     TTF_SizeUTF8(face, text.empty() ? " " : text.c_str(), &w, &h);
-    return {text.empty() ? 0.0 : double(w), double(h)};
+    return {text.empty() ? 0.0 : double(std::min(w, largestWidth_)), double(h)};
   }
-  SDL_Surface* surface = render(text, font, int(std::lround(size)), int(std::lround(boxWidth)), TextAlign::Left);
-  if (!surface) return {boxWidth, double(TTF_FontLineSkip(face))};
-  TextSize result{boxWidth, double(surface->h)};
+  SDL_Surface* surface = render(text, font, int(std::lround(size)), int(std::lround(std::max(0.0, boxWidth))), TextAlign::Left);
+  if (!surface) return {std::max(0.0, boxWidth), double(TTF_FontLineSkip(face))};
+  TextSize result{boxWidth > 0 ? boxWidth : double(surface->w), double(surface->h)};
   SDL_FreeSurface(surface);
   return result;
 }
@@ -86,11 +139,29 @@ SDL_Surface* FontLibrary::render(const std::string& text, const std::string& fon
   TTF_Font* face = open(font, pixelSize);
   if (!face || text.empty()) return nullptr;
   SDL_Color white{255, 255, 255, 255};
-  if (boxWidthPx <= 0) return TTF_RenderUTF8_Blended(face, text.c_str(), white);
+  boxWidthPx = std::min(boxWidthPx, largestWidth_);
+  // Line breaks are laid out as lines, never drawn as a glyph.
+  const bool lineas = text.find('\n') != std::string::npos;
+  const bool unaLinea = boxWidthPx <= 0 && !lineas;
+  std::string kept = unaLinea ? fitLine(face, text, largestWidth_)
+                              : fitWrapped(face, text, boxWidthPx > 0 ? boxWidthPx : largestWidth_, largestHeight_);
+  if (kept.size() < text.size()) {
+    log::once("text-cut", "a text of " + std::to_string(text.size()) + " bytes is larger than a picture may be (" +
+                              std::to_string(largestWidth_) + "x" + std::to_string(largestHeight_) +
+                              " pixels); drawing the part that fits");
+  }
+  if (kept.empty()) return nullptr;
+  if (unaLinea) return TTF_RenderUTF8_Blended(face, kept.c_str(), white);
   TTF_SetFontWrappedAlign(face, align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
                                 : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                             : TTF_WRAPPED_ALIGN_LEFT);
-  return TTF_RenderUTF8_Blended_Wrapped(face, text.c_str(), white, Uint32(boxWidthPx));
+  // A wrap width of 0 breaks the lines at their line breaks only.
+  return TTF_RenderUTF8_Blended_Wrapped(face, kept.c_str(), white, Uint32(std::max(0, boxWidthPx)));
+}
+
+void FontLibrary::setLargestPicture(int widthPx, int heightPx) {
+  largestWidth_ = std::max(16, widthPx);
+  largestHeight_ = std::max(16, heightPx);
 }
 
 }  // namespace tovik::engine

@@ -1,6 +1,7 @@
 #pragma once
 // Fonts by the names the game uses. The game's own faces ("Aller", "Aller_Bd", ...) are
-// looked for in the resource folder; a missing one maps to the closest DejaVu Sans face.
+// looked for in the resource folder; a missing one maps to the matching Open Sans face
+// (fonts-open-sans), else to DejaVu Sans.
 #include <SDL_ttf.h>
 
 #include <map>
@@ -17,6 +18,8 @@ struct TextSize {
 
 class FontLibrary {
  public:
+  static constexpr int kLargestFontPx = 1024;
+
   explicit FontLibrary(std::string resourceDir);
   ~FontLibrary();
   FontLibrary(const FontLibrary&) = delete;
@@ -27,13 +30,17 @@ class FontLibrary {
   // Null when no face could be opened at all (logged).
   TTF_Font* open(const std::string& name, int pixelSize);
   TextSize measure(const std::string& text, const std::string& font, double size, double boxWidth);
-  // A white picture of the text (colour comes from the draw); the caller frees it.
+  // A white picture of the text (colour comes from the draw); the caller frees it. A text
+  // whose picture would pass the largest size is cut: a line where it would grow too wide,
+  // a wrapped text after the last line that fits.
   SDL_Surface* render(const std::string& text, const std::string& font, int pixelSize, int boxWidthPx, TextAlign align);
+  void setLargestPicture(int widthPx, int heightPx);
 
  private:
   std::string resourceDir_;
   std::map<std::string, std::string> files_;
   std::map<std::pair<std::string, int>, TTF_Font*> open_;
+  int largestWidth_ = 2048, largestHeight_ = 2048;
 };
 
 }  // namespace tovik::engine

@@ -12,7 +12,18 @@ ImageLibrary::ImageLibrary(std::string resourceDir, std::string documentsDir)
     : resourceDir_(std::move(resourceDir)), documentsDir_(std::move(documentsDir)) {}
 
 ImageLibrary::~ImageLibrary() {
-  for (auto& [path, surface] : loaded_) SDL_FreeSurface(surface);
+  for (auto& [key, entry] : loaded_) SDL_FreeSurface(entry.surface);
+}
+
+void ImageLibrary::setDocumentsDir(std::string dir) {
+  if (dir == documentsDir_) return;
+  documentsDir_ = std::move(dir);
+  std::erase_if(loaded_, [](auto& item) {
+    if (item.first.first != ImageFolder::Documents) return false;
+    SDL_FreeSurface(item.second.surface);
+    return true;
+  });
+  ++generation_;
 }
 
 std::optional<std::string> ImageLibrary::resolve(const std::string& path, ImageFolder folder) const {
@@ -32,11 +43,13 @@ SDL_Surface* ImageLibrary::surface(const std::string& path, ImageFolder folder) 
     log::once("image-path:" + path, "image path \"" + path + "\" is refused: it leaves its folder");
     return nullptr;
   }
-  if (auto it = loaded_.find(*full); it != loaded_.end()) {
+  auto key = std::make_pair(folder, path);
+  if (auto it = loaded_.find(key); it != loaded_.end()) {
+    if (it->second.surface) return it->second.surface;
     // Downloads land in the documents folder while the game runs: a missing file there
-    // is looked for again (resources never appear later).
-    if (it->second || folder != ImageFolder::Documents || !std::filesystem::exists(*full)) return it->second;
-    loaded_.erase(it);
+    // is looked for again (resources never appear later). A released one is read again.
+    bool missing = !it->second.size;
+    if (missing && (folder != ImageFolder::Documents || !std::filesystem::exists(*full))) return nullptr;
   }
   SDL_Surface* loaded = nullptr;
   if (std::filesystem::exists(*full)) {
@@ -45,18 +58,41 @@ SDL_Surface* ImageLibrary::surface(const std::string& path, ImageFolder folder) 
   } else {
     log::once("image:" + *full, "image " + *full + " is missing; drawing a placeholder");
   }
-  loaded_[*full] = loaded;
+  Entry& entry = loaded_[key];
+  entry.surface = loaded;
+  entry.size = loaded ? std::optional<ImageSize>(ImageSize{loaded->w, loaded->h}) : std::nullopt;
   return loaded;
 }
 
+std::optional<ImageSize> ImageLibrary::size(const std::string& path, ImageFolder folder) {
+  if (auto it = loaded_.find({folder, path}); it != loaded_.end() && it->second.size) return it->second.size;
+  if (!surface(path, folder)) return std::nullopt;
+  auto known = loaded_[{folder, path}].size;
+  release(path, folder);  // only the size was asked for; drawing reads the file again
+  return known;
+}
+
+void ImageLibrary::release(const std::string& path, ImageFolder folder) {
+  if (auto it = loaded_.find({folder, path}); it != loaded_.end()) {
+    SDL_FreeSurface(it->second.surface);
+    it->second.surface = nullptr;
+  }
+}
+
 void ImageLibrary::forget(const std::string& path, ImageFolder folder) {
-  auto full = resolve(path, folder);
-  if (!full) return;
-  if (auto it = loaded_.find(*full); it != loaded_.end()) {
-    SDL_FreeSurface(it->second);
+  if (auto it = loaded_.find({folder, path}); it != loaded_.end()) {
+    SDL_FreeSurface(it->second.surface);
     loaded_.erase(it);
     ++generation_;
   }
+}
+
+std::size_t ImageLibrary::decodedBytes() const {
+  std::size_t bytes = 0;
+  for (auto& [key, entry] : loaded_) {
+    if (entry.surface) bytes += std::size_t(entry.surface->pitch) * entry.surface->h;
+  }
+  return bytes;
 }
 
 std::string baseName(const std::string& path) { return std::filesystem::path(path).filename().string(); }

@@ -1,16 +1,22 @@
 #pragma once
 // Image files by the names the game uses, from the resource folder or the documents
-// folder. Each file is read once; a missing or unreadable one is logged once and the
+// folder. A file is decoded when first needed and its pixels let go once the renderer
+// holds them as a texture; its size is kept, so asking again costs no decode. A missing or unreadable file is logged once and the
 // renderer draws a placeholder in its place until (documents folder only) it appears.
 #include <SDL.h>
 
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/display/shapes.hpp"
 
 namespace tovik::engine {
+
+struct ImageSize {
+  int width = 0, height = 0;
+};
 
 class ImageLibrary {
  public:
@@ -19,19 +25,30 @@ class ImageLibrary {
   ImageLibrary(const ImageLibrary&) = delete;
   ImageLibrary& operator=(const ImageLibrary&) = delete;
 
-  void setDocumentsDir(std::string dir) { documentsDir_ = std::move(dir); }
+  void setDocumentsDir(std::string dir);
   // Full path of a game path, or nothing for a path that would leave its folder.
   std::optional<std::string> resolve(const std::string& path, ImageFolder folder) const;
-  // Null when missing; the library keeps ownership.
+  // Null when missing; the library keeps ownership until release().
   SDL_Surface* surface(const std::string& path, ImageFolder folder);
+  // The file's pixel size without keeping its pixels; nothing when missing.
+  std::optional<ImageSize> size(const std::string& path, ImageFolder folder);
+  // Frees the decoded pixels (the size stays known).
+  void release(const std::string& path, ImageFolder folder);
   // A file that appeared since (a download finished) is read on the next look.
   void forget(const std::string& path, ImageFolder folder);
-  // Changes whenever a file is forgotten, so texture caches know to start over.
+  // Changes whenever a file is forgotten or the documents folder moves, so texture
+  // caches know to start over.
   unsigned generation() const { return generation_; }
+  // Bytes of decoded pixels held now.
+  std::size_t decodedBytes() const;
 
  private:
+  struct Entry {
+    SDL_Surface* surface = nullptr;
+    std::optional<ImageSize> size;  // empty: missing or unreadable
+  };
   std::string resourceDir_, documentsDir_;
-  std::map<std::string, SDL_Surface*> loaded_;  // by resolved path; null = missing
+  std::map<std::pair<ImageFolder, std::string>, Entry> loaded_;
   unsigned generation_ = 0;
 };
 

@@ -4,13 +4,18 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/log.hpp"
 #include "engine/render/fonts.hpp"
+#include "engine/log.hpp"
 #include "engine/render/images.hpp"
 
 namespace tovik::engine {
 
 namespace {
 constexpr int kArcSegments = 8;
+constexpr int kQuad[6] = {0, 1, 2, 2, 1, 3};
+// Beyond this many pixels SDL's whole-pixel coordinates overflow.
+constexpr double kFarthestPixel = 1 << 24;
 
 Color mix(Color a, Color b, double f) {
   auto lerp = [f](float p, float q) { return float(p + (q - p) * f); };
@@ -34,7 +39,136 @@ std::vector<Point> outline(double l, double t, double w, double h, double radius
   }
   return points;
 }
+
+// The whole pixels [from, to) of a span in doubles, cut to [lo, hi).
+std::pair<int, int> cut(double from, double to, int lo, int hi) {
+  return {int(std::clamp(std::floor(from), double(lo), double(hi))), int(std::clamp(std::ceil(to), double(lo), double(hi)))};
+}
+
+// One piece of a cut copy along one axis: texels [src, src + srcLength) over pixels
+// [dst, dst + dstLength).
+struct Span {
+  int src, srcLength, dst, dstLength;
+};
+
+// Along one axis: texels [s0, s0 + n) stretched over [d0, d0 + length) pixels, cut to the
+// visible pixels [v0, v1) in pieces that never reach past them. SDL cuts a stretched copy
+// to its clip rectangle in whole texels (a magnified picture jumps by a texel) or, past the
+// target's edge, stretches it whole into a scratch surface first; so the whole texels go
+// in one piece, and a texel cut by an edge is drawn flat over its visible part.
+int spans(int s0, int n, double d0, double length, int v0, int v1, Span out[3]) {
+  double k = length / n;  // pixels per texel
+  auto at = [&](int u) { return std::lround(std::clamp(d0 + (u - s0) * k, -kFarthestPixel, kFarthestPixel)); };
+  int first = int(std::clamp(std::floor(s0 + (v0 - d0) / k), double(s0), double(s0 + n - 1)));
+  int last = int(std::clamp(std::ceil(s0 + (v1 - d0) / k), double(first + 1), double(s0 + n)));
+  int lo = first, hi = last;
+  while (lo < hi && at(lo) < v0) ++lo;
+  while (hi > lo && at(hi) > v1) --hi;
+  int count = 0;
+  auto flat = [&](int u, long a, long b) {
+    a = std::max<long>(a, v0), b = std::min<long>(b, v1);
+    if (b > a && count < 3) out[count++] = {u, 1, int(a), int(b - a)};
+  };
+  if (lo < hi) {
+    if (lo > first) flat(first, v0, at(lo));
+    out[count++] = {lo, hi - lo, int(at(lo)), int(at(hi) - at(lo))};
+    if (hi < last) flat(last - 1, at(hi), v1);
+  } else {
+    for (int u = first; u < last; ++u) flat(u, at(u), at(u + 1));
+  }
+  return count;
+}
+
+// No pixel lets what is behind it show.
+bool opaque(SDL_Surface* surface) {
+  if (SDL_HasColorKey(surface)) return false;
+  const SDL_PixelFormat* f = surface->format;
+  if (!f->Amask) return !f->palette;
+  if (f->BytesPerPixel != 4) return false;
+  for (int y = 0; y < surface->h; ++y) {
+    auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) {
+      if ((row[x] & f->Amask) != f->Amask) return false;
+    }
+  }
+  return true;
+}
+
+bool finite(const Affine& m) {
+  return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) && std::isfinite(m.tx) &&
+         std::isfinite(m.ty);
+}
+
+std::string describe(const DisplayObject& object) {
+  if (!object.name.empty()) return "\"" + object.name + "\"";
+  switch (object.kind()) {
+    case ObjectKind::Image: return "image " + static_cast<const Image&>(object).path();
+    case ObjectKind::Sprite: return "sprite " + static_cast<const Sprite&>(object).sheet().path;
+    case ObjectKind::Text: return "text \"" + static_cast<const Text&>(object).text().substr(0, 24) + "\"";
+    case ObjectKind::Rect: return "a rectangle";
+    case ObjectKind::Group: return "a group";
+  }
+  return "an object";
+}
 }  // namespace
+
+void Renderer::Picture::release() {
+  if (texture) SDL_DestroyTexture(texture);
+  for (SDL_Texture* copy : mirrored) {
+    if (copy) SDL_DestroyTexture(copy);
+  }
+  for (auto& [key, copy] : stretched) {
+    if (copy.texture) SDL_DestroyTexture(copy.texture);
+  }
+  *this = Picture{};
+}
+
+std::size_t Renderer::Picture::bytes() const {
+  if (!texture) return 0;
+  std::size_t copies = 1 + std::count_if(mirrored.begin(), mirrored.end(), [](SDL_Texture* t) { return t != nullptr; });
+  std::size_t total = copies * std::size_t(w) * std::size_t(h) * 4;
+  for (auto& [key, copy] : stretched) {
+    if (copy.texture) total += std::size_t(key.toW) * std::size_t(key.toH) * 4;
+  }
+  return total;
+}
+
+template <class Key>
+Renderer::Picture* Renderer::PictureCache<Key>::find(const Key& key, std::uint64_t frame) {
+  auto it = pictures.find(key);
+  if (it == pictures.end()) return nullptr;
+  it->second.lastDraw = frame;
+  return &it->second;
+}
+
+template <class Key>
+Renderer::Picture& Renderer::PictureCache<Key>::add(const Key& key, Picture picture, std::uint64_t frame) {
+  picture.lastDraw = frame;
+  auto [added, fresh] = pictures.insert_or_assign(key, picture);
+  for (std::size_t held = bytes(); held > budget && pictures.size() > 1;) {
+    auto oldest = pictures.end();
+    for (auto it = pictures.begin(); it != pictures.end(); ++it) {
+      if (it != added && (oldest == pictures.end() || it->second.lastDraw < oldest->second.lastDraw)) oldest = it;
+    }
+    held -= oldest->second.bytes();
+    oldest->second.release();
+    pictures.erase(oldest);
+  }
+  return added->second;
+}
+
+template <class Key>
+void Renderer::PictureCache<Key>::clear() {
+  for (auto& [key, picture] : pictures) picture.release();
+  pictures.clear();
+}
+
+template <class Key>
+std::size_t Renderer::PictureCache<Key>::bytes() const {
+  std::size_t total = 0;
+  for (auto& [key, picture] : pictures) total += picture.bytes();
+  return total;
+}
 
 Renderer::Renderer(SDL_Renderer* renderer, std::shared_ptr<ImageLibrary> images, std::shared_ptr<FontLibrary> fonts)
     : renderer_(renderer), images_(std::move(images)), fonts_(std::move(fonts)) {
@@ -42,16 +176,8 @@ Renderer::Renderer(SDL_Renderer* renderer, std::shared_ptr<ImageLibrary> images,
 }
 
 Renderer::~Renderer() {
-  for (auto& [path, texture] : textures_) {
-    if (texture) SDL_DestroyTexture(texture);
-  }
-  for (auto& [key, picture] : texts_) {
-    if (picture.texture) SDL_DestroyTexture(picture.texture);
-  }
-  for (auto& [key, texture] : placeholders_) {
-    if (texture) SDL_DestroyTexture(texture);
-  }
-  for (auto& [key, texture] : shapes_) SDL_DestroyTexture(texture);
+  for (auto& [key, picture] : imagePictures_) picture.release();
+  for (auto& [key, text] : texts_) text.picture.release();
 }
 
 SDL_Color Renderer::vertexColor(Color c, double alpha) const {
@@ -59,38 +185,113 @@ SDL_Color Renderer::vertexColor(Color c, double alpha) const {
   return {byte(c.r), byte(c.g), byte(c.b), byte(c.a * alpha)};
 }
 
-void Renderer::draw(const DisplayObject& root, const ContentArea& area) {
-  // Pictures of texts that no longer exist are let go.
-  for (auto it = texts_.begin(); it != texts_.end();) {
-    if (it->second.owner.expired()) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-      it = texts_.erase(it);
-    } else {
-      ++it;
+std::size_t Renderer::textureBytes() const {
+  std::size_t total = placeholders_.bytes() + shapes_.bytes() + fills_.bytes();
+  for (auto& [key, picture] : imagePictures_) total += picture.bytes();
+  for (auto& [key, text] : texts_) total += text.picture.bytes();
+  return total;
+}
+
+void Renderer::releaseUnused(const DisplayObject& root) {
+  // Marks what the tree uses (hidden objects too: they may show again), then lets go of
+  // the rest.
+  for (auto& [key, picture] : imagePictures_) picture.inUse = false;
+  std::vector<const DisplayObject*> texts;
+  std::vector<const std::string*> placeholderPaths;
+  auto mark = [&](const std::string& path, ImageFolder folder) {
+    if (auto it = imagePictures_.find({folder, path}); it != imagePictures_.end()) {
+      it->second.inUse = true;
+      if (!it->second.texture) placeholderPaths.push_back(&path);
+    }
+  };
+  std::vector<const DisplayObject*> pending{&root};
+  while (!pending.empty()) {
+    const DisplayObject* object = pending.back();
+    pending.pop_back();
+    switch (object->kind()) {
+      case ObjectKind::Image: {
+        auto& image = static_cast<const Image&>(*object);
+        mark(image.path(), image.folder());
+        break;
+      }
+      case ObjectKind::Sprite: {
+        auto& sprite = static_cast<const Sprite&>(*object);
+        mark(sprite.sheet().path, sprite.sheet().folder);
+        break;
+      }
+      case ObjectKind::Text: texts.push_back(object); break;
+      case ObjectKind::Group:
+        for (auto& child : static_cast<const Group&>(*object).children()) pending.push_back(child.get());
+        break;
+      case ObjectKind::Rect: break;
     }
   }
+  std::sort(texts.begin(), texts.end());
+  auto usedPlaceholder = [&](const std::string& path) {
+    return std::any_of(placeholderPaths.begin(), placeholderPaths.end(), [&](const std::string* p) { return *p == path; });
+  };
+  for (auto it = imagePictures_.begin(); it != imagePictures_.end();) {
+    if (it->second.inUse) {
+      ++it;
+      continue;
+    }
+    it->second.release();
+    it = imagePictures_.erase(it);
+  }
+  for (auto it = texts_.begin(); it != texts_.end();) {
+    if (!it->second.owner.expired() && std::binary_search(texts.begin(), texts.end(), it->first)) {
+      ++it;
+      continue;
+    }
+    it->second.picture.release();
+    it = texts_.erase(it);
+  }
+  auto& placeholders = placeholders_.pictures;
+  for (auto it = placeholders.begin(); it != placeholders.end();) {
+    if (usedPlaceholder(std::get<0>(it->first))) {
+      ++it;
+      continue;
+    }
+    it->second.release();
+    it = placeholders.erase(it);
+  }
+}
+
+void Renderer::draw(const DisplayObject& root, const ContentArea& area) {
+  ++frame_;
   if (images_->generation() != imageGeneration_) {
     imageGeneration_ = images_->generation();
-    for (auto& [path, texture] : textures_) {
-      if (texture) SDL_DestroyTexture(texture);
-    }
-    textures_.clear();
+    for (auto& [key, picture] : imagePictures_) picture.release();
+    imagePictures_.clear();
   }
   pixelScale_ = area.scale;
+  SDL_GetRendererOutputSize(renderer_, &target_.w, &target_.h);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   SDL_Rect content{int(std::lround(area.offsetX)), int(std::lround(area.offsetY)),
                    int(std::lround(area.width * area.scale)), int(std::lround(area.height * area.scale))};
-  SDL_RenderSetClipRect(renderer_, &content);
-  Paint paint{Affine::translate(area.offsetX, area.offsetY) * Affine::scale(area.scale, area.scale), 1};
-  drawObject(root, paint);
+  if (SDL_IntersectRect(&content, &target_, &clip_)) {
+    SDL_RenderSetClipRect(renderer_, &clip_);
+    Paint paint{Affine::translate(area.offsetX, area.offsetY) * Affine::scale(area.scale, area.scale), 1};
+    drawObject(root, paint);
+  }
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
+bool Renderer::drawable(const DisplayObject& object, const Paint& paint) const {
+  bool sized = std::isfinite(object.width) && std::isfinite(object.height) && object.width >= 0 && object.height >= 0;
+  if (sized && finite(paint.toPixels) && std::isfinite(paint.alpha)) return true;
+  log::once("draw-size:" + describe(object), "not drawing " + describe(object) + ": its size or scale is " +
+                                                 (sized ? "not a number" : "negative or not a number"));
+  return false;
+}
+
 void Renderer::drawObject(const DisplayObject& object, const Paint& parent) {
-  if (!object.isVisible || object.removed() || object.alpha <= 0) return;
+  if (!object.isVisible || object.removed() || !(object.alpha > 0)) return;
   Paint paint{parent.toPixels * object.localTransform(), parent.alpha * std::min(1.0, object.alpha)};
+  if (!drawable(object, paint)) return;
+  if (!paint.toPixels.invertible()) return;  // scaled to nothing
   switch (object.kind()) {
     case ObjectKind::Rect: return drawRect(static_cast<const Rect&>(object), paint);
     case ObjectKind::Image: return drawImage(static_cast<const Image&>(object), paint);
@@ -99,11 +300,13 @@ void Renderer::drawObject(const DisplayObject& object, const Paint& parent) {
     case ObjectKind::Group: break;
   }
   const auto& group = static_cast<const Group&>(object);
-  SDL_Rect saved;
-  bool clipped = group.mask.has_value();
-  if (clipped) {
-    SDL_RenderGetClipRect(renderer_, &saved);
+  SDL_Rect saved = clip_;
+  if (group.mask) {
     const MaskRect& m = *group.mask;
+    if (!(m.width >= 0 && m.height >= 0 && std::isfinite(m.width + m.height + m.x + m.y))) {
+      log::once("mask-size:" + describe(object), "not drawing " + describe(object) + ": its mask's size is negative or not a number");
+      return;
+    }
     double minX = 1e18, minY = 1e18, maxX = -1e18, maxY = -1e18;
     for (double cx : {m.x - m.width / 2, m.x + m.width / 2}) {
       for (double cy : {m.y - m.height / 2, m.y + m.height / 2}) {
@@ -111,32 +314,53 @@ void Renderer::drawObject(const DisplayObject& object, const Paint& parent) {
         minX = std::min(minX, p.x), maxX = std::max(maxX, p.x), minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
       }
     }
-    SDL_Rect maskRect{int(std::floor(minX)), int(std::floor(minY)), int(std::ceil(maxX - std::floor(minX))),
-                      int(std::ceil(maxY - std::floor(minY)))};
-    SDL_Rect clip;
-    if (!SDL_RectEmpty(&saved) && SDL_IntersectRect(&saved, &maskRect, &clip)) {
-      SDL_RenderSetClipRect(renderer_, &clip);
-    } else if (SDL_RectEmpty(&saved)) {
-      SDL_RenderSetClipRect(renderer_, &maskRect);
-    } else {
-      return;  // the mask lies outside what may be drawn
-    }
+    auto [x0, x1] = cut(minX, maxX, clip_.x, clip_.x + clip_.w);
+    auto [y0, y1] = cut(minY, maxY, clip_.y, clip_.y + clip_.h);
+    if (x1 <= x0 || y1 <= y0) return;  // the mask lies outside what may be drawn
+    clip_ = {x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderSetClipRect(renderer_, &clip_);
   }
   for (const auto& child : group.children()) drawObject(*child, paint);
-  if (clipped) SDL_RenderSetClipRect(renderer_, SDL_RectEmpty(&saved) ? nullptr : &saved);
+  if (group.mask) {
+    clip_ = saved;
+    SDL_RenderSetClipRect(renderer_, &clip_);
+  }
 }
 
 void Renderer::fillShape(double l, double t, double w, double h, double radius, Color top, Color bottom,
                          const Paint& paint) {
-  if (w <= 0 || h <= 0) return;
+  if (!(w > 0) || !(h > 0)) return;
   const Affine& m = paint.toPixels;
   bool axisAligned = std::abs(m.b) < 1e-9 && std::abs(m.c) < 1e-9;
+  Point a = m.apply({l, t}), b = m.apply({l + w, t + h});
+  double x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y), x1 = std::max(a.x, b.x), y1 = std::max(a.y, b.y);
   if (radius <= 0 && top == bottom && axisAligned) {
-    Point a = m.apply({l, t}), b = m.apply({l + w, t + h});
-    SDL_FRect r{float(std::min(a.x, b.x)), float(std::min(a.y, b.y)), float(std::abs(b.x - a.x)), float(std::abs(b.y - a.y))};
     SDL_Color c = vertexColor(top, paint.alpha);
+    if (c.a == 0) return;
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRectF(renderer_, &r);
+    bool inside = x0 >= clip_.x && y0 >= clip_.y && x1 <= clip_.x + clip_.w && y1 <= clip_.y + clip_.h;
+    // The whole pixels SDL fills.
+    SDL_Rect r{int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
+    if (!inside) {
+      auto [left, right] = cut(x0, x1, clip_.x, clip_.x + clip_.w);
+      auto [upper, lower] = cut(y0, y1, clip_.y, clip_.y + clip_.h);
+      r = {left, upper, right - left, lower - upper};
+    }
+    if (r.w <= 0 || r.h <= 0) return;
+    // Veils and dimmers: large, translucent and few in colour.
+    bool veil = c.a < 255 && r.w <= target_.w && r.h <= target_.h && 4 * r.w * r.h >= target_.w * target_.h;
+    Picture* fill = veil ? fillPicture(c) : nullptr;
+    if (fill) {
+      SDL_Rect src{0, 0, r.w, r.h};
+      SDL_SetTextureBlendMode(fill->texture, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureAlphaMod(fill->texture, c.a);
+      SDL_RenderCopy(renderer_, fill->texture, &src, &r);
+    } else if (inside) {
+      SDL_FRect exact{float(x0), float(y0), float(x1 - x0), float(y1 - y0)};
+      SDL_RenderFillRectF(renderer_, &exact);
+    } else {
+      SDL_RenderFillRect(renderer_, &r);
+    }
     return;
   }
   if (radius <= 0 && top == bottom) {
@@ -147,49 +371,78 @@ void Renderer::fillShape(double l, double t, double w, double h, double radius, 
       Point p = m.apply(corner);
       vertices_.push_back({{float(p.x), float(p.y)}, c, {0, 0}});
     }
-    static const int kQuad[6] = {0, 1, 2, 2, 1, 3};
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), 4, kQuad, 6);
+    drawGeometry(nullptr, vertices_.data(), 4, kQuad, 6);
     return;
   }
   double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
-  int pw = std::clamp(int(std::lround(w * sx)), 1, 4096), ph = std::clamp(int(std::lround(h * sy)), 1, 4096);
-  int pr = int(std::lround(std::clamp(radius, 0.0, std::min(w, h) / 2) * std::min(sx, sy)));
-  if (SDL_Texture* texture = shapeTexture(pw, ph, pr, top, bottom)) {
-    texturedQuad(texture, l, t, w, h, {0, 0, 1, 1}, Color{}, paint);
+  int pr = int(std::lround(std::clamp(radius, 0.0, std::min(w, h) / 2) * std::min({sx, sy, kFarthestPixel})));
+  if (axisAligned && (x1 - x0 > clip_.w || y1 - y0 > clip_.h)) {
+    // Larger than what may be drawn: only the part on screen is made, pixel for pixel.
+    auto [left, right] = cut(x0, x1, clip_.x, clip_.x + clip_.w);
+    auto [upper, lower] = cut(y0, y1, clip_.y, clip_.y + clip_.h);
+    if (right <= left || lower <= upper) return;
+    if (m.d < 0) std::swap(top, bottom);  // upside down; a shape is the same mirrored sideways
+    int pw = int(std::lround(std::min(x1 - x0, kFarthestPixel))), ph = int(std::lround(std::min(y1 - y0, kFarthestPixel)));
+    SDL_Rect window{int(std::lround(left - x0)), int(std::lround(upper - y0)), right - left, lower - upper};
+    if (Picture* picture = shapePicture({pw, ph, pr, 0, 0, window}, top, bottom)) {
+      SDL_SetTextureColorMod(picture->texture, 255, 255, 255);
+      SDL_SetTextureAlphaMod(picture->texture, vertexColor(Color{}, paint.alpha).a);
+      SDL_Rect dst{left, upper, window.w, window.h};
+      SDL_RenderCopy(renderer_, picture->texture, nullptr, &dst);
+    }
+    return;
+  }
+  int pw = std::clamp(int(std::lround(std::min(w * sx, kFarthestPixel))), 1, largestSide());
+  int ph = std::clamp(int(std::lround(std::min(h * sy, kFarthestPixel))), 1, largestSide());
+  if (Picture* picture = shapePicture({pw, ph, pr, 0, 0, {0, 0, pw, ph}}, top, bottom)) {
+    texturedQuad(*picture, l, t, w, h, {0, 0, 1, 1}, Color{}, paint);
   }
 }
 
-SDL_Texture* Renderer::shapeTexture(int w, int h, int radius, Color top, Color bottom) {
+Renderer::Picture* Renderer::fillPicture(SDL_Color color) {
+  std::uint32_t key = std::uint32_t(color.r) << 16 | std::uint32_t(color.g) << 8 | color.b;
+  if (Picture* picture = fills_.find(key, frame_); picture && picture->w >= target_.w && picture->h >= target_.h) {
+    return picture;
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, target_.w, target_.h, 32, SDL_PIXELFORMAT_RGB888);
+  if (!surface) return nullptr;
+  SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, color.r, color.g, color.b));
+  Picture picture = pictureOf(surface, SDL_BLENDMODE_NONE);
+  SDL_FreeSurface(surface);
+  if (!picture.texture) return nullptr;
+  if (Picture* old = fills_.find(key, frame_)) old->release();
+  return &fills_.add(key, picture, frame_);
+}
+
+Renderer::Picture* Renderer::shapePicture(const ShapeKey& wanted, Color top, Color bottom) {
   auto pack = [this](Color c) {
     SDL_Color v = vertexColor(c, 1);
     return std::uint32_t(v.r) << 24 | std::uint32_t(v.g) << 16 | std::uint32_t(v.b) << 8 | v.a;
   };
-  ShapeKey key{w, h, radius, pack(top), pack(bottom)};
-  if (auto it = shapes_.find(key); it != shapes_.end()) return it->second;
-  // Sizes change with tweens of width or scale: keep the cache from growing without end.
-  if (shapes_.size() > 512) {
-    for (auto& [k, texture] : shapes_) SDL_DestroyTexture(texture);
-    shapes_.clear();
-  }
-  SDL_Surface* surface = shapeSurface(w, h, radius, top, bottom);
+  ShapeKey key = wanted;
+  key.top = pack(top);
+  key.bottom = pack(bottom);
+  if (Picture* picture = shapes_.find(key, frame_)) return picture;
+  SDL_Surface* surface = shapeSurface(key.w, key.h, key.radius, top, bottom, key.window);
   if (!surface) return nullptr;
-  bool opaque = radius == 0 && top.a >= 1 && bottom.a >= 1;
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  bool opaque = key.radius == 0 && top.a >= 1 && bottom.a >= 1;
+  Picture picture = pictureOf(surface, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_FreeSurface(surface);
-  if (texture) SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  shapes_[key] = texture;
-  return texture;
+  if (!picture.texture) return nullptr;
+  return &shapes_.add(key, picture, frame_);
 }
 
-SDL_Surface* Renderer::shapeSurface(int w, int h, int radius, Color top, Color bottom) const {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+SDL_Surface* Renderer::shapeSurface(int w, int h, int radius, Color top, Color bottom, SDL_Rect window) const {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, window.w, window.h, 32, SDL_PIXELFORMAT_RGBA32);
   if (!surface) return nullptr;
-  for (int y = 0; y < h; ++y) {
-    auto* row = reinterpret_cast<Uint8*>(surface->pixels) + y * surface->pitch;
-    SDL_Color c = vertexColor(mix(top, bottom, h > 1 ? double(y) / (h - 1) : 0), 1);
-    for (int x = 0; x < w; ++x) {
-      double coverage = 1;
-      if (radius > 0) {
+  for (int wy = 0; wy < window.h; ++wy) {
+    int y = window.y + wy;
+    auto* row = reinterpret_cast<Uint8*>(surface->pixels) + wy * surface->pitch;
+    SDL_Color c = vertexColor(mix(top, bottom, h > 1 ? std::clamp(double(y) / (h - 1), 0.0, 1.0) : 0), 1);
+    for (int wx = 0; wx < window.w; ++wx) {
+      int x = window.x + wx;
+      double coverage = x >= 0 && x < w && y >= 0 && y < h ? 1 : 0;
+      if (radius > 0 && coverage > 0) {
         // Distance outside the rounded box, for a one-pixel soft edge.
         double px = x + 0.5, py = y + 0.5;
         double qx = std::max({radius - px, px - (w - radius), 0.0});
@@ -197,7 +450,7 @@ SDL_Surface* Renderer::shapeSurface(int w, int h, int radius, Color top, Color b
         double outside = std::hypot(qx, qy) - radius;
         coverage = std::clamp(0.5 - outside, 0.0, 1.0);
       }
-      Uint8* p = row + 4 * x;
+      Uint8* p = row + 4 * wx;
       p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = Uint8(std::lround(c.a * coverage));
     }
   }
@@ -206,7 +459,7 @@ SDL_Surface* Renderer::shapeSurface(int w, int h, int radius, Color top, Color b
 
 void Renderer::strokeShape(double l, double t, double w, double h, double radius, double width, Color color,
                            const Paint& paint) {
-  if (width <= 0 || color.a <= 0) return;
+  if (!(width > 0) || color.a <= 0 || !std::isfinite(width)) return;
   double half = width / 2;
   auto outer = outline(l - half, t - half, w + width, h + width, radius > 0 ? radius + half : 0);
   auto inner = outline(l + half, t + half, std::max(0.0, w - width), std::max(0.0, h - width), radius > 0 ? std::max(0.0, radius - half) : 0);
@@ -225,32 +478,174 @@ void Renderer::strokeShape(double l, double t, double w, double h, double radius
     int a = 2 * i, b = 2 * i + 1, c2 = 2 * ((i + 1) % n), d = c2 + 1;
     indices_.insert(indices_.end(), {a, c2, b, b, c2, d});
   }
-  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), int(vertices_.size()), indices_.data(), int(indices_.size()));
+  drawGeometry(nullptr, vertices_.data(), int(vertices_.size()), indices_.data(), int(indices_.size()));
 }
 
-void Renderer::texturedQuad(SDL_Texture* texture, double l, double t, double w, double h, SDL_FRect uv, Color color,
+void Renderer::drawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices,
+                            int indexCount) {
+  // SDL's software triangles are clipped to the clip rectangle as they are filled; the
+  // ones that cannot touch it are not handed over at all.
+  std::vector<int>& kept = keptIndices_;
+  kept.clear();
+  bool far = false;
+  for (int i = 0; i + 2 < indexCount; i += 3) {
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+    for (int j = 0; j < 3; ++j) {
+      const SDL_FPoint& p = vertices[indices[i + j]].position;
+      minX = std::min(minX, p.x), maxX = std::max(maxX, p.x), minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    }
+    if (maxX <= clip_.x || maxY <= clip_.y || minX >= clip_.x + clip_.w || minY >= clip_.y + clip_.h) continue;
+    if (std::max({-minX, -minY, maxX, maxY}) > kFarthestPixel) {
+      far = true;
+      continue;
+    }
+    kept.insert(kept.end(), {indices[i], indices[i + 1], indices[i + 2]});
+  }
+  if (far) log::once("draw-far", "not drawing a turned picture that reaches millions of pixels off the screen");
+  if (!kept.empty()) SDL_RenderGeometry(renderer_, texture, vertices, count, kept.data(), int(kept.size()));
+}
+
+void Renderer::copyClipped(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst) {
+  if (src.w <= 0 || src.h <= 0 || !(dst.w > 0) || !(dst.h > 0)) return;
+  double right = double(dst.x) + dst.w, bottom = double(dst.y) + dst.h;
+  if (right <= clip_.x || bottom <= clip_.y || dst.x >= clip_.x + clip_.w || dst.y >= clip_.y + clip_.h) return;
+  // The software renderer draws a float rectangle as its truncated whole pixels: inside
+  // the clip rectangle the copy goes as it is.
+  bool inside = dst.x >= clip_.x && dst.y >= clip_.y && std::trunc(dst.x) + std::trunc(dst.w) <= clip_.x + clip_.w &&
+                std::trunc(dst.y) + std::trunc(dst.h) <= clip_.y + clip_.h;
+  if (inside) {
+    SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    return;
+  }
+  auto [x0, x1] = cut(dst.x, right, clip_.x, clip_.x + clip_.w);
+  auto [y0, y1] = cut(dst.y, bottom, clip_.y, clip_.y + clip_.h);
+  Span columns[3], rows[3];
+  int nx = spans(src.x, src.w, dst.x, dst.w, x0, x1, columns);
+  int ny = spans(src.y, src.h, dst.y, dst.h, y0, y1, rows);
+  for (int i = 0; i < nx; ++i) {
+    for (int j = 0; j < ny; ++j) {
+      SDL_Rect s{columns[i].src, rows[j].src, columns[i].srcLength, rows[j].srcLength};
+      SDL_Rect d{columns[i].dst, rows[j].dst, columns[i].dstLength, rows[j].dstLength};
+      if (d.w > 0 && d.h > 0) SDL_RenderCopy(renderer_, texture, &s, &d);
+    }
+  }
+}
+
+SDL_Texture* Renderer::copyOf(SDL_Texture* texture, const SDL_Rect* src, int w, int h, int flip, SDL_Color tint) {
+  Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+  SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
+  SDL_Texture* copy = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  if (!copy || SDL_SetRenderTarget(renderer_, copy) != 0) {
+    log::once("texture-copy", std::string("pictures are drawn the slow way: no texture to draw into (") + SDL_GetError() + ")");
+    if (copy) SDL_DestroyTexture(copy);
+    return nullptr;
+  }
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(texture, &mode);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
+  if (flip) {
+    SDL_RenderCopyEx(renderer_, texture, src, nullptr, 0, nullptr, SDL_RendererFlip(flip));
+  } else {
+    SDL_RenderCopy(renderer_, texture, src, nullptr);
+  }
+  SDL_SetTextureBlendMode(texture, mode);
+  SDL_SetRenderTarget(renderer_, previous);
+  SDL_RenderSetClipRect(renderer_, &clip_);
+  SDL_SetTextureBlendMode(copy, mode);
+  return copy;
+}
+
+SDL_Texture* Renderer::mirroredTexture(Picture& picture, int flip) {
+  SDL_Texture*& slot = picture.mirrored[flip - 1];
+  if (!slot) slot = copyOf(picture.texture, nullptr, picture.w, picture.h, flip, {255, 255, 255, 255});
+  return slot;
+}
+
+SDL_Texture* Renderer::stretchedTexture(Picture& picture, SDL_Texture* texture, const Stretch& key) {
+  constexpr std::size_t kMostStretches = 8;
+  auto [it, fresh] = picture.stretched.try_emplace(key);
+  Stretched& copy = it->second;
+  bool again = !fresh && copy.lastAsked + 1 >= frame_;
+  copy.lastAsked = frame_;
+  if (!copy.texture && again) {
+    SDL_Rect src{key.x, key.y, key.w, key.h};
+    copy.texture = copyOf(texture, &src, key.toW, key.toH, 0, {key.r, key.g, key.b, key.a});
+  }
+  // Sizes a tween passes through are forgotten first: they were asked for longest ago.
+  // What this frame draws stays, however many ways it draws one picture.
+  while (picture.stretched.size() > kMostStretches) {
+    auto oldest = std::min_element(picture.stretched.begin(), picture.stretched.end(),
+                                   [](auto& a, auto& b) { return a.second.lastAsked < b.second.lastAsked; });
+    if (oldest->second.lastAsked == frame_) break;
+    if (oldest->second.texture) SDL_DestroyTexture(oldest->second.texture);
+    picture.stretched.erase(oldest);
+  }
+  auto found = picture.stretched.find(key);
+  return found == picture.stretched.end() ? nullptr : found->second.texture;
+}
+
+void Renderer::texturedQuad(Picture& picture, double l, double t, double w, double h, SDL_FRect uv, Color color,
                             const Paint& paint) {
+  picture.lastDraw = frame_;
   SDL_Color c = vertexColor(color, paint.alpha);
   const Affine& m = paint.toPixels;
   if (std::abs(m.b) < 1e-9 && std::abs(m.c) < 1e-9) {
-    int texW = 0, texH = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH);
-    SDL_Rect src{int(std::lround(uv.x * texW)), int(std::lround(uv.y * texH)), int(std::lround(uv.w * texW)),
-                 int(std::lround(uv.h * texH))};
+    SDL_Rect src{int(std::lround(uv.x * picture.w)), int(std::lround(uv.y * picture.h)), int(std::lround(uv.w * picture.w)),
+                 int(std::lround(uv.h * picture.h))};
     Point a = m.apply({l, t}), b = m.apply({l + w, t + h});
     SDL_FRect dst{float(std::min(a.x, b.x)), float(std::min(a.y, b.y)), float(std::abs(b.x - a.x)), float(std::abs(b.y - a.y))};
     int flip = (m.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (m.d < 0 ? SDL_FLIP_VERTICAL : 0);
+    SDL_Texture* texture = picture.texture;
+    int mirror = flip;
+    if (flip) {
+      if (SDL_Texture* mirrored = mirroredTexture(picture, flip)) {
+        if (flip & SDL_FLIP_HORIZONTAL) src.x = picture.w - src.x - src.w;
+        if (flip & SDL_FLIP_VERTICAL) src.y = picture.h - src.y - src.h;
+        texture = mirrored;
+        flip = 0;
+      }
+    }
+    // What SDL draws: the truncated whole pixels. Stretched or tinted the same way frame
+    // after frame, and not much larger than the screen, the picture is drawn from a copy
+    // made that way, cut like any other. An opaque picture has no alpha to fade in a copy.
+    int toW = int(std::min(dst.w, 1e6f)), toH = int(std::min(dst.h, 1e6f));
+    bool screenSized = double(toW) * toH <= 2.0 * target_.w * target_.h;
+    SDL_Color baked{c.r, c.g, c.b, picture.opaque ? Uint8(255) : c.a};
+    bool tinted = baked.r != 255 || baked.g != 255 || baked.b != 255 || baked.a != 255;
+    bool stretched = toW != src.w || toH != src.h;
+    if (!flip && screenSized && toW > 0 && toH > 0 && (stretched || tinted)) {
+      Stretch key{mirror, src.x, src.y, src.w, src.h, toW, toH, baked.r, baked.g, baked.b, baked.a};
+      SDL_Texture* prepared = stretchedTexture(picture, texture, key);
+      if (prepared) {
+        c = {255, 255, 255, picture.opaque ? c.a : Uint8(255)};
+      } else if (stretched && tinted) {
+        // Fading or tinted anew each frame at one size: at least the stretch is kept.
+        key.r = key.g = key.b = key.a = 255;
+        prepared = stretchedTexture(picture, texture, key);
+      }
+      if (prepared) {
+        texture = prepared;
+        src = {0, 0, toW, toH};
+        dst.w = float(toW);
+        dst.h = float(toH);
+      }
+    }
+    SDL_SetTextureBlendMode(texture, picture.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
     if (flip) {
       SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
     } else {
-      SDL_RenderCopyF(renderer_, texture, &src, &dst);
+      copyClipped(texture, src, dst);
     }
     return;
   }
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, 255);
+  SDL_SetTextureBlendMode(picture.texture, picture.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(picture.texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(picture.texture, 255);
   SDL_Vertex quad[4];
   const Point corners[4] = {{l, t}, {l + w, t}, {l, t + h}, {l + w, t + h}};
   const SDL_FPoint uvs[4] = {{uv.x, uv.y}, {uv.x + uv.w, uv.y}, {uv.x, uv.y + uv.h}, {uv.x + uv.w, uv.y + uv.h}};
@@ -258,8 +653,7 @@ void Renderer::texturedQuad(SDL_Texture* texture, double l, double t, double w, 
     Point p = m.apply(corners[i]);
     quad[i] = {{float(p.x), float(p.y)}, c, uvs[i]};
   }
-  static const int kQuad[6] = {0, 1, 2, 2, 1, 3};
-  SDL_RenderGeometry(renderer_, texture, quad, 4, kQuad, 6);
+  drawGeometry(picture.texture, quad, 4, kQuad, 6);
 }
 
 void Renderer::drawRect(const Rect& rect, const Paint& paint) {
@@ -271,59 +665,71 @@ void Renderer::drawRect(const Rect& rect, const Paint& paint) {
               times(rect.stroke, rect.tint), paint);
 }
 
-SDL_Texture* Renderer::imageTexture(const std::string& path, ImageFolder folder) {
-  auto full = images_->resolve(path, folder);
-  std::string key = full ? *full : "refused:" + path;
-  if (auto it = textures_.find(key); it != textures_.end()) {
-    if (it->second || folder != ImageFolder::Documents) return it->second;
-  }
-  SDL_Texture* texture = nullptr;
+Renderer::Picture Renderer::pictureOf(SDL_Surface* surface, SDL_BlendMode mode) {
+  Picture picture;
+  picture.opaque = mode == SDL_BLENDMODE_NONE || opaque(surface);
+  // In the target's own layout, without an alpha channel when every pixel is opaque: the
+  // software renderer blends other formats pixel by pixel the slow way, and fades a
+  // picture without one far faster.
+  Uint32 format = picture.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+  SDL_Surface* converted = surface->format->format == format ? surface : SDL_ConvertSurfaceFormat(surface, format, 0);
+  picture.texture = SDL_CreateTextureFromSurface(renderer_, converted ? converted : surface);
+  if (converted && converted != surface) SDL_FreeSurface(converted);
+  if (!picture.texture) return picture;
+  SDL_SetTextureBlendMode(picture.texture, mode);
+  picture.w = surface->w;
+  picture.h = surface->h;
+  return picture;
+}
+
+Renderer::Picture* Renderer::imagePicture(const std::string& path, ImageFolder folder) {
+  ImageKey key{folder, path};
+  auto it = imagePictures_.find(key);
+  // A missing resource stays missing; a missing download is looked for again.
+  if (it != imagePictures_.end() && (it->second.texture || folder != ImageFolder::Documents)) return &it->second;
+  Picture& picture = imagePictures_[key];
   if (SDL_Surface* surface = images_->surface(path, folder)) {
-    texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    picture = pictureOf(surface, SDL_BLENDMODE_BLEND);
+    // The texture holds the pixels now; the file is read again if it is ever let go.
+    if (picture.texture) images_->release(path, folder);
   }
-  textures_[key] = texture;
-  return texture;
+  return &picture;
 }
 
 void Renderer::drawImage(const Image& image, const Paint& paint) {
-  SDL_Texture* texture = imageTexture(image.path(), image.folder());
-  if (!texture) return drawPlaceholder(image, image.path(), paint);
-  texturedQuad(texture, image.left(), image.top(), image.width, image.height, {0, 0, 1, 1}, image.tint, paint);
+  Picture* picture = imagePicture(image.path(), image.folder());
+  if (!picture->texture) return drawPlaceholder(image, image.path(), paint);
+  texturedQuad(*picture, image.left(), image.top(), image.width, image.height, {0, 0, 1, 1}, image.tint, paint);
 }
 
 void Renderer::drawSprite(const Sprite& sprite, const Paint& paint) {
   const ImageSheet& sheet = sprite.sheet();
-  SDL_Texture* texture = imageTexture(sheet.path, sheet.folder);
-  if (!texture) return drawPlaceholder(sprite, sheet.path, paint);
-  int texW = 0, texH = 0;
-  SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH);
-  int columns = std::max(1, texW / std::max(1, sheet.frameWidth));
-  int index = sprite.sheetFrame() - 1;
-  float u = float((index % columns) * sheet.frameWidth) / float(texW);
-  float v = float((index / columns) * sheet.frameHeight) / float(texH);
-  SDL_FRect uv{u, v, float(sheet.frameWidth) / float(texW), float(sheet.frameHeight) / float(texH)};
-  texturedQuad(texture, sprite.left(), sprite.top(), sprite.width, sprite.height, uv, sprite.tint, paint);
+  Picture* picture = imagePicture(sheet.path, sheet.folder);
+  if (!picture->texture) return drawPlaceholder(sprite, sheet.path, paint);
+  int texW = std::max(1, picture->w), texH = std::max(1, picture->h);
+  const FrameCell cell = frameCell(sheet, texW, texH, sprite.sheetFrame());
+  if (!cell.held)
+    log::once("sheet:" + sheet.path, "image " + sheet.path + " holds fewer frames than frame " +
+                                         std::to_string(sprite.sheetFrame()) + "; drawing its first frame");
+  SDL_FRect uv{float(cell.x) / float(texW), float(cell.y) / float(texH), float(cell.w) / float(texW),
+               float(cell.h) / float(texH)};
+  texturedQuad(*picture, sprite.left(), sprite.top(), sprite.width, sprite.height, uv, sprite.tint, paint);
 }
 
 void Renderer::drawPlaceholder(const DisplayObject& object, const std::string& path, const Paint& paint) {
   const Affine& m = paint.toPixels;
-  int pw = std::clamp(int(std::lround(object.width * std::hypot(m.a, m.b))), 1, 4096);
-  int ph = std::clamp(int(std::lround(object.height * std::hypot(m.c, m.d))), 1, 4096);
-  if (SDL_Texture* texture = placeholderTexture(path, pw, ph)) {
-    texturedQuad(texture, object.left(), object.top(), object.width, object.height, {0, 0, 1, 1}, object.tint, paint);
+  int pw = std::clamp(int(std::lround(std::min(object.width * std::hypot(m.a, m.b), kFarthestPixel))), 1, largestSide());
+  int ph = std::clamp(int(std::lround(std::min(object.height * std::hypot(m.c, m.d), kFarthestPixel))), 1, largestSide());
+  if (Picture* picture = placeholderPicture(path, pw, ph)) {
+    texturedQuad(*picture, object.left(), object.top(), object.width, object.height, {0, 0, 1, 1}, object.tint, paint);
   }
 }
 
-SDL_Texture* Renderer::placeholderTexture(const std::string& path, int w, int h) {
+Renderer::Picture* Renderer::placeholderPicture(const std::string& path, int w, int h) {
   auto key = std::make_tuple(path, w, h);
-  if (auto it = placeholders_.find(key); it != placeholders_.end()) return it->second;
-  if (placeholders_.size() > 512) {
-    for (auto& [k, texture] : placeholders_) SDL_DestroyTexture(texture);
-    placeholders_.clear();
-  }
+  if (Picture* picture = placeholders_.find(key, frame_)) return picture;
   Color fill = colorForName(path);
-  SDL_Surface* box = shapeSurface(w, h, int(std::lround(std::min(w, h) * 0.15)), fill, fill);
+  SDL_Surface* box = shapeSurface(w, h, int(std::lround(std::min(w, h) * 0.15)), fill, fill, {0, 0, w, h});
   if (!box) return nullptr;
   // The file's base name in small type, centred, shrunk to fit.
   int size = std::max(4, int(std::lround(std::clamp(h * 0.3, 4 * pixelScale_, 10 * pixelScale_))));
@@ -336,42 +742,50 @@ SDL_Texture* Renderer::placeholderTexture(const std::string& path, int w, int h)
     SDL_BlitScaled(label, nullptr, box, &dst);
     SDL_FreeSurface(label);
   }
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, box);
+  Picture picture = pictureOf(box, SDL_BLENDMODE_BLEND);
   SDL_FreeSurface(box);
-  if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  placeholders_[key] = texture;
-  return texture;
+  if (!picture.texture) return nullptr;
+  return &placeholders_.add(key, picture, frame_);
 }
 
 void Renderer::drawText(const Text& text, const Paint& paint) {
   if (text.text().empty()) return;
-  int pixelSize = std::max(1, int(std::lround(text.fontSize() * pixelScale_)));
-  auto& picture = texts_[&text];
-  if (picture.owner.lock().get() != &text || picture.version != text.version() || picture.pixelSize != pixelSize) {
-    if (picture.texture) SDL_DestroyTexture(picture.texture);
-    picture = TextPicture{};
-    picture.owner = std::static_pointer_cast<const DisplayObject>(text.shared_from_this());
-    picture.version = text.version();
-    picture.pixelSize = pixelSize;
-    int boxPx = text.boxWidth() > 0 ? int(std::lround(text.boxWidth() * pixelScale_)) : 0;
+  double size = text.fontSize() * pixelScale_;
+  if (!(size > 0) || !std::isfinite(size)) {
+    if (!(size == 0)) log::once("draw-size:" + describe(text), "not drawing " + describe(text) + ": its font size is negative or not a number");
+    return;
+  }
+  int pixelSize = std::clamp(int(std::lround(std::min(size, 1e6))), 1, FontLibrary::kLargestFontPx);
+  int boxPx = text.boxWidth() > 0 ? int(std::lround(std::min(text.boxWidth() * pixelScale_, 1e6))) : 0;
+  auto& entry = texts_[&text];
+  // Colour and tint come from the draw: only the words, the face and the size make a new picture.
+  bool stale = entry.owner.lock().get() != &text || entry.pixelSize != pixelSize || entry.boxPx != boxPx ||
+               entry.align != text.align() || entry.font != text.font() || entry.text != text.text();
+  if (stale) {
+    entry.picture.release();
+    entry = TextPicture{std::static_pointer_cast<const DisplayObject>(text.shared_from_this()), text.text(), text.font(),
+                        pixelSize, boxPx, text.align(), {}};
     if (SDL_Surface* surface = fonts_->render(text.text(), text.font(), pixelSize, boxPx, text.align())) {
-      picture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-      if (picture.texture) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
-      picture.w = surface->w;
-      picture.h = surface->h;
+      entry.picture = pictureOf(surface, SDL_BLENDMODE_BLEND);
       SDL_FreeSurface(surface);
     }
   }
-  if (!picture.texture) return;
+  if (!entry.picture.texture) return;
   // The picture was drawn at the pixel size; in content units it is this big.
   double unit = text.fontSize() / pixelSize;
-  double w = picture.w * unit, h = picture.h * unit;
+  double w = entry.picture.w * unit, h = entry.picture.h * unit;
   double l = text.left();
   if (text.boxWidth() > 0) {
     if (text.align() == TextAlign::Center) l += (text.width - w) / 2;
     if (text.align() == TextAlign::Right) l += text.width - w;
   }
-  texturedQuad(picture.texture, l, text.top(), w, h, {0, 0, 1, 1}, times(text.color(), text.tint), paint);
+  // A box with a height cuts off the lines that run past its bottom.
+  SDL_FRect uv{0, 0, 1, 1};
+  if (text.boxHeight() > 0 && h > text.boxHeight()) {
+    uv.h = float(text.boxHeight() / h);
+    h = text.boxHeight();
+  }
+  texturedQuad(entry.picture, l, text.top(), w, h, uv, times(text.color(), text.tint), paint);
 }
 
 }  // namespace tovik::engine

@@ -2,14 +2,23 @@
 // Draws the display list through an SDL_Renderer: the window's or, headless, a software
 // renderer on a surface. Everything becomes textured or coloured triangles, so rotation,
 // mirroring and nested scales draw the same in both back ends.
+//
+// What a picture costs follows the pixels it covers on screen, not its scale: every copy
+// is cut to the visible rectangle (the content area and the masks around it) with the
+// matching part of its source first, mirrored pictures are drawn from mirrored copies of
+// their textures, and the pictures made here (shapes, placeholders, texts) are never
+// larger than the screen needs.
 #include <SDL.h>
 
+#include <algorithm>
+#include <array>
 #include <compare>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/display/display_object.hpp"
@@ -30,20 +39,79 @@ class Renderer {
 
   // Clears the whole target (letterbox bars black) and draws the tree.
   void draw(const DisplayObject& root, const ContentArea& area);
+  // Lets go of what no object in the tree uses any more: image textures and decoded
+  // files, texts' pictures, placeholders. Hidden objects keep theirs.
+  void releaseUnused(const DisplayObject& root);
+  // Bytes of texture the renderer holds now (mirrored copies included).
+  std::size_t textureBytes() const;
 
  private:
   struct Paint {
     Affine toPixels;
     double alpha = 1;
   };
+  // A texture and, made the first time a mirrored draw needs them, its mirrored copies:
+  // the software renderer would otherwise build a surface of the whole destination for
+  // every mirrored copy.
+  //
+  // A picture drawn stretched or tinted the same way frame after frame also keeps a copy
+  // made that way, so each frame is a plain copy: the software renderer would otherwise
+  // stretch it into a scratch surface of its size, and tint it pixel by pixel, every frame.
+  struct Stretch {
+    int flip, x, y, w, h, toW, toH;  // which texture, the part of it, the size on screen
+    Uint8 r, g, b, a;                // the tint and fade made part of the copy
+    auto operator<=>(const Stretch&) const = default;
+  };
+  struct Stretched {
+    SDL_Texture* texture = nullptr;  // null: asked for once so far
+    std::uint64_t lastAsked = 0;
+  };
+  struct Picture {
+    SDL_Texture* texture = nullptr;
+    std::array<SDL_Texture*, 3> mirrored{};  // by SDL_RendererFlip - 1
+    std::map<Stretch, Stretched> stretched;
+    int w = 0, h = 0;
+    bool opaque = false;  // no transparent pixel: drawn without blending when not faded
+    std::uint64_t lastDraw = 0;
+    bool inUse = false;  // seen in the tree by releaseUnused
+    void release();
+    std::size_t bytes() const;
+  };
+  // Made pictures come in as many sizes as tweens make: kept within a byte budget, the
+  // longest unused going first.
+  template <class Key>
+  struct PictureCache {
+    explicit PictureCache(std::size_t budget) : budget(budget) {}
+    ~PictureCache() { clear(); }
+    Picture* find(const Key& key, std::uint64_t frame);
+    Picture& add(const Key& key, Picture picture, std::uint64_t frame);
+    void clear();
+    std::size_t bytes() const;
+    std::size_t budget;
+    std::map<Key, Picture> pictures;
+  };
   struct TextPicture {
     std::weak_ptr<const DisplayObject> owner;
-    unsigned version = 0;
-    int pixelSize = 0;
-    SDL_Texture* texture = nullptr;
-    int w = 0, h = 0;
+    std::string text, font;
+    int pixelSize = 0, boxPx = 0;
+    TextAlign align = TextAlign::Left;
+    Picture picture;
   };
+  struct ShapeKey {
+    int w, h, radius;
+    std::uint32_t top, bottom;
+    SDL_Rect window;  // the part of the shape's pixels the picture holds
+    auto operator<=>(const ShapeKey& o) const {
+      return std::tie(w, h, radius, top, bottom, window.x, window.y, window.w, window.h) <=>
+             std::tie(o.w, o.h, o.radius, o.top, o.bottom, o.window.x, o.window.y, o.window.w, o.window.h);
+    }
+    bool operator==(const ShapeKey& o) const { return (*this <=> o) == 0; }
+  };
+  using ImageKey = std::pair<ImageFolder, std::string>;
+
   void drawObject(const DisplayObject& object, const Paint& parent);
+  // False (logged once) for sizes or transforms no picture can have.
+  bool drawable(const DisplayObject& object, const Paint& paint) const;
   void drawRect(const Rect& rect, const Paint& paint);
   void drawImage(const Image& image, const Paint& paint);
   void drawText(const Text& text, const Paint& paint);
@@ -54,32 +122,50 @@ class Renderer {
   void strokeShape(double l, double t, double w, double h, double radius, double width, Color color, const Paint& paint);
   // Axis-aligned pictures go through the plain copy (a fast blit in software); turned or
   // skewed ones through triangles.
-  void texturedQuad(SDL_Texture* texture, double l, double t, double w, double h, SDL_FRect uv, Color color,
+  void texturedQuad(Picture& picture, double l, double t, double w, double h, SDL_FRect uv, Color color,
                     const Paint& paint);
-  // Rounded and gradient fills are drawn once into a picture of their pixel size.
-  SDL_Texture* shapeTexture(int w, int h, int radius, Color top, Color bottom);
-  SDL_Surface* shapeSurface(int w, int h, int radius, Color top, Color bottom) const;
+  // The source rectangle stretched over dst, cut to the clip rectangle first.
+  void copyClipped(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst);
+  // Triangles wholly outside the clip rectangle are left out; SDL clips the rest.
+  void drawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices, int indexCount);
+  SDL_Texture* mirroredTexture(Picture& picture, int flip);
+  // Null until the same stretch is asked for in two frames running (or twice in one).
+  SDL_Texture* stretchedTexture(Picture& picture, SDL_Texture* texture, const Stretch& key);
+  // The texture's pixels drawn once into a new texture of the given size, tinted by tint
+  // (alpha: faded) and not blended.
+  SDL_Texture* copyOf(SDL_Texture* texture, const SDL_Rect* src, int w, int h, int flip, SDL_Color tint);
+  // Rounded and gradient fills are drawn once into a picture of their pixel size (or of
+  // the part of it on screen, for a shape larger than the clip rectangle).
+  Picture* shapePicture(const ShapeKey& key, Color top, Color bottom);
+  SDL_Surface* shapeSurface(int w, int h, int radius, Color top, Color bottom, SDL_Rect window) const;
   // The rounded box and the file's name in one picture of its pixel size.
-  SDL_Texture* placeholderTexture(const std::string& path, int w, int h);
-  SDL_Texture* imageTexture(const std::string& path, ImageFolder folder);
+  Picture* placeholderPicture(const std::string& path, int w, int h);
+  Picture* imagePicture(const std::string& path, ImageFolder folder);
+  Picture* fillPicture(SDL_Color color);
+  Picture pictureOf(SDL_Surface* surface, SDL_BlendMode mode);
   SDL_Color vertexColor(Color c, double alpha) const;
+  // The largest picture made here: the target's longer side, squared.
+  int largestSide() const { return std::max(target_.w, target_.h); }
 
   SDL_Renderer* renderer_;
   std::shared_ptr<ImageLibrary> images_;
   std::shared_ptr<FontLibrary> fonts_;
   double pixelScale_ = 1;
   unsigned imageGeneration_ = 0;
-  std::map<std::string, SDL_Texture*> textures_;  // by resolved path; null = missing
+  std::uint64_t frame_ = 0;
+  SDL_Rect target_{0, 0, 0, 0};  // the whole target in pixels
+  SDL_Rect clip_{0, 0, 0, 0};    // what may be drawn now: the content area and the masks
+  std::map<ImageKey, Picture> imagePictures_;  // null texture = missing
   std::map<const DisplayObject*, TextPicture> texts_;
-  std::map<std::tuple<std::string, int, int>, SDL_Texture*> placeholders_;
-  struct ShapeKey {
-    int w, h, radius;
-    std::uint32_t top, bottom;
-    auto operator<=>(const ShapeKey&) const = default;
-  };
-  std::map<ShapeKey, SDL_Texture*> shapes_;
+  PictureCache<std::tuple<std::string, int, int>> placeholders_{8u << 20};
+  PictureCache<ShapeKey> shapes_{8u << 20};
+  // Screen-sized pictures of one opaque colour each, for large translucent plain
+  // rectangles: faded as it is copied, a picture blends several times faster in software
+  // than a filled rectangle does.
+  PictureCache<std::uint32_t> fills_{8u << 20};
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
+  std::vector<int> keptIndices_;
 };
 
 }  // namespace tovik::engine

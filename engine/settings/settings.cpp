@@ -67,16 +67,20 @@ std::string withSlash(std::string address) {
 
 }  // namespace
 
-std::string Settings::script(std::string_view name) const { return withSlash(server) + "tovik/" + std::string(name); }
+std::string Settings::address(std::string_view path) const {
+  while (path.starts_with('/')) path.remove_prefix(1);
+  return withSlash(server) + std::string(path);
+}
+std::string Settings::script(std::string_view name) const { return address("tovik/" + std::string(name)); }
 
 std::string Settings::facebookGraphBase() const {
-  return withSlash(facebookGraph.empty() ? withSlash(server) + "facebook/" : facebookGraph);
+  return withSlash(facebookGraph.empty() ? address("facebook/") : facebookGraph);
 }
 std::string Settings::redirectPageAddress() const {
-  return redirectPage.empty() ? withSlash(server) + "home.php" : redirectPage;
+  return redirectPage.empty() ? address("home.php") : redirectPage;
 }
 std::string Settings::twitterRestBase() const {
-  return withSlash(twitterRest.empty() ? withSlash(server) + "twitter/" : twitterRest);
+  return withSlash(twitterRest.empty() ? address("twitter/") : twitterRest);
 }
 std::string Settings::probeTarget() const {
   if (!probeHost.empty()) return probeHost;

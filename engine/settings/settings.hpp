@@ -50,7 +50,10 @@ struct Settings {
   std::string probeHost;
   int probePort = 0;
 
-  // The address of a game-server script: "<server>tovik/<name>".
+  // Every game-server address is built here, so `server` may be given with or without
+  // its trailing slash: address("tovik/fecha.php") -> "<server>/tovik/fecha.php".
+  std::string address(std::string_view path) const;
+  // The address of a game-server script: address("tovik/<name>").
   std::string script(std::string_view name) const;
 
   // The addresses with their defaults filled in from `server`.

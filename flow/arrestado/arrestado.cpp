@@ -24,7 +24,7 @@ void Arrestado::build(const shell::SceneParams&) {
   dibujar();
   if (!game().infodearresto) {
     game().infodearresto = true;  // saved with the next save of the record
-    shell::ayuda::nuevo(context(), "arrestado");
+    ownLayer(shell::ayuda::nuevo(context(), "arrestado"));  // it goes with the screen
   }
 
   cuenta_ = CuentaArresto::alLlegar(game(), context().device.epochSeconds());

@@ -67,10 +67,10 @@ void Cinema::fija(const cinema::Fija& f) {
     case 2:
     case 4:
       lienzo::texto(d, g, leyenda, {.tamano = 14, .x = 211, .y = 383, .color = rgb(60, 60, 60),
-                                    .alinear = engine::TextAlign::Left, .caja = 100, .fuente = kFuente})
+                                    .alinear = engine::TextAlign::Left, .caja = 100, .alto = 80, .fuente = kFuente})
           ->anchorY = 0;
       t = lienzo::texto(d, g, leyenda, {.tamano = 14, .x = 210, .y = 384, .color = rgb(200, 150, 0),
-                                        .alinear = engine::TextAlign::Left, .caja = 100, .fuente = kFuente});
+                                        .alinear = engine::TextAlign::Left, .caja = 100, .alto = 80, .fuente = kFuente});
       t->anchorY = 0;
       break;
     default:

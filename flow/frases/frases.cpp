@@ -6,6 +6,7 @@
 #include "engine/audio/audio.hpp"
 #include "engine/http/http_client.hpp"
 #include "engine/log.hpp"
+#include "engine/portable/json.hpp"
 #include "engine/settings/api_query.hpp"
 #include "engine/settings/settings.hpp"
 #include "flow/lienzo.hpp"
@@ -29,7 +30,7 @@ void pedirPuntajesDeLaApp(shell::AppContext& context, const std::string& token) 
   shell::TableFiles* tablas = &context.tables;
   context.http.request(std::move(pedido), [game, tablas](const engine::HttpReply& r) {
     if (r.isError) return;  // the earlier cache stays
-    auto cuerpo = nlohmann::json::parse(r.body, nullptr, false);
+    auto cuerpo = json::decode(r.body).value_or(nlohmann::json::value_t::discarded);
     if (cuerpo.is_discarded()) {
       log::warn("app scores: the reply is not JSON; the cache stays");
       return;

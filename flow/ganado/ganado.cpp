@@ -6,12 +6,14 @@
 #include "engine/files/files.hpp"
 #include "engine/http/http_client.hpp"
 #include "engine/log.hpp"
+#include "engine/portable/json.hpp"
 #include "engine/settings/settings.hpp"
 #include "flow/lienzo.hpp"
 #include "menu/aviso_invitado.hpp"
 #include "shell/data/estatus.hpp"
 #include "shell/data/formato.hpp"
 #include "shell/data/game.hpp"
+#include "shell/servicios/vinculo_facebook.hpp"
 #include "shell/data/tablas.hpp"
 #include "shell/scene_registry.hpp"
 #include "shell/table_files.hpp"
@@ -26,7 +28,7 @@ constexpr const char* kFuente = "Aller_BdIt";
 constexpr double kPanelX = 242;  // centre of the panel at the right
 constexpr double kAltoFila = 54;
 constexpr double kArribaLista = 125;  // the list never scrolls above this
-constexpr double kAltoLista = 244;
+constexpr double kAltoLista = 244, kAnchoLista = 140;
 constexpr int kLecturasCache = 7;
 constexpr int kBusquedasToken = 21;
 
@@ -161,13 +163,21 @@ void Ganado::ticker() {
 void Ganado::ranking() {
   auto& d = display();
   auto& g = *frente_;
-  auto lista = d.newGroup(g);
-  lista->name = "ranking";
-  lista->x = kPanelX;
-  lista->y = 146 + kAltoLista / 2;
-  lista->mask = engine::MaskRect{140, kAltoLista};
-  contenido_ = d.newGroup(*lista);
-  contenido_->y = -kAltoLista / 2;
+  // Dragged with friction; scrolled above its first rows it jumps back to them.
+  lista_ = engine::ScrollView::create(
+      app(), g,
+      {.left = kPanelX - kAnchoLista / 2, .top = 146, .width = kAnchoLista, .height = kAltoLista,
+       .horizontalScrollDisabled = true, .friction = 0.9, .isBounceEnabled = false, .hideScrollBar = true,
+       .hideBackground = true, .topPadding = 110, .rightPadding = 60,
+       .listener = [this](const engine::ScrollEvent&) {
+         if (desplazado() < kArribaLista) desplazar(kArribaLista, 0);
+       }});
+  lista_->name = "ranking";
+  // At least the view's height, so a short list's first rows can always sit at the top.
+  auto alto = d.newRect(lista_->content(), 0, kAltoLista / 2, 1, kAltoLista);
+  alto->isVisible = false;
+  contenido_ = d.newGroup(lista_->content());  // the rows, centred on the list
+  contenido_->x = kAnchoLista / 2;
   const int idioma = game().idioma;
   auto nota = [&](const Par& p) {
     auto t = lienzo::texto(d, g, std::string(p(idioma)),
@@ -176,9 +186,10 @@ void Ganado::ranking() {
     t->name = "ranking note";
     nota_ = t;
   };
-  // A scroll back to the top after 4.2 s, as the list settles.
+  // At 4.2 s the list is set to 122 directly; no scroll event comes of that, so it stays
+  // until the next drag puts it back at 125.
   after(4200, [this] {
-    if (contenido_) contenido_->y = -kAltoLista / 2 - (122 - kArribaLista);
+    if (lista_) lista_->content().y = kArribaLista - 122;
   });
   switch (fuenteRanking(game(), master().internet(), PantallaFinal::Gano)) {
     case FuenteRanking::SinConexion:
@@ -225,10 +236,14 @@ void Ganado::sinVincular() {
                           guard([this](const std::string& destino) { salirA(destino); }));
       return;
     }
-    // The Facebook link is the accounts screens'; this screen waits for its token.
+    // The link runs on its own; this screen waits for its token.
     log::info("Facebook link requested by the won screen");
     trace::emit("fbnew", "002");
     esperarToken();
+    // A link that ended without a token stops the wait at once.
+    if (auto* fb = context().vinculoFacebook) fb->nuevo(guard([this] {
+      if (!game().access_token) tweens().cancel(sondeo_);
+    }));
   });
 }
 
@@ -255,7 +270,7 @@ void Ganado::pedirPuntajes() {
   pedido.query.add("access_token", game().access_token.value_or(""));
   pedidoPuntajes_ = request(std::move(pedido), [this](const engine::HttpReply& r) {
     if (r.isError) return;  // the waiting text stays
-    const auto cuerpo = nlohmann::json::parse(r.body, nullptr, false);
+    const auto cuerpo = json::decode(r.body).value_or(nlohmann::json::value_t::discarded);
     if (auto n = nota_.lock()) n->removeSelf();
     if (cuerpo.is_object() && cuerpo.contains("data")) RANK(cuerpo["data"]);
   });
@@ -268,8 +283,15 @@ void Ganado::RANK(const nlohmann::json& lista) {
     fila(r.filas[i], int(i), r.resaltada == int(i), i == 9 && r.posicion >= 10);
   }
   if (r.desplazamiento) {
-    transition(contenido_, {.time = 2000, .delay = 1000, .y = -kAltoLista / 2 - (*r.desplazamiento - kArribaLista)});
+    const double hasta = *r.desplazamiento;
+    after(1000, [this, hasta] { desplazar(hasta, 2000); });
   }
+}
+
+double Ganado::desplazado() const { return lista_ ? kArribaLista - lista_->contentPosition().y : kArribaLista; }
+
+void Ganado::desplazar(double hasta, double ms) {
+  if (lista_) lista_->scrollToPosition(std::nullopt, kArribaLista - hasta, ms);
 }
 
 void Ganado::fila(const FilaRanking& f, int indice, bool resaltada, bool filaPropiaAparte) {
@@ -337,7 +359,7 @@ void Ganado::botones() {
 }
 
 void Ganado::salirA(const std::string& escena) {
-  if (saliendo_ || left()) return;
+  if (saliendo_ || left() || !master().hayEscena(escena)) return;
   saliendo_ = true;
   if (pedidoPuntajes_) context().http.cancel(pedidoPuntajes_);
   leaveTo(escena);

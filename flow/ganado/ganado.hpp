@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/ui/scroll_view.hpp"
 #include "flow/rules/resultado.hpp"
 #include "shell/scene.hpp"
 
@@ -31,8 +32,12 @@ class Ganado : public shell::Scene {
   void fila(const FilaRanking& f, int indice, bool resaltada, bool filaPropiaAparte);
   void botones();
   void salirA(const std::string& escena);
+  // How far the list is scrolled, 125 showing its first rows; and a scroll there.
+  double desplazado() const;
+  void desplazar(double hasta, double ms);
 
   std::shared_ptr<engine::Group> frente_, contenido_;
+  std::shared_ptr<engine::ScrollView> lista_;
   engine::Handle<engine::Text> nota_;
   engine::Handle<engine::DisplayObject> botonFacebook_;
   engine::TweenId sondeo_ = 0;

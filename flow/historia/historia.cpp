@@ -37,6 +37,12 @@ void Historia::build(const shell::SceneParams&) {
   margen_ = (w - 320) / 2;
   const int idioma = game().idioma;
 
+  // The dark grey skip text needs a light plate: around the panels the screen is black.
+  // (Panels go to the back, under it; they end above it.)
+  auto placa = d.newRoundedRect(group(), cx_, 448 * game().RATIOY + 12, 170, 28, 8);
+  placa->name = "skip plate";
+  placa->fill = lienzo::rgb(250, 244, 228);
+
   auto saltarTexto = lienzo::texto(d, group(), std::string(kSaltar(idioma)),
                                    {.tamano = 18, .x = cx_, .y = 448 * game().RATIOY, .color = lienzo::rgb(60, 60, 60),
                                     .fuente = master().fuente});

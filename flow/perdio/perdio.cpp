@@ -5,17 +5,19 @@
 
 #include "engine/files/files.hpp"
 #include "engine/log.hpp"
+#include "engine/portable/json.hpp"
 #include "engine/settings/settings.hpp"
+#include "flow/lienzo.hpp"
 #include "flow/rules/resultado.hpp"
 #include "flow/transjugar/boton.hpp"
-#include "flow/lienzo.hpp"
-#include "menu/aviso_invitado.hpp"
 #include "flow/transjugar/escenario.hpp"
+#include "menu/aviso_invitado.hpp"
 #include "shell/data/estatus.hpp"
 #include "shell/data/formato.hpp"
 #include "shell/data/game.hpp"
 #include "shell/data/tablas.hpp"
 #include "shell/scene_registry.hpp"
+#include "shell/servicios/vinculo_facebook.hpp"
 #include "shell/table_files.hpp"
 #include "shop/sugerencia/sugerencia.hpp"
 
@@ -160,10 +162,16 @@ void Perdio::sinVincular() {
                                                   guard([this](const std::string& destino) { salirA(destino); }));
                               return;
                             }
-                            // The Facebook link is the accounts screens'; the screen waits for its token.
+                            // The link runs on its own; the screen waits for its token.
                             log::info("Facebook link requested by the lost screen");
                             trace::emit("fbnew", "perdio");
                             esperarToken();
+                            // A link that ended without a token stops the wait at once.
+                            if (auto* fb = context().vinculoFacebook) fb->nuevo(guard([this] {
+                              if (game().access_token) return;
+                              tweens().cancel(sondeo_);
+                              sondeo_ = 0;
+                            }));
                           });
   botonFacebook_ = boton.grupo;
 }
@@ -189,7 +197,7 @@ void Perdio::pedirPuntajes() {
   pedido.query.add("access_token", game().access_token.value_or(""));
   request(std::move(pedido), [this](const engine::HttpReply& r) {
     if (r.isError || r.status != 200 || r.body.empty()) return;  // the waiting text stays
-    const auto cuerpo = nlohmann::json::parse(r.body, nullptr, false);
+    const auto cuerpo = json::decode(r.body).value_or(nlohmann::json::value_t::discarded);
     if (cuerpo.is_discarded()) log::warn("app scores: the reply is not JSON");
     dibujarLista(cuerpo);
   });
@@ -283,7 +291,7 @@ void Perdio::botones() {
 }
 
 void Perdio::salirA(const std::string& escena) {
-  if (saliendo_) return;
+  if (saliendo_ || !master().hayEscena(escena)) return;
   saliendo_ = true;
   leaveTo(escena);
 }

@@ -6,6 +6,7 @@
 #include "engine/files/files.hpp"
 #include "engine/http/http_client.hpp"
 #include "engine/log.hpp"
+#include "engine/portable/json.hpp"
 #include "engine/settings/settings.hpp"
 #include "flow/lienzo.hpp"
 #include "flow/tally/captura.hpp"
@@ -13,6 +14,7 @@
 #include "flow/tally/textos_compartir.hpp"
 #include "shell/data/formato.hpp"
 #include "shell/data/game.hpp"
+#include "shell/servicios/vinculo_facebook.hpp"
 
 namespace tovik::flow::tally {
 namespace {
@@ -24,7 +26,7 @@ constexpr int kChequeosToken = 15;
 // A post counts only when Facebook answers 2xx with the post's id.
 bool posteado(const engine::HttpReply& r) {
   if (r.isError || r.status < 200 || r.status >= 300) return false;
-  const auto cuerpo = nlohmann::json::parse(r.body, nullptr, false);
+  const auto cuerpo = json::decode(r.body).value_or(nlohmann::json::value_t::discarded);
   return cuerpo.is_object() && cuerpo.contains("id") && (cuerpo["id"].is_string() || cuerpo["id"].is_number());
 }
 
@@ -65,11 +67,11 @@ void BarraCompartir::construir() {
   twlogo_ = logo("twlogo.png", 54, "tw logo", false);
   auto texto = lienzo::texto(d, *barra_, std::string(compartir::kInvitacion(idioma)),
                              {.tamano = 12, .x = 74, .y = 400, .color = rgb(255, 200, 0),
-                              .alinear = engine::TextAlign::Left, .caja = 244, .fuente = kFuente});
+                              .alinear = engine::TextAlign::Left, .caja = 244, .alto = 36, .fuente = kFuente});
   texto->name = "share text";
   texto_ = texto;
   auto vista = lienzo::texto(d, *barra_, "", {.tamano = 10, .x = 4, .y = 408, .color = rgb(255, 255, 255),
-                                              .alinear = engine::TextAlign::Left, .caja = 210, .fuente = kFuente});
+                                              .alinear = engine::TextAlign::Left, .caja = 210, .alto = 80, .fuente = kFuente});
   vista->anchorY = 0;
   vista->name = "share preview";
   vista_ = vista;
@@ -147,9 +149,14 @@ void BarraCompartir::siFacebook() {
     publicar(mensaje);
     return;
   }
-  // The Facebook link is the accounts screens'; the share waits for its token.
+  // The link runs on its own; the share waits for its token. A guest cannot link, and
+  // this attempt ends at once.
   log::info("Facebook link requested by the tally's share");
   trace::emit("fbnew", "001");
+  if (auto* fb = t_.c_.vinculoFacebook; fb && fb->nuevo() == shell::servicios::Inicio::Invitado) {
+    mostrarJugar(true);
+    return;
+  }
   esperarToken(mensaje);
 }
 

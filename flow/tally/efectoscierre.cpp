@@ -158,7 +158,8 @@ std::shared_ptr<engine::Group> Tally::construir() {
 void Tally::columnas() {
   auto& d = c_.app.display();
   const int idioma = game_.idioma;
-  const int lata = game_.lata >= 1 && game_.lata <= 6 ? game_.lata : 1;
+  // `lata` is the can number + 1: 2 to 7 show cans 1 to 6; anything else the first can.
+  const int lata = game_.lata >= 2 && game_.lata <= 7 ? game_.lata : 2;
   struct Imagen {
     std::string archivo;
     double w, h, escala;
@@ -186,6 +187,17 @@ void Tally::columnas() {
     valoresTexto_[std::size_t(k + 4)] = billetes;
     const double e = imagenes[k].escala;
     mover(img, {.time = 350, .delay = kEntradaColumna[k], .xScale = e, .yScale = e, .alpha = 1.0});
+    // The column's flash: a quick burst at a random turn as it comes in.
+    auto destello = d.newImageRect(*grupo_, "fxpuntos10.png", 100, 101);
+    destello->name = "column flash";
+    destello->x = kColumnaX[k];
+    destello->y = 74;
+    destello->xScale = destello->yScale = 0.2;
+    destello->alpha = 0;
+    destello->rotation = c_.app.random().range(0, 359);
+    mover(destello, {.time = 50, .delay = kEntradaColumna[k], .xScale = 1.2, .yScale = 1.2, .alpha = 1.0});
+    mover(destello, {.time = 450, .delay = kEntradaColumna[k] + 180, .xScale = 1.8, .yScale = 1.8, .alpha = 0.0,
+                     .onComplete = [destello] { destello->removeSelf(); }});
     for (const std::shared_ptr<engine::DisplayObject>& o :
          {std::shared_ptr<engine::DisplayObject>(etiqueta), std::shared_ptr<engine::DisplayObject>(monedas),
           std::shared_ptr<engine::DisplayObject>(billetes)}) {
@@ -394,6 +406,14 @@ void Tally::badge(double x, double y) {
   mover(b, {.time = 700, .x = x, .y = y, .xScale = 1.0, .yScale = 1.0, .alpha = 1.0});
   mover(b, {.time = 300, .delay = 800, .xScale = 1.8, .yScale = 1.8});
   mover(b, {.time = 300, .delay = 1100, .xScale = 1.0, .yScale = 1.0});
+  // On landing a flash over the badge grows and fades.
+  timer(700, [this, x, y] {
+    auto f = c_.app.display().newImageRect(*grupo_, "arin.png", 65, 65);
+    f->name = "badge flash";
+    f->x = x;
+    f->y = y;
+    mover(f, {.time = 200, .xScale = 2.0, .yScale = 2.0, .alpha = 0.0, .onComplete = [f] { f->removeSelf(); }});
+  });
   const int estrellas = rng.range(24, 40);
   for (int i = 0; i < estrellas; ++i) {
     auto e = d.newImageRect(*grupo3_, "estrellafx.png", 10, 10);
@@ -532,9 +552,9 @@ void Tally::barraConsejo() {
   icono->y = 400;
   const std::string consejo(intel::IN(game_, c_.app.random()));
   lienzo::texto(d, *barra, consejo, {.tamano = 10, .x = 24, .y = 401, .color = rgb(0, 80, 200),
-                                     .alinear = engine::TextAlign::Left, .caja = 280, .fuente = kFuente});
+                                     .alinear = engine::TextAlign::Left, .caja = 280, .alto = 36, .fuente = kFuente});
   lienzo::texto(d, *barra, consejo, {.tamano = 10, .x = 24, .y = 400, .color = rgb(255, 255, 255),
-                                     .alinear = engine::TextAlign::Left, .caja = 280, .fuente = kFuente})
+                                     .alinear = engine::TextAlign::Left, .caja = 280, .alto = 36, .fuente = kFuente})
       ->name = "tip";
   botonJugar(*barra, alto_ - 38 - dy_);
 }
@@ -594,6 +614,10 @@ void Tally::decoracion() {
       anillos.push_back(img);
     }
   }
+  timer(1300, [this] {
+    brillito();
+    timer(500, [this] { brillito(); }, 0);
+  });
   timer(
       50,
       [anillos] {
@@ -603,6 +627,18 @@ void Tally::decoracion() {
         }
       },
       0);
+}
+
+void Tally::brillito() {
+  auto& rng = c_.app.random();
+  auto b = c_.app.display().newImageRect(*grupo_, rng.range(0, 1) ? "brillito2.png" : "brillito.png", 96, 106);
+  b->name = "tally sparkle";
+  b->x = rng.range(20, 90) * game_.RATIOX;
+  b->y = rng.range(270, 340);
+  b->xScale = b->yScale = 0.01;
+  b->alpha = 0;
+  mover(b, {.time = 260, .xScale = 0.25, .yScale = 0.25, .rotation = double(rng.range(0, 10)), .alpha = 1.0});
+  mover(b, {.time = 1060, .delay = 500, .xScale = 0.01, .yScale = 0.01, .alpha = 0.5, .onComplete = [b] { b->removeSelf(); }});
 }
 
 void Tally::stop() {

@@ -56,6 +56,7 @@ class Tally {
   void barraConsejo();
   void botonJugar(engine::Group& g, double y);
   void decoracion();
+  void brillito();  // one sparkle by the fortune emblem
   void alinearSaldo(const engine::Handle<engine::Text>& etiqueta, const engine::Handle<engine::Text>& saldo,
                     const engine::Handle<engine::Text>& sombra);
   void mostrarSaldos(std::int64_t monedas, std::int64_t billetes);

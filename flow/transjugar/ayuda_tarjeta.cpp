@@ -5,9 +5,9 @@
 
 namespace tovik::flow {
 
-void pedirAyuda(shell::AppContext& context, std::string_view tema) {
+engine::Handle<engine::Group> pedirAyuda(shell::AppContext& context, std::string_view tema) {
   trace::emit("ayuda", tema);
-  shell::ayuda::nuevo(context, tema);
+  return shell::ayuda::nuevo(context, tema);
 }
 
 }  // namespace tovik::flow

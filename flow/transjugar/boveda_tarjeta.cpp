@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log.hpp"
+#include "engine/portable/json.hpp"
 #include "engine/settings/settings.hpp"
 #include "flow/lienzo.hpp"
 #include "flow/transjugar/transjugar.hpp"
@@ -21,7 +22,7 @@ constexpr double kXBuyConBovedaAbierta = 244;
 void Transjugar::pedirHoraServidor() {
   if (!enLinea_) return;
   engine::HttpRequest pedido;
-  pedido.url = context().settings.server + std::string(api::kFecha.ruta);
+  pedido.url = context().settings.address(api::kFecha.ruta);
   const int visita = visita_;
   request(std::move(pedido), [this, visita](const engine::HttpReply& r) { conHoraServidor(r, visita); });
 }
@@ -30,7 +31,7 @@ void Transjugar::conHoraServidor(const engine::HttpReply& r, int visita) {
   // A reply for an earlier visit, or one that finds the card gone, changes nothing.
   if (!turnoTarjeta().esActual(visita) || master().actual != "transjugar") return;
   if (r.isError || r.status != 200 || r.body.empty()) return;
-  const auto cuerpo = nlohmann::json::parse(r.body, nullptr, false);
+  const auto cuerpo = json::decode(r.body).value_or(nlohmann::json::value_t::discarded);
   if (cuerpo.is_discarded()) {
     log::warn("fecha.php: the reply is not JSON");
     return;
@@ -49,8 +50,9 @@ void Transjugar::mostrarVideoGratis(std::int64_t ahora) {
   auto& d = display();
   auto insignia = d.newImageRect(*panel_, std::string(kImagenGratis(game().idioma)), 116, 60.5);
   insignia->name = "free video";
+  // Above the panel's edge: lower, it would cover the third sign's label.
   insignia->x = 258;
-  insignia->y = 175;
+  insignia->y = 138;
   engine::Handle<engine::Image> h(insignia);
   insignia->addTouchListener([this, h, ahora](const engine::TouchEvent& e) {
     if (e.phase != engine::TouchPhase::Ended) return true;

@@ -1,5 +1,6 @@
 // The level card's panel: title, bands, goal banner, difficulty signs and their info
 // panel, goal line, hunger, the extra seconds, the button row and the friends band.
+#include <cmath>
 #include <utility>
 
 #include "flow/rules/hambre.hpp"
@@ -21,6 +22,13 @@ constexpr Par kAmigosSinConexionTexto{
 
 constexpr double kFilaBotones = 430;
 constexpr double kFilaSenales = 225;
+constexpr double kAnchoEtiqueta = 86;
+constexpr engine::Color kColorPlaca = lienzo::rgb(250, 245, 230, 0.9f);
+
+// Whole sizes down until the label fits its sign (faces are drawn at whole pixel sizes).
+void encoger(engine::Text& t) {
+  while (t.width > kAnchoEtiqueta && t.fontSize() > 7) t.setFontSize(std::floor(t.fontSize() - 0.5));
+}
 
 }  // namespace
 
@@ -58,7 +66,7 @@ void Transjugar::ofertaExtraTiempo(bool abrirAyuda) {
   lienzo::texto(d, *boton.grupo, std::string(kExtraTiempoTitulo(idioma)), {.tamano = 14 / 0.6, .y = -8 / 0.6});
   lienzo::texto(d, *boton.grupo, std::string(kExtraTiempoPrecio(idioma)),
         {.tamano = 10 / 0.6, .y = 10 / 0.6, .color = lienzo::rgb(60, 60, 60)});
-  if (abrirAyuda) pedirAyuda(context(), "extratime");
+  if (abrirAyuda) ownLayer(pedirAyuda(context(), "extratime"));
 }
 
 void Transjugar::titulo() {
@@ -123,12 +131,18 @@ void Transjugar::senales() {
     imagen->name = std::string(s.imagenActiva);
     imagen->x = x;
     imagen->y = kFilaSenales;
+    // The blue labels need a light plate: the panel under them is dark.
+    auto placa = d.newRoundedRect(g, x, kFilaSenales - 48, kAnchoEtiqueta + 2, 17, 4);
+    placa->fill = kColorPlaca;
     auto etiqueta = lienzo::texto(d, g, std::string(s.etiqueta(idioma)),
                           {.tamano = 14, .x = x, .y = kFilaSenales - 48,
                            .color = activa ? lienzo::rgb(60, 20, 230) : lienzo::rgb(128, 128, 128)});
+    // The signs stand 90 apart: a label wider than its sign shrinks to it rather than run into the next.
+    encoger(*etiqueta);
     if (!activa) {
       imagen->alpha = 0.3;
       etiqueta->alpha = 0.2;
+      placa->alpha = 0.2;
     }
     imagen->addTouchListener([this](const engine::TouchEvent& e) {
       if (e.phase != engine::TouchPhase::Ended) return true;
@@ -137,10 +151,13 @@ void Transjugar::senales() {
     });
   }
   const bool piedras = valores.at(2) != 0;
+  auto placaPistas = d.newRoundedRect(g, 250, kFilaSenales + 50, kAnchoEtiqueta + 2, 16, 4);
+  placaPistas->fill = kColorPlaca;
   auto pistas = lienzo::texto(d, g, std::string(kSinPistas(idioma)),
                       {.tamano = 12, .x = 250, .y = kFilaSenales + 50,
                        .color = piedras ? lienzo::rgb(60, 20, 230) : lienzo::rgb(128, 128, 128)});
-  if (!piedras) pistas->alpha = 0.1;
+  encoger(*pistas);
+  if (!piedras) pistas->alpha = placaPistas->alpha = 0.1;
   auto marca = d.newImageRect(g, "i.png", 100 * 0.3, 100 * 0.3);
   marca->x = 20;
   marca->y = kFilaSenales + 50;

@@ -7,6 +7,7 @@
 
 #include "engine/files/files.hpp"
 #include "engine/log.hpp"
+#include "engine/portable/json.hpp"
 #include "engine/settings/settings.hpp"
 #include "flow/lienzo.hpp"
 #include "flow/transjugar/transjugar.hpp"
@@ -58,7 +59,7 @@ void Transjugar::pedirRankingNivel() {
   const auto consulta = api::consulta(api::kNivelesRanking, valores);
   if (!consulta) return;
   engine::HttpRequest pedido;
-  pedido.url = context().settings.server + std::string(api::kNivelesRanking.ruta) + "?" + *consulta;
+  pedido.url = context().settings.address(api::kNivelesRanking.ruta) + "?" + *consulta;
   const int visita = visita_;
   request(std::move(pedido), [this, visita](const engine::HttpReply& r) { conRankingNivel(r, visita); });
 }
@@ -69,14 +70,16 @@ void Transjugar::conRankingNivel(const engine::HttpReply& r, int visita) {
     return;
   }
   if (r.isError || r.body.empty()) return;
-  auto filas = nlohmann::json::parse(r.body, nullptr, false);
-  if (filas.is_discarded()) {
-    log::warn("nivelesranking.php: the reply is not JSON");
+  // The rows stay in the record: a reply nested past what a save can hold is refused
+  // like any other broken one, or every later save would fail.
+  auto filas = json::decode(r.body);
+  if (!filas) {
+    log::warn("nivelesranking.php: the reply is not JSON (or nests too deep)");
     game().res.reset();
     return;
   }
-  game().res = filas;
-  dibujarRankingNivel(filas.is_array() ? filas : nlohmann::json::array());
+  game().res = *filas;
+  dibujarRankingNivel(filas->is_array() ? *filas : nlohmann::json::array());
 }
 
 void Transjugar::dibujarRankingNivel(const nlohmann::json& filas) {

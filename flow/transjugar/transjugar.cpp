@@ -60,7 +60,8 @@ void Transjugar::build(const shell::SceneParams&) {
       log::warn("no rain service attached; the water level starts dry");
     }
   }
-  if (apertura.lluvia.abrirAyuda) pedirAyuda(context(), "lluvia");
+  // The card's advice goes with the card: never left over the menu or its dialogs.
+  if (apertura.lluvia.abrirAyuda) ownLayer(pedirAyuda(context(), "lluvia"));
 
   if (apertura.maquinaComida) {
     salirA("vendingmachine");
@@ -196,7 +197,7 @@ void Transjugar::construirPanelTarjeta() {
   bool ex7 = master().ex7.value_or(false);
   const auto pasos = construirPanel(game(), ex7);
   master().ex7 = ex7;
-  if (pasos.ayuda) pedirAyuda(context(), *pasos.ayuda);
+  if (pasos.ayuda) ownLayer(pedirAyuda(context(), *pasos.ayuda));
   if (pasos.extraTiempo.mostrar) ofertaExtraTiempo(pasos.extraTiempo.abrirAyuda);
   pedirHoraServidor();
   botonBoveda();
@@ -256,8 +257,7 @@ void Transjugar::trasPlay() {
       leaveTo("jugar2");
       break;
     case TrasPlay::Ronda:
-      m.QUITAESCENA("transjugar", "delay");
-      m.NUEVAESCENA("jugar2", "fade");
+      m.cambiaEscena("transjugar", "delay", "jugar2");
       break;
   }
 }

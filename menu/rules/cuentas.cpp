@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/portable/json.hpp"
+
 namespace tovik::menu {
 
 std::size_t caracteres(std::string_view utf8) {
@@ -92,17 +94,17 @@ const Alerta& alertaDe(Falla falla) {
 }
 
 Existe leerExiste(std::string_view cuerpo) {
-  auto j = nlohmann::json::parse(cuerpo, nullptr, false);
+  const auto j = tovik::json::decode(cuerpo).value_or(nlohmann::json::value_t::discarded);
   if (!j.is_object() || !j.contains("usuario")) return Existe::SinRespuesta;
-  const auto& u = j["usuario"];
+  const auto& u = j.at("usuario");
   const bool uno = (u.is_number_integer() && u.get<long long>() == 1) || (u.is_number_float() && u.get<double>() == 1) ||
                    (u.is_string() && u.get<std::string>() == "1");
   return uno ? Existe::Tomado : Existe::Libre;
 }
 
 bool ingresoAceptado(std::string_view cuerpo) {
-  auto j = nlohmann::json::parse(cuerpo, nullptr, false);
-  return j.is_object() && j.contains("result") && j["result"].is_string() && j["result"].get<std::string>() == "true";
+  const auto j = tovik::json::decode(cuerpo).value_or(nlohmann::json::value_t::discarded);
+  return j.is_object() && j.contains("result") && j.at("result").is_string() && j.at("result").get<std::string>() == "true";
 }
 
 const Alerta kSinConexionIngreso{{"DESCONECTADO!", "DISCONECTED!"},

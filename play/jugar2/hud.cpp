@@ -43,9 +43,11 @@ void Hud::creaBarra() {
   p_.imagen(barra, "cash.png", 16, 16, 78, 18);
   dinero_ = p_.texto(barra, "0", 90, 18, 14, {77 / 255.f, 1, 0, 1}, engine::TextAlign::Left);
   dinero_->name = "dineroronda";
+  dinero_->anchorX = 0;  // the counters grow to the right, away from their icons
   p_.imagen(barra, "centavo.png", 16, 16, 78, 38);
   monedas_ = p_.texto(barra, "0", 90, 38, 14, {1, 1, 0, 1}, engine::TextAlign::Left);
   monedas_->name = "monedasronda";
+  monedas_->anchorX = 0;
   const engine::Color sombraColor{88 / 255.f, 35 / 255.f, 4 / 255.f, 1};
   objetivoSombra_ = p_.texto(barra, "", 71, 64, 11, sombraColor, engine::TextAlign::Left);
   objetivo_ = p_.texto(barra, "", 70, 63, 11, {1, 1, 1, 1}, engine::TextAlign::Left);
@@ -78,6 +80,7 @@ void Hud::creaBarraBoveda() {
   p_.imagen(barra, "cash.png", 22, 22, 22, 25);
   dinero_ = p_.texto(barra, "0", 38, 25, 18, {77 / 255.f, 1, 0, 1}, engine::TextAlign::Left);
   dinero_->name = "dineroronda";
+  dinero_->anchorX = 0;
   relojX_ = 288;
   auto sombra = p_.imagen(barra, "timer.png", 46, 46, relojX_, 27);
   sombra->tint = {0.2f, 0.2f, 0.2f, 1};
@@ -254,14 +257,14 @@ void Hud::lataAlCentro() {
 
 void Hud::lataSeVa() { p_.transition(lata_, {.time = 800, .delay = 800, .y = 1300.0, .onComplete = quita(lata_)}); }
 
-void Hud::masDiez() {
+void Hud::masDiez(int tarde) {
   for (int k = 0; k < 2; ++k) {
     auto t = p_.texto(p_.raiz(), "+10", 130 + k, p_.H() - 90, 30,
                       k == 0 ? engine::Color{239 / 255.f, 155 / 255.f, 9 / 255.f, 1} : engine::Color{1, 1, 1, 1});
     t->name = "masdiez";
     t->alpha = 0;
-    p_.transition(t, {.time = 1200, .delay = 1000, .xScale = 1.2, .yScale = 1.2, .alpha = 1.0});
-    p_.transition(t, {.time = 500, .delay = 2300, .y = 340.0, .alpha = 0.0, .onComplete = quita(t)});
+    p_.transition(t, {.time = 1200, .delay = 1000.0 + tarde, .xScale = 1.2, .yScale = 1.2, .alpha = 1.0});
+    p_.transition(t, {.time = 500, .delay = 2300.0 + tarde, .y = 340.0, .alpha = 0.0, .onComplete = quita(t)});
   }
 }
 

@@ -66,7 +66,7 @@ class Hud {
   void lataAlCentro();         // the fifth call of the time-up
   void lataSeVa();             // the hand-over
   void muestraLata(bool si) { lata_->isVisible = si; }
-  void masDiez();
+  void masDiez(int tarde = 0);  // `tarde` ms after the play scene's
 
  private:
   bool boton(const engine::TouchEvent& e, engine::DisplayObject& o, bool encoge);

@@ -122,6 +122,9 @@ void Jugar2::creaPartida(const shell::SceneParams& params) {
   cfg.lujosM = g.lujosM;
   AjustesNivel ajustes = ajustesDe(g);
   ajustes.reglas = reglas_;
+  // Without power-up rules (the tutorial) the level row's "no power-ups" entry stands
+  // for NOEP: it keeps the icons out and the drill bar from growing.
+  if (!reglas_.poderes) ajustes.noep = g.dificultad.valores.empty() ? 0 : g.dificultad.valores[0];
   especiales_ = std::make_unique<especiales::Especiales>(ajustes, configEspeciales(g));
   partida_ = std::make_unique<Partida>(ajustes, respaldoDe(g), app().random(), cfg, especiales_->ganchos());
   especiales_->conecta(partida_->ronda());
@@ -173,13 +176,15 @@ void Jugar2::creaPartes() {
   tablero_ = std::make_unique<VistaTablero>(p, partida_->ronda(), tablero, escombros, hud_->lataX());
   tablero_->alTocar = [this](engine::Point q, engine::TouchPhase fase) { tocaTablero(q, fase); };
 
-  // Without power-up rules (the tutorial) the level row's "no power-ups" entry stands
-  // for NOEP, and the icons are shown but inert.
-  const bool sinPoderes = reglas_.poderes ? g.NOEP.value_or(0) != 0
-                                          : !g.dificultad.valores.empty() && g.dificultad.valores[0] != 0;
+  const bool taladro = g.unlock.size() >= 8 && g.unlock[7] > 0;
   poderes_ = std::make_unique<VistaPoderes>(p, poderes, tablero_->grupo(), *especiales_, partida_->estado(),
-                                            sinPoderes, g.unlock.size() >= 8 && g.unlock[7] > 0);
-  if (!reglas_.poderes) poderes_->iconosInertes();
+                                            especiales_->nucleo().sinEspeciales(), taladro);
+  // Without power-up rules (the tutorial) the icons are shown but inert, and the drill
+  // bar shows whenever the drill is unlocked, whatever the level.
+  if (!reglas_.poderes) {
+    poderes_->iconosInertes();
+    poderes_->muestraBarra(taladro);
+  }
   lanzaBomba = [this](int) {
     if (especiales_) especiales_->lanzaBombaDeReserva();
   };

@@ -23,7 +23,7 @@ void Jugar2::dibujaSucesos(const std::vector<SucesoPartida>& sucesos) {
         hud_->subeLata(800);
         break;
       case Suceso::MasDiez:
-        hud_->masDiez();
+        hud_->masDiez(reglas_.masDiezTarde);
         break;
       case Suceso::Reloj:
         hud_->reloj(s.a, s.b != 0);
@@ -90,7 +90,7 @@ void Jugar2::dibujaSucesos(const std::vector<SucesoPartida>& sucesos) {
         sonidos_.suena(sonido::kMovimientoAgua, 14);
         break;
       case Suceso::Arranque:
-        if (reglas_.poderes) especiales_->arrancaRonda();
+        especiales_->arrancaRonda();  // without the power-up rules, only the icons and gifts show
         alArrancar();
         break;
     }

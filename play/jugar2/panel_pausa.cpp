@@ -199,7 +199,8 @@ void PanelPausa::cierra(bool conSonido, std::function<void()> fuera) {
 // ARMAAYUDAEXTRA
 void PanelPausa::armaAyudaExtra() {
   auto& a = *capas_.ayudaExtra;
-  const double x = p_.W() - 95;
+  // On a narrow screen the panel keeps its texts and bomb clear of the pause panel's controls (x 194 on).
+  const double x = std::max(p_.W() - 95, 250.0);
   const int i = p_.idioma();
   p_.imagen(a, "pantalladerecha.png", 190, 480, x, 240);
   p_.imagen(a, "titulo.png", 182.5, 25, x, 12);

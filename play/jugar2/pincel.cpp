@@ -80,4 +80,18 @@ Obj Pincel::imagen(engine::Group& g, const std::string& file, double w, double h
   return i;
 }
 
+std::shared_ptr<engine::Sprite> Pincel::sprite(engine::Group& g, const Hoja& hoja,
+                                               std::vector<engine::SpriteSequence> seqs, double w, double h, double x,
+                                               double y) {
+  auto s = display().newSprite(g, {.path = hoja.file, .frameWidth = hoja.frameW, .frameHeight = hoja.frameH,
+                                   .numFrames = hoja.frames},
+                               std::move(seqs));
+  s->width = w;
+  s->height = h;
+  s->x = x;
+  s->y = y;
+  s->play();
+  return s;
+}
+
 }  // namespace tovik::play

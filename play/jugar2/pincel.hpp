@@ -53,6 +53,14 @@ class Pincel {
             engine::Color color = {1, 1, 1, 1}, engine::TextAlign align = engine::TextAlign::Center);
   Obj imagen(engine::Group& g, const std::string& file, double w, double h, double x, double y,
              engine::ImageFolder folder = engine::ImageFolder::Resource);
+  // A sprite of a sheet (assets/README.md gives each sheet's frames), drawn w by h at
+  // (x, y), already playing its first sequence.
+  struct Hoja {
+    std::string file;
+    int frameW, frameH, frames;
+  };
+  std::shared_ptr<engine::Sprite> sprite(engine::Group& g, const Hoja& hoja, std::vector<engine::SpriteSequence> seqs,
+                                         double w, double h, double x, double y);
 
  private:
   shell::AppContext& c_;

@@ -23,6 +23,35 @@ int aReglaY(double y) { return int(100 + (y - G::y(1)) * 46.0 / G::kCelda); }
 
 const char* kIconos[5] = {"", "especial bombasheet.png", "especial misilsheet.png", "especial pinturasheet.png",
                           "especial pistolasheet.png"};
+
+const Pincel::Hoja kChispa{"efecto pistola.png", 87, 72, 4};  // the shot's flash, also the fuse's sparks
+
+// The icon sheets: frames 1 to 10 the meter at 10 % to 100 %.
+constexpr int kFramesIcono = 12, kIconoLleno = 10;
+
+// A sequence of `pasos` steps running through frames 1..frames again and again.
+std::vector<int> ciclo(int frames, int pasos) {
+  std::vector<int> v;
+  for (int i = 0; i < pasos; ++i) v.push_back(i % frames + 1);
+  return v;
+}
+
+// The cast's sprites: sheet, the one sequence they play, size on screen.
+struct Reparto {
+  Pincel::Hoja hoja;
+  engine::SpriteSequence secuencia;
+  double w, h;
+};
+const Reparto& reparto(int quien) {
+  static const Reparto kReparto[6] = {
+      {},
+      {{"raton bomba sola.png", 320, 402, 1}, {"quieto", {1}, 1000, 1}, 160, 201},
+      {{"ratonmisil.png", 301, 401, 6}, {"misil", ciclo(6, 19), 4800, 1}, 150, 200},
+      {{"raton cara rambo.png", 272, 480, 5}, {"asecha", ciclo(5, 12), 1400, 1}, 190, 336},
+      {{"raton pistola.png", 505, 480, 6}, {"asecha", ciclo(6, 42), 3200, 1}, 252, 240},
+      {{"ratonautomatico.png", 317, 411, 5}, {"entra", ciclo(5, 5), 850, 1}, 158, 205}};
+  return kReparto[std::clamp(quien, 0, 5)];
+}
 }  // namespace
 
 VistaPoderes::VistaPoderes(Pincel& pincel, CapasPoderes capas, engine::Group& tablero,
@@ -35,9 +64,19 @@ VistaPoderes::VistaPoderes(Pincel& pincel, CapasPoderes capas, engine::Group& ta
   // gunslinger sit at the right.
   for (int i = 1; i <= 4; ++i) {
     auto& capa = i <= 2 ? *capas_.iconosIzq : *capas_.iconosDer;
-    auto o = p_.imagen(capa, kIconos[i], 121.5 * 0.4, 121 * 0.4, xs[i], 450 * ry);
+    std::vector<int> bajando;  // the start animation: full down to 10 %
+    for (int f = kIconoLleno; f >= 1; --f) bajando.push_back(f);
+    auto o = p_.sprite(capa, {kIconos[i], 243, 242, kFramesIcono},
+                       {{"medidor", ciclo(kFramesIcono, kFramesIcono), 1000, 1}, {"arranque", bajando, 1200, 1}},
+                       121.5 * 0.4, 121 * 0.4, xs[i], 450 * ry);
+    o->setSequence("medidor");  // still until a meter shows on it
     o->name = i == 1 ? "TNT" : i == 2 ? "COHETE" : i == 3 ? "ROLO" : "PISTOLERO";
     o->alpha = 0.35;
+    o->addSpriteListener([h = engine::Handle<engine::Sprite>(o)](engine::SpritePhase fase) {
+      auto x = h.lock();
+      if (!x || fase != engine::SpritePhase::Ended || x->sequence() != "arranque") return;
+      x->setSequence("medidor");  // rests on 10 % until the next meter update
+    });
     o->addTouchListener([this, i](const engine::TouchEvent& e) {
       if (e.phase == engine::TouchPhase::Began && activa_ && !inertes_) especiales_.tocaEspecial(i);
       return true;
@@ -101,13 +140,11 @@ void VistaPoderes::iconosFuera() {
 }
 
 void VistaPoderes::personaje(int quien, int x, int y, int ms, int delay) {
-  static const char* const fotos[6] = {"", "raton bomba sola.png", "ratonmisil.png", "raton cara rambo.png",
-                                       "raton pistola.png", "ratonautomatico.png"};
-  static const double tam[6][2] = {{0, 0}, {160, 201}, {150, 200}, {190, 336}, {252, 240}, {158, 205}};
   if (quien < 1 || quien > 5) return;
   auto& h = personajes_[std::size_t(quien)];
   if (auto viejo = h.lock()) viejo->removeSelf();
-  auto o = p_.imagen(*capas_.personajes, fotos[quien], tam[quien][0], tam[quien][1], -400, y * p_.game().RATIOY);
+  const Reparto& r = reparto(quien);
+  auto o = p_.sprite(*capas_.personajes, r.hoja, {r.secuencia}, r.w, r.h, -400, y * p_.game().RATIOY);
   o->name = "personaje" + std::to_string(quien);
   p_.transition(o, {.time = double(ms), .delay = double(delay), .x = double(x)});
   h = o;
@@ -160,7 +197,7 @@ void VistaPoderes::chorreoPintura(double escala, engine::Color color) {
 
 bool VistaPoderes::dibuja(const EventoEspecial& e) {
   const double rx = p_.game().RATIOX, ry = p_.game().RATIOY;
-  auto icono = [&](int i) -> const Obj& { return iconos_[std::size_t(std::clamp(i, 0, 4))]; };
+  auto icono = [&](int i) -> const std::shared_ptr<engine::Sprite>& { return iconos_[std::size_t(std::clamp(i, 0, 4))]; };
   switch (e.kind) {
     case Efecto::Sonido:
       p_.sonidos().suena(e.texto, e.a);
@@ -172,7 +209,23 @@ bool VistaPoderes::dibuja(const EventoEspecial& e) {
       efectoColores();
       return true;
     case Efecto::IconoImagen:
-      if (const Obj& o = icono(e.a)) o->alpha = 0.35 + 0.065 * std::clamp(e.b, 0, 10);
+      if (const auto& o = icono(e.a)) {
+        o->setSequence("medidor");
+        o->setFrame(std::clamp(e.b, 1, kIconoLleno));
+        o->alpha = 1;
+      }
+      return true;
+    case Efecto::IconosArranque:
+      for (const auto& o : iconos_)
+        if (o) {
+          o->setSequence("arranque");
+          o->play();
+          o->alpha = 1;
+        }
+      return true;
+    case Efecto::IconosCrecen:
+      for (const auto& o : iconos_)
+        if (o) p_.transition(o, {.time = 370, .xScale = e.b / 40.0, .yScale = e.b / 40.0});
       return true;
     case Efecto::IconoPulsa:
       if (const Obj& o = icono(e.a)) {
@@ -186,6 +239,7 @@ bool VistaPoderes::dibuja(const EventoEspecial& e) {
       if (const Obj& i = icono(e.a)) {
         auto f = p_.imagen(*capas_.personajes, "flechatutorial.png", 96 * 0.5, 77 * 0.5, i->x, i->y - 50);
         f->rotation = 90;
+        f->name = "flecharegalo";
         p_.every(500, [this, h = engine::Handle<engine::DisplayObject>(f)] {
           if (auto x = h.lock()) x->isVisible = !x->isVisible && !estado_.finronda;
         }, 7);
@@ -200,7 +254,8 @@ bool VistaPoderes::dibuja(const EventoEspecial& e) {
       return true;
     case Efecto::TaladroBaja: {
       if (auto viejo = ratonTaladro_.lock()) viejo->removeSelf();
-      auto o = p_.imagen(*capas_.personajes, "raton taladro sheet.png", 186.5 * 0.8, 362 * 0.8, 160 * rx, -300);
+      auto o = p_.sprite(*capas_.personajes, {"raton taladro sheet.png", 373, 724, 4},
+                         {{"taladra", ciclo(4, 4), 385, 400}}, 186.5 * 0.8, 362 * 0.8, 160 * rx, -300);
       o->name = "ratontaladro";
       p_.transition(o, {.time = 370, .y = 362 * 0.4});
       ratonTaladro_ = o;
@@ -213,6 +268,15 @@ bool VistaPoderes::dibuja(const EventoEspecial& e) {
       s2->tint = {20 / 255.f, 30 / 255.f, 20 / 255.f, 1};
       sacude1_ = s1;
       sacude2_ = s2;
+      // The prompt blinks through the drill: the first, then both, then neither, and again.
+      if (e.ms > 0) {
+        auto paso = std::make_shared<int>(0);
+        p_.every(e.ms * 0.05, [this, paso] {
+          const int fase = (*paso)++ % 3;
+          if (auto o = sacude1_.lock()) o->isVisible = fase != 2;
+          if (auto o = sacude2_.lock()) o->isVisible = fase == 1;
+        }, 20);
+      }
       escuchaSacudidas();
       return true;
     }
@@ -258,7 +322,8 @@ bool VistaPoderes::dibuja(const EventoEspecial& e) {
       return true;
     case Efecto::Chispas:
       for (int i = 0; i < 2; ++i) {
-        auto s = p_.imagen(*capas_.bomba, "efecto pistola.png", 43.5 * 0.8, 36 * 0.8, aEscenaX(e.x), aEscenaY(e.y));
+        auto s = p_.sprite(*capas_.bomba, kChispa, {{"chispa", ciclo(4, 4), 385, 0}}, 43.5 * 0.8, 36 * 0.8,
+                           aEscenaX(e.x), aEscenaY(e.y));
         s->alpha = 0.8;
         p_.transition(s, {.time = double(e.ms), .y = 100.0, .xScale = 0.1, .yScale = 0.1, .alpha = 0.0,
                           .onComplete = quita(s)});
@@ -267,15 +332,16 @@ bool VistaPoderes::dibuja(const EventoEspecial& e) {
     case Efecto::BombaEstalla: {
       if (bombaGrande_) bombaGrande_->removeSelf();
       bombaGrande_.reset();
-      auto x = p_.imagen(p_.raiz(), "sheet explosion.png", 230, 237, 160 * rx, 280 * ry);
+      auto x = p_.sprite(p_.raiz(), {"sheet explosion.png", 230, 237, 12}, {{"estalla", ciclo(12, 27), 1000, 1}}, 230,
+                         237, 160 * rx, 280 * ry);
       x->xScale = x->yScale = 0.5;
       p_.transition(x, {.time = 370, .xScale = 1.0, .yScale = 1.0});
       p_.after(e.ms, quita(x));
       return true;
     }
     case Efecto::Explosion: {
-      auto x = p_.imagen(*capas_.bomba, "nuevaexplosion_Spritesheet.png", G::kCelda * 2, G::kCelda * 2, G::x(e.c),
-                         G::y(e.r));
+      auto x = p_.sprite(*capas_.bomba, {"nuevaexplosion_Spritesheet.png", 200, 200, 6},
+                         {{"bombaexplota", ciclo(6, 6), 500, 1}}, G::kCelda * 2, G::kCelda * 2, G::x(e.c), G::y(e.r));
       p_.transition(x, {.time = 680, .delay = 700, .y = G::y(e.r) + 20, .xScale = 1.5, .yScale = 1.5, .alpha = 0.1,
                         .onComplete = quita(x)});
       return true;
@@ -327,7 +393,7 @@ bool VistaPoderes::dibuja(const EventoEspecial& e) {
         if (o) p_.transition(o, {.time = double(e.ms), .x = -300.0});
       return true;
     case Efecto::Disparo: {
-      auto s = p_.imagen(*capas_.disparos, "efecto pistola.png", 43.5, 36, G::x(e.c), G::y(e.r));
+      auto s = p_.sprite(*capas_.disparos, kChispa, {{"disparo", ciclo(4, 4), 385, 0}}, 43.5, 36, G::x(e.c), G::y(e.r));
       s->name = "disparo";
       return true;
     }

@@ -41,6 +41,7 @@ class VistaPoderes {
   void ocultaIconos(double ms, bool vuelven);
   void iconosFuera();  // the time-up slides them out
   void iconosInertes() { inertes_ = true; }  // shown, but touching them does nothing
+  void muestraBarra(bool si) { barraTaladro_->isVisible = si; }
   // The scene is left: no more touches, no device listener.
   void sale();
 
@@ -52,7 +53,7 @@ class VistaPoderes {
   CapasPoderes capas_;
   especiales::Especiales& especiales_;
   const EstadoRonda& estado_;
-  std::array<Obj, 5> iconos_{};
+  std::array<std::shared_ptr<engine::Sprite>, 5> iconos_{};
   std::shared_ptr<engine::Rect> barraTaladro_;
   std::array<engine::Handle<engine::DisplayObject>, 6> personajes_{};
   engine::Handle<engine::DisplayObject> ratonTaladro_, sacude1_, sacude2_, paleta_;

@@ -35,8 +35,12 @@ VistaTablero::VistaTablero(Pincel& pincel, const Ronda& ronda, Grp tablero, Grp 
     : p_(pincel), ronda_(ronda), tablero_(std::move(tablero)), escombros_(std::move(escombros)), lataX_(lataX) {
   auto marco = p_.display().newRoundedRect(*tablero_, 160, G::kArriba + 3.5 * G::kCelda, 7 * G::kCelda + 8,
                                            7 * G::kCelda + 8, 8);
-  marco->setFillColor(0, 0, 0, 0.35f);
+  marco->setFillColor(0, 0, 0, 0);  // the frame picture darkens the cells
   marco->name = "marcotablero";
+  // The frame's picture around the cells; the rectangle under it takes the touches.
+  auto recuadro = p_.imagen(*tablero_, "recuadro.png", 7 * G::kCelda + 18, 7 * G::kCelda + 26, 160,
+                            G::kArriba + 3.5 * G::kCelda + 1);
+  recuadro->name = "recuadro";
   marco->addTouchListener([this](const engine::TouchEvent& e) {
     if (alTocar) alTocar(tablero_->contentToLocal({e.x, e.y}), e.phase);
     return true;
@@ -54,7 +58,30 @@ Obj VistaTablero::creaMoneda(int c, int r, int tipo, int look, double y) {
   o->x = G::x(c);
   o->y = y;
   o->tint = tinte(tipo);
+  if (Look(look) == Look::Cambiante && tipo >= 1 && tipo <= 7) cambia(o, tipo);
   return o;
+}
+
+// The colour-changing look: the coin's own colour most of its 1,800 ms, with one pass
+// through the seven colours in the middle. One timer drives every such coin.
+void VistaTablero::cambia(const Obj& o, int tipo) {
+  cambiantes_.push_back({o, tipo});
+  if (cicloCambiantes_) return;
+  cicloCambiantes_ = true;
+  auto paso = std::make_shared<int>(0);
+  p_.every(100, [this, paso] {
+    static constexpr int kPasos = 18, kDesde = 5;
+    static constexpr int kPasada[7] = {4, 7, 6, 3, 5, 1, 2};  // the sheet's frames 1..7 by colour
+    const int k = (*paso)++ % kPasos;
+    std::erase_if(cambiantes_, [](const Cambiante& m) { return m.moneda.lock() == nullptr; });
+    for (const Cambiante& m : cambiantes_)
+      if (auto o = m.moneda.lock())
+        o->tint = tinte(k >= kDesde && k < kDesde + 7 ? kPasada[k - kDesde] : m.tipo);
+  });
+}
+
+void VistaTablero::fijaColor(const Obj& o) {
+  std::erase_if(cambiantes_, [&](const Cambiante& m) { return m.moneda.lock() == o; });
 }
 
 void VistaTablero::mueve(const Obj& o, int c, int r, int ms, int delay) {
@@ -69,8 +96,11 @@ bool VistaTablero::dibuja(const Event& e) {
       if (Obj& o = en(e.c, e.r)) o->removeSelf();
       en(e.c, e.r) = creaMoneda(e.c, e.r, e.a, e.b, G::y(e.r) - 480);
       return true;
-    case EventKind::Rerolled:
-      if (Obj& o = en(e.c, e.r)) o->tint = tinte(e.a);
+    case EventKind::Rerolled:  // a re-rolled coin takes its plain look
+      if (Obj& o = en(e.c, e.r)) {
+        fijaColor(o);
+        o->tint = tinte(e.a);
+      }
       return true;
     case EventKind::DropIn:
       for (int c = 1; c <= 7; ++c)
@@ -79,10 +109,8 @@ bool VistaTablero::dibuja(const Event& e) {
     case EventKind::MarkerShown: {
       auto m = marcador_.lock();
       if (!m) {
-        m = p_.display().newRoundedRect(*tablero_, 0, 0, G::kCelda, G::kCelda, 6);
-        m->setFillColor(1, 1, 1, 0);
-        m->setStrokeColor(1, 1, 0.3f, 1);
-        m->strokeWidth = 3;
+        m = p_.imagen(*tablero_, "mascaratouch.png", 150, 150, 0, 0);
+        m->xScale = m->yScale = 0.33;
         m->name = "seleccion";
         marcador_ = m;
       }
@@ -129,12 +157,11 @@ bool VistaTablero::dibuja(const Event& e) {
     case EventKind::CoinCleared:
       if (Obj o = en(e.c, e.r)) {
         en(e.c, e.r) = nullptr;
-        if (brilloAlRecoger_) {
-          auto s = p_.imagen(*tablero_, "monedasHD/sheet efecto5.png", 100 * 0.44, 100 * 0.42, G::x(e.c), G::y(e.r));
-          s->name = "brillo";
+        if (brilloRecoger_ > 0) {
+          auto s = destello(e.c, e.r);
           s->alpha = 0.8;
-          s->rotation = 90;
-          p_.after(400, quita(s));
+          s->rotation = giroBrillo_;
+          p_.after(brilloRecoger_, quita(s));
         }
         escombros(G::x(e.c), G::y(e.r), 3);
         vuelaALata(o);
@@ -162,12 +189,7 @@ bool VistaTablero::dibuja(const Event& e) {
         flecha(e.c, e.r, e.a);
         return true;
       }
-      auto mira = p_.display().newRoundedRect(*tablero_, G::x(e.c), G::y(e.r), G::kCelda + 4, G::kCelda + 4, 10);
-      mira->setFillColor(1, 1, 1, 0);
-      mira->setStrokeColor(0.2f, 1, 0.2f, 1);
-      mira->strokeWidth = 2;
-      mira->name = "mira";
-      p_.after(e.ms > 0 ? e.ms : 1000, quita(mira));
+      miras(e.c, e.r, e.a);
       return true;
     }
     case EventKind::ShuffleStarted:
@@ -242,16 +264,26 @@ void VistaTablero::desplaza(double dx, double dy) {
   tablero_->y = (p_.H() - 480) / 2 + dy;
 }
 
+// The sparkle's seven frames over a cell, once in 240 ms.
+std::shared_ptr<engine::Sprite> VistaTablero::destello(int c, int r) {
+  auto s = p_.sprite(*tablero_, {"monedasHD/sheet efecto5.png", 100, 100, 7}, {{"brilloextra1", {1, 2, 3, 4, 5, 6, 7}, 240, 1}},
+                     100 * 0.44, 100 * 0.42, G::x(c), G::y(r));
+  s->name = "brillo";
+  return s;
+}
+
 // One sparkle of BRILLOTABLERO over a cell.
 void VistaTablero::brillo(int c, int r) {
-  auto s = p_.imagen(*tablero_, "monedasHD/sheet efecto5.png", 100 * 0.44, 100 * 0.42, G::x(c), G::y(r));
-  s->name = "brillo";
+  auto s = destello(c, r);
   s->alpha = 0.8;
   p_.after(240, quita(s));
 }
 
 void VistaTablero::tine(int c, int r, engine::Color color) {
-  if (const Obj& o = en(c, r)) o->tint = color;
+  if (const Obj& o = en(c, r)) {
+    fijaColor(o);
+    o->tint = color;
+  }
 }
 
 void VistaTablero::pinta(int c, int r, int tipo) { tine(c, r, tinte(tipo)); }
@@ -313,6 +345,40 @@ void VistaTablero::flecha(int c, int r, int codigo) {
   for (int i = 0; i < 2; ++i)
     p_.transition(copias[i], {.time = 450, .delay = i == 0 ? 300.0 : 250.0, .x = G::x(c) + dx[k], .y = G::y(r) + dy[k],
                               .onComplete = quita(copias[i])});
+}
+
+// A hint's two sights on the cell: they pulse and blink, then slide 48 px the way of the
+// swap (codes 1 up, 2 right, 3 down, 4 left), or, with no way to show, swell and fade.
+void VistaTablero::miras(int c, int r, int codigo) {
+  static const double dx[5] = {0, 0, 48, 0, -48}, dy[5] = {0, -48, 0, 48, 0};
+  const int k = codigo >= 1 && codigo <= 4 ? codigo : 0;
+  auto roja = p_.imagen(*tablero_, "mira roja.png", 80, 74, G::x(c), G::y(r));
+  auto amarilla = p_.imagen(*tablero_, "mira amarilla.png", 80, 74, G::x(c), G::y(r));
+  roja->name = amarilla->name = "mira";
+  roja->xScale = roja->yScale = 0.3;
+  amarilla->xScale = amarilla->yScale = 0.4;
+  amarilla->alpha = 0;
+  const double pulso[4] = {0.7, 0.5, 0.7, 0.5};
+  for (int i = 0; i < 4; ++i) p_.transition(roja, {.time = 150, .delay = 150.0 * i, .xScale = pulso[i], .yScale = pulso[i]});
+  const double brillo[4][2] = {{0, 0}, {150, 0.5}, {350, 1}, {500, 0.5}};
+  for (const auto& [desde, alfa] : brillo) p_.transition(amarilla, {.time = 150, .delay = desde, .alpha = alfa});
+  // The first 400 ms they blink in turn.
+  engine::Handle<engine::DisplayObject> a(roja), b(amarilla);
+  auto turno = std::make_shared<int>(0);
+  p_.every(50, [a, b, turno] {
+    auto x = a.lock(), y = b.lock();
+    if (!x || !y) return;
+    const bool fin = ++*turno == 8;
+    x->isVisible = fin || *turno % 2 == 0;
+    y->isVisible = fin || *turno % 2 == 1;
+  }, 8);
+  if (k == 0) {
+    p_.transition(roja, {.time = 450, .delay = 600, .xScale = 1.5, .yScale = 1.5, .alpha = 0.0, .onComplete = quita(roja)});
+    p_.transition(amarilla, {.time = 450, .delay = 650, .xScale = 0.8, .yScale = 0.8, .alpha = 0.0, .onComplete = quita(amarilla)});
+    return;
+  }
+  p_.transition(roja, {.time = 450, .delay = 300, .x = G::x(c) + dx[k], .y = G::y(r) + dy[k], .onComplete = quita(roja)});
+  p_.transition(amarilla, {.time = 450, .delay = 250, .x = G::x(c) + dx[k], .y = G::y(r) + dy[k], .onComplete = quita(amarilla)});
 }
 
 // ESCOMBROS

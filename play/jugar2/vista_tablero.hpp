@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "play/jugar2/pincel.hpp"
 #include "play/model/board.hpp"
@@ -59,15 +60,23 @@ class VistaTablero {
   std::size_t monedas() const;  // pictures on the board now
   // Hints drawn as the tutorial's arrows pointing the way of the swap, not as sights.
   void pistasConFlecha() { flechas_ = true; }
-  // A shine over the cell of each cleared coin until its flight starts (the vault's).
-  void brilloAlRecoger() { brilloAlRecoger_ = true; }
+  // A shine over the cell of each cleared coin for `ms`, turned by `giro` (the vault, the
+  // tutorial).
+  void brilloAlRecoger(int ms, double giro) {
+    brilloRecoger_ = ms;
+    giroBrillo_ = giro;
+  }
 
  private:
   Obj creaMoneda(int c, int r, int tipo, int look, double y);
+  void cambia(const Obj& o, int tipo);  // the colour-changing look
+  void fijaColor(const Obj& o);          // its look ends: the colour is set from outside
+  std::shared_ptr<engine::Sprite> destello(int c, int r);
   void vuelaALata(const Obj& moneda);
   void popup(const std::string& texto, double y);
   void escombros(double x, double y, int n);
   void flecha(int c, int r, int codigo);
+  void miras(int c, int r, int codigo);
   Obj& en(int c, int r) { return celdas_[std::size_t(c)][std::size_t(r)]; }
   void mueve(const Obj& o, int c, int r, int ms, int delay = 0);
 
@@ -76,11 +85,18 @@ class VistaTablero {
   Grp tablero_, escombros_;
   double lataX_;
   std::array<std::array<Obj, 8>, 8> celdas_{};
-  engine::Handle<engine::Rect> marcador_;
+  engine::Handle<engine::DisplayObject> marcador_;
+  struct Cambiante {
+    engine::Handle<engine::DisplayObject> moneda;
+    int tipo;
+  };
+  std::vector<Cambiante> cambiantes_;
+  bool cicloCambiantes_ = false;
   engine::Handle<engine::DisplayObject> sirena_;
   engine::TweenId temblor_ = 0;
   bool flechas_ = false;
-  bool brilloAlRecoger_ = false;
+  int brilloRecoger_ = 0;  // ms a cleared coin's cell shines; 0 none
+  double giroBrillo_ = 0;
 };
 
 }  // namespace tovik::play

@@ -37,9 +37,12 @@ struct ReglasRonda {
 
   // what the board has
   bool peligros = true;       // the row's stones, police coins, colour-changing coins, water
+  bool caidaCambiante = false;  // without them, new coins still fall in the colour-changing look
   bool poderes = true;        // power-up coins and their rules
   bool pistasOciosas = true;  // the idle hint after a quiet while
   TipoBarajes barajes = TipoBarajes::PorNivel;
+  // the drill bar's drain each second: the level's step, or this fixed one
+  std::optional<double> drenajeBarra;
 
   // the clock
   TipoReloj reloj = TipoReloj::Cuenta;
@@ -54,6 +57,7 @@ struct ReglasRonda {
     int normal = 6000, primera = 6400, primeraAndroid = 7000;  // the first scene counted
   } espera;
   TipoPausa pausa = TipoPausa::Completa;
+  int masDiezTarde = 0;  // ms the can's "+10" shows after the play scene's
 };
 
 // Bills for one cleared coin of `tipo` under `reglas`.

@@ -16,6 +16,7 @@ Ronda::Ronda(const AjustesNivel& ajustes, const FilaNivel& respaldo, Random& rng
     avisos_.push_back(linea);
     emit({.kind = EventKind::LevelRejected, .texto = linea});
   }
+  caeCambiante_ = aj_.fila.dificultad[2] > 0 && (aj_.reglas.peligros || aj_.reglas.caidaCambiante);
   if (!aj_.reglas.peligros) {
     FilaNivel& f = aj_.fila;
     f.dificultad[2] = f.dificultad[3] = 0;

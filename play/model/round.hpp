@@ -184,6 +184,7 @@ class Ronda {
   std::uint32_t ultimaMoneda_ = 0;
   bool marcador_ = false;
   int colores_ = 7;  // new coins draw 1..colores_
+  bool caeCambiante_ = false;  // new coins fall in the colour-changing look
 };
 
 }  // namespace tovik::play

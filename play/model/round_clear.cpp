@@ -72,7 +72,6 @@ void Ronda::bajaColumna(int c) {
 
 void Ronda::rellenaColumna(int c, int r0) {
   tab_.at(c, r0).seleccionada = tab_.at(c, r0).preseleccionada = false;
-  const FilaNivel& f = aj_.fila;
   std::vector<int> llenas;
   for (int t = r0; t >= 1; --t) {
     Moneda& dst = tab_.at(c, t);
@@ -101,7 +100,7 @@ void Ronda::rellenaColumna(int c, int r0) {
         g_.sorteoEspecial && aj_.reglas.poderes ? g_.sorteoEspecial(*this) : SorteoEspecial{};
     dst.especial = sorteo.especial;
     dst.sorteoBajo = sorteo.numeroBajo;
-    dst.look = dst.especial > 0 ? Look::Especial : (f.dificultad[2] > 0 ? Look::Cambiante : Look::Plana);
+    dst.look = dst.especial > 0 ? Look::Especial : (caeCambiante_ ? Look::Cambiante : Look::Plana);
     emit({.kind = EventKind::CoinSpawned, .c = c, .r = t, .a = dst.tipo, .b = int(dst.look), .delay = 10, .ms = 240});
   }
   if (llenas.empty()) return;

@@ -89,7 +89,7 @@ void campos(G& g, V&& v) {
   v("publicidadayuda", g.publicidadayuda, Presencia{1});
   v("ayudaextratime", g.ayudaextratime, Presencia{1});
   v("infodelluvia", g.infodelluvia, Presencia{0});
-  v("infodearresto", g.infodearresto, Presencia{1});
+  v("infodearresto", g.infodearresto, Presencia{0});
   v("viocinemapolicia", g.viocinemapolicia);
   v("frase", g.frase);
   v("nuncamas", g.nuncamas);

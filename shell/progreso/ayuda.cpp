@@ -116,6 +116,7 @@ engine::Handle<engine::Group> nuevo(progreso::Entorno en, std::string_view clave
                                   .x = cx,
                                   .y = en.enY(20),
                                   .boxWidth = 290,
+                                  .boxHeight = 160,
                                   .color = {0.25f, 0.25f, 0.25f, 1}});
   texto->anchorY = 0;
   estado->texto = texto;

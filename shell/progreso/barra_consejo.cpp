@@ -30,7 +30,7 @@ std::shared_ptr<engine::Group> barraDeConsejo(Entorno& en, engine::Group& padre)
   for (auto [dy, color] : {std::pair{1.0, engine::Color{0.1f, 0.3f, 0.9f, 1}}, std::pair{0.0, engine::Color{}}}) {
     auto t = d.newText(
         *barra,
-        {.text = consejo, .font = en.fuente, .fontSize = 10, .x = 24, .y = kY + dy, .boxWidth = 280, .color = color});
+        {.text = consejo, .font = en.fuente, .fontSize = 10, .x = 24, .y = kY + dy, .boxWidth = 280, .boxHeight = 36, .color = color});
     t->anchorX = 0;
   }
   return barra;

@@ -45,7 +45,7 @@ class Servicios {
   // Step 9 (after a successful probe): the level file.
   void archivoDeNiveles() { descargas_.archivoDeNiveles(); }
   // Step 19: the HD images and the poll that opens the story.
-  void imagenes() { descargas_.imagenes(); }
+  void imagenes(std::function<void()> alAbrirHistoria = {}) { descargas_.imagenes(std::move(alAbrirHistoria)); }
   // Step 20: the texts under the splash.
   void textos(bool online) { descargas_.textos(online); }
   // Steps 21-22: web views, the back key, the rain.

@@ -79,8 +79,8 @@ bool TeclaAtras::tecla(const engine::KeyEvent& e) {
 void TeclaAtras::aLaEscena(const std::string& destino) {
   // The scene left stops its own timers; other owners' go on.
   Master& m = context_.master;
-  m.QUITAESCENA(m.actual, "fade");
-  m.NUEVAESCENA(destino, "fade");
+  if (!m.hayEscena(destino)) return;
+  m.cambiaEscena(m.actual, "fade", destino);
 }
 
 void TeclaAtras::dialogoSalir() {

@@ -40,6 +40,20 @@ engine::DeviceInfo deviceInfo(engine::App& app, const std::string& language) {
 
 }  // namespace
 
+AvisoRegistro avisoRegistroIlegible(const RecordLoad& carga, const engine::Files& files, int idioma) {
+  const bool ingles = idioma == 2;
+  AvisoRegistro aviso;
+  aviso.titulo = ingles ? "Saved game damaged" : "Partida da\xC3\xB1" "ada";
+  aviso.texto = ingles ? "Your saved game and its copy were damaged and could not be read. A new game starts now."
+                       : "Tu partida guardada y su copia estaban da\xC3\xB1" "adas y no se pudieron leer. Empieza una partida nueva.";
+  if (!carga.keptAside.empty()) {
+    auto carpeta = files.pathFor(carga.keptAside.front());
+    aviso.texto += ingles ? " The damaged files were kept in: " : " Los archivos da\xC3\xB1" "ados se guardaron en: ";
+    aviso.texto += carpeta ? carpeta->parent_path().string() : std::string("?");
+  }
+  return aviso;
+}
+
 ShellOptions optionsFrom(const engine::Options& options) {
   ShellOptions out;
   if (!options.dataDir.empty()) out.dataDir = options.dataDir;
@@ -58,17 +72,25 @@ Shell::Shell(engine::App& app, ShellOptions options)
                                : engine::makeDesktopSecureStore(files_.paths().documents.parent_path() / "tovik-secrets")),
       audio_(options.audio ? std::move(options.audio) : makeAudio(app, files_.paths())),
       http_(app.events()),
+      paginas_(std::make_unique<engine::CurlPageFetcher>(app.events())),
+      facebook_(std::make_unique<engine::StandinFacebookPlugin>(
+          http_, *paginas_, app.events(),
+          engine::StandinFacebookPlugin::Addresses{settings_.facebookGraphBase(), settings_.redirectPageAddress(),
+                                                   settings_.facebookClientSecret})),
       probe_(settings_),
       tables_(files_, *secrets_, app.random()),
       context_{app, master_, game_, *audio_, http_, files_, settings_, device_, *secrets_, tables_},
       paginasTwitter_(app.events()),
       capaTwitter_(app),
       twitter_(http_, paginasTwitter_, &capaTwitter_, engine::TwitterConfig::fromSettings(settings_)),
+      vinculoFacebook_(context_, paginasTwitter_, &capaTwitter_),
       musica_(*audio_, game_),
       splash_(app, game_),
       registry_(options.registry),
       plataforma_(std::move(options.plataforma)) {
   context_.twitter = &twitter_;
+  context_.facebook = facebook_.get();
+  context_.vinculoFacebook = &vinculoFacebook_;
   if (!files_.createFolders()) log::error("the game's folders could not be created");
   // HD images live in the documents folder the files service uses.
   app.display().images().setDocumentsDir(files_.paths().documents.string());
@@ -82,7 +104,9 @@ Shell::Shell(engine::App& app, ShellOptions options)
   engine::Audio* audio = audio_.get();
   app.onFrame([audio](double nowMs) { audio->update(static_cast<std::int64_t>(nowMs)); }, lifetime_);
   // Headless runs hold virtual time while the game's requests are in flight.
-  app.waitWhileBusy([alive = lifetime_.token(), http = &http_] { return !alive.expired() && http->pendingCount() > 0; });
+  app.waitWhileBusy([alive = lifetime_.token(), http = &http_, facebook = facebook_.get()] {
+    return !alive.expired() && (http->pendingCount() > 0 || facebook->busy());
+  });
 }
 
 Shell::~Shell() {
@@ -160,7 +184,15 @@ void Shell::arrancar() {
   m.switcher = switcher_.get();
   // 18-19. The HD images and the poll that opens the story.
   m.totaladescargar = static_cast<int>(kImagenesHD.size());
-  servicios_->imagenes();
+  // A record that could not be read is told about over the story, before the fresh game's tutorial.
+  std::function<void()> avisoRegistro;
+  if (recordLoad_.origin == RecordOrigin::FreshAfterBadFile) {
+    avisoRegistro = lifetime_.guard([this] {
+      auto aviso = avisoRegistroIlegible(recordLoad_, files_, game_.idioma);
+      master_.aviso(aviso.titulo, aviso.texto, "OK");
+    });
+  }
+  servicios_->imagenes(std::move(avisoRegistro));
   // 20. The texts under the splash while images are missing.
   if (m.totaladescargar > 0) servicios_->textos(m.internet());
   // 21-22. Web views, the back key, the rain.

@@ -15,6 +15,7 @@
 #include "engine/files/files.hpp"
 #include "engine/http/http_client.hpp"
 #include "engine/net/probe.hpp"
+#include "engine/platform/facebook_plugin.hpp"
 #include "engine/platform/alert.hpp"
 #include "engine/platform/page_fetcher.hpp"
 #include "engine/platform/secure_store.hpp"
@@ -31,6 +32,7 @@
 #include "shell/progreso/anuncios.hpp"
 #include "shell/scene_switcher.hpp"
 #include "shell/servicios/servicios.hpp"
+#include "shell/servicios/vinculo_facebook.hpp"
 #include "shell/startup/imagenes_hd.hpp"
 #include "shell/startup/splash.hpp"
 #include "shell/table_files.hpp"
@@ -89,16 +91,19 @@ class Shell {
   std::unique_ptr<engine::SecureStore> secrets_;
   std::unique_ptr<engine::Audio> audio_;
   engine::HttpClient http_;
+  std::unique_ptr<engine::PageFetcher> paginas_;
+  std::unique_ptr<engine::StandinFacebookPlugin> facebook_;
   engine::ConnectivityProbe probe_;
   TableFiles tables_;
   Game game_;
   Master master_;
   AppContext context_;
   // The Twitter client of the run (its tokens live in memory), with the page fetcher
-  // and the layer of its sign-in pop-up.
+  // and the layer of its sign-in pop-up; the Facebook link's web view shares both.
   engine::CurlPageFetcher paginasTwitter_;
   engine::SystemLayer capaTwitter_;
   engine::TwitterClient twitter_;
+  servicios::VinculoFacebook vinculoFacebook_;
   // Objective banners and pop-ups: one for the run, above every scene.
   Anuncios anuncios_{context_};
   Musica musica_;
@@ -120,6 +125,12 @@ class Shell {
   engine::Lifetime lifetime_;
   bool started_ = false;
 };
+
+// What the player is told when the saved record and its backup could not be read.
+struct AvisoRegistro {
+  std::string titulo, texto;
+};
+AvisoRegistro avisoRegistroIlegible(const RecordLoad& carga, const engine::Files& files, int idioma);
 
 // The start-up `tovik` runs: a Shell from the command line, kept for the App's life.
 void startup(engine::App& app);

@@ -33,9 +33,7 @@ std::optional<engine::HttpRequest> pedidoServidor(const AppContext& context, con
   if (!query) return std::nullopt;
   engine::HttpRequest request;
   request.method = script.metodo == api::Metodo::Post ? engine::HttpMethod::Post : engine::HttpMethod::Get;
-  std::string base = context.settings.server;
-  if (!base.empty() && base.back() != '/') base += '/';
-  request.url = base + std::string(script.ruta) + "?" + *query;
+  request.url = context.settings.address(script.ruta) + "?" + *query;
   request.timeout = Sincronizacion::kLimite;
   return request;
 }

@@ -22,6 +22,7 @@
 
 #include "shell/data/game.hpp"
 #include "shell/musica.hpp"
+#include "support/source_scan.hpp"
 
 namespace {
 
@@ -30,53 +31,6 @@ namespace fs = std::filesystem;
 const fs::path kSource = TOVIK_SOURCE_DIR;
 const fs::path kAssets = kSource / "assets";
 const fs::path kSounds = kAssets / "toviksounds";
-
-bool hex(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
-
-// The string literals of a C++ source, adjacent ones joined, escapes decoded.
-std::vector<std::string> literals(const std::string& code) {
-  std::vector<std::string> out;
-  std::string current;
-  bool open = false;  // a literal ended and only blanks followed so far
-  for (std::size_t i = 0; i < code.size(); ++i) {
-    const char c = code[i];
-    if (c == '/' && i + 1 < code.size() && code[i + 1] == '/') {
-      i = code.find('\n', i);
-      if (i == std::string::npos) break;
-      continue;
-    }
-    if (c == '\'') {  // a character literal, possibly '"'
-      i = code.find('\'', i + (code[i + 1] == '\\' ? 3 : 2));
-      if (i == std::string::npos) break;
-      continue;
-    }
-    if (c == '"') {
-      if (!open) current.clear();
-      for (++i; i < code.size() && code[i] != '"'; ++i) {
-        if (code[i] != '\\') {
-          current += code[i];
-          continue;
-        }
-        const char e = code[++i];
-        if (e == 'x') {
-          int value = 0;
-          while (i + 1 < code.size() && hex(code[i + 1])) value = value * 16 + std::stoi(std::string(1, code[++i]), nullptr, 16);
-          current += char(value);
-        } else {
-          current += e == 'n' ? '\n' : e == 't' ? '\t' : e;
-        }
-      }
-      open = true;
-      continue;
-    }
-    if (open && !std::isspace(static_cast<unsigned char>(c))) {
-      out.push_back(current);
-      open = false;
-    }
-  }
-  if (open) out.push_back(current);
-  return out;
-}
 
 bool endsWith(const std::string& s, const std::string& tail) {
   return s.size() > tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
@@ -89,24 +43,16 @@ const fs::path kBuildsNames = fs::path("shell") / "musica.hpp";
 // Every sound name in the game's code, as a path under assets/.
 std::set<std::string> soundNamesInTheCode() {
   std::set<std::string> names;
-  for (const char* area : {"app", "engine", "shell", "play", "flow", "menu", "shop", "variants", "legacy"}) {
-    if (!fs::exists(kSource / area)) continue;
-    for (const auto& entry : fs::recursive_directory_iterator(kSource / area)) {
-      const auto ext = entry.path().extension();
-      if (ext != ".cpp" && ext != ".hpp") continue;
-      std::ifstream in(entry.path(), std::ios::binary);
-      std::stringstream text;
-      text << in.rdbuf();
-      for (std::string name : literals(text.str())) {
-        if (!endsWith(name, ".mp3") && !endsWith(name, ".ogg")) continue;
-        if (name.size() <= 4) {  // ".mp3" alone closes a name built in code
-          EXPECT_EQ(fs::relative(entry.path(), kSource), kBuildsNames)
-              << "builds sound names the scan cannot read: list them in this test";
-          continue;
-        }
-        // The play scene names its sounds inside the sound folder.
-        names.insert(name.find('/') == std::string::npos ? "toviksounds/" + name : name);
+  for (const auto& file : tovik::testing::gameSources(kSource)) {
+    for (const auto& literal : tovik::testing::stringLiterals(tovik::testing::readFile(file))) {
+      std::string name = literal.text;
+      if (!endsWith(name, ".mp3") && !endsWith(name, ".ogg")) continue;
+      if (name.size() <= 4) {  // ".mp3" alone closes a name built in code
+        EXPECT_EQ(fs::relative(file, kSource), kBuildsNames) << "builds sound names the scan cannot read: list them in this test";
+        continue;
       }
+      // The play scene names its sounds inside the sound folder.
+      names.insert(name.find('/') == std::string::npos ? "toviksounds/" + name : name);
     }
   }
   // The names shell/musica.hpp builds: one stage theme per stage.

@@ -66,6 +66,26 @@ TEST(GameRecord, FreshRecordValues) {
     EXPECT_FALSE(file.contains(absent)) << absent;
 }
 
+TEST(GameRecord, HelpFlagsAreStoredWithTheirOwnValuesAndReadBackByPresence) {
+  struct Caso {
+    bool Game::*campo;
+    const char* clave;
+    json guardado;
+  };
+  for (const Caso c : {Caso{&Game::infodearresto, "infodearresto", 0}, Caso{&Game::infodelluvia, "infodelluvia", 0},
+                       Caso{&Game::storemostradoayuda, "storemostradoayuda", 0},
+                       Caso{&Game::menuayudasayuda, "menuayudasayuda", true}}) {
+    SCOPED_TRACE(c.clave);
+    Game g = tovik::recordNuevo(0, "es");
+    g.*c.campo = true;
+    json file = tovik::archivoJson(g);
+    EXPECT_EQ(file[c.clave], c.guardado);
+    auto back = tovik::leerArchivo(file);
+    ASSERT_TRUE(back);
+    EXPECT_TRUE((back->game).*c.campo) << "a 0 still means shown";
+  }
+}
+
 TEST(GameRecord, RoundTripKeepsAccentsEmojiAndEveryField) {
   Game g = recordLleno();
   // Through the value and through its printable-ASCII text, as the file holds it.

@@ -20,12 +20,14 @@ using namespace tovik::engine;
 
 TEST(CommandLine, KnownOptionsAreReadAndOthersKeptForTheServices) {
   auto r = parseOptions({"--headless", "--run-ms", "1500", "--screenshot", "out.png", "--seed", "42", "--trace",
-                         "--data-dir", "/tmp/d", "--settings", "s.json", "--script", "run.txt", "--server",
+                         "--draw-every-frame", "--data-dir", "/tmp/d", "--settings", "s.json", "--script", "run.txt", "--server",
                          "http://127.0.0.1:8080", "--offline"});
   ASSERT_TRUE(r.ok()) << r.error;
   const Options& o = r.options;
   EXPECT_TRUE(o.headless);
   EXPECT_TRUE(o.trace);
+  EXPECT_TRUE(o.drawEveryFrame);
+  EXPECT_FALSE(parseOptions({"--headless"}).options.drawEveryFrame);
   EXPECT_EQ(o.runMs, 1500);
   EXPECT_EQ(o.seed, 42u);
   EXPECT_EQ(o.screenshotPath, "out.png");
@@ -44,6 +46,17 @@ TEST(CommandLine, BadLinesAreRefusedWithAReason) {
     auto r = parseOptions(args);
     EXPECT_FALSE(r.ok()) << args[0];
   }
+}
+
+TEST(CommandLine, HelpInEitherFormAsksForTheUsage) {
+  for (std::vector<std::string> args : std::vector<std::vector<std::string>>{
+           {"--help"}, {"-h"}, {"--headless", "-h"}, {"--data-dir", "/tmp/d", "--help"}}) {
+    auto r = parseOptions(args);
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_TRUE(r.options.help) << args.back();
+    EXPECT_EQ(r.options.extra.count("help"), 0u);
+  }
+  EXPECT_FALSE(parseOptions({"--headless"}).options.help);
 }
 
 TEST(Script, EveryActionParsesInTimeOrder) {

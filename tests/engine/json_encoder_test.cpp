@@ -80,6 +80,48 @@ TEST(JsonDecoder, BadTextGivesNothing) {
   for (const char* text : cases) EXPECT_FALSE(decode(text)) << text;
 }
 
+// A damaged save or a broken reply thousands of levels deep would crash whoever copies
+// the value: the decoder refuses exactly what the encoder refuses, so what one side
+// writes the other reads.
+TEST(JsonDecoder, NestingPastTheLimitIsRefusedLikeTheEncoderDoes) {
+  auto nested = [](int levels, char open, char close, const std::string& inner) {
+    std::string text;
+    for (int i = 0; i < levels; ++i) text += open == '{' ? std::string("{\"k\":") : std::string(1, open);
+    text += inner;
+    text += std::string(std::size_t(levels), close);
+    return text;
+  };
+  const int limit = tovik::json::kMaxNesting;
+  struct Case {
+    const char* what;
+    std::string text;
+    bool reads;
+  };
+  const Case cases[] = {
+      {"arrays at the limit", nested(limit, '[', ']', "1"), true},
+      {"objects at the limit", nested(limit, '{', '}', "1"), true},
+      {"arrays one past", nested(limit + 1, '[', ']', "1"), false},
+      {"objects one past", nested(limit + 1, '{', '}', "1"), false},
+      {"a damaged save 20 KB deep", nested(20000, '[', ']', ""), false},
+      {"unclosed and deep", std::string(100000, '['), false},
+      {"brackets inside strings do not count", "[\"" + std::string(1000, '[') + "\\\"{\"]", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto value = decode(c.text);
+    EXPECT_EQ(bool(value), c.reads);
+    if (value) {
+      EXPECT_TRUE(encode(*value));
+    }
+  }
+  Value atLimit = 1, past = 1;
+  for (int i = 0; i < limit; ++i) atLimit = Value::array({atLimit});
+  past = Value::array({atLimit});
+  ASSERT_TRUE(encode(atLimit));
+  EXPECT_EQ(decode(*encode(atLimit)), atLimit);
+  EXPECT_FALSE(encode(past));
+}
+
 TEST(JsonDecoder, ReadsEscapesBackToUtf8) {
   auto value = decode(R"({"n":"Pe\u00f1a \ud83d\ude00","k":[1,2.5,null]})");
   ASSERT_TRUE(value);

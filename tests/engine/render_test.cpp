@@ -110,6 +110,39 @@ TEST(Render, ImagesFromTheDocumentsFolderDrawTheirPixelsOnceTheyArrive) {
   EXPECT_LT(corner.r, 10);
 }
 
+TEST(Render, ASheetWithFewerFramesThanItsSequenceDrawsItsFirstFrameWithOneLogLine) {
+  TestApp ui;
+  tovik::testing::LogCapture log;
+  // Two 4x4 frames side by side: red, then green.
+  SDL_Surface* hoja = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Rect izquierda{0, 0, 4, 4}, derecha{4, 0, 4, 4};
+  SDL_FillRect(hoja, &izquierda, SDL_MapRGBA(hoja->format, 255, 0, 0, 255));
+  SDL_FillRect(hoja, &derecha, SDL_MapRGBA(hoja->format, 0, 255, 0, 255));
+  ASSERT_EQ(IMG_SavePNG(hoja, (ui.documentsDir() / "short.png").string().c_str()), 0);
+  SDL_FreeSurface(hoja);
+  auto sprite = ui.display().newSprite(ui.display().stage(),
+                                       {.path = "short.png", .frameWidth = 4, .frameHeight = 4, .numFrames = 6,
+                                        .folder = ImageFolder::Documents},
+                                       {{.name = "all", .frames = {1, 2, 6}}});
+  sprite->width = sprite->height = 40;
+  sprite->x = sprite->y = 100;
+  auto shot = ui.documentsDir() / "shot.png";
+  auto colour = [&](int frame) {
+    sprite->setFrame(frame);
+    EXPECT_TRUE(ui.screenshot(shot));
+    return pixelAt(shot, 100, 100);
+  };
+  EXPECT_GT(colour(2).g, 240) << "a frame the sheet holds";
+  EXPECT_EQ(log.lines().size(), 0u);
+  for (int twice = 0; twice < 2; ++twice) {
+    const Pixel p = colour(3);
+    EXPECT_GT(p.r, 240) << "frame 6 of a two-frame sheet: the first frame";
+    EXPECT_LT(p.g, 10);
+  }
+  EXPECT_EQ(log.lines().size(), 1u) << "logged once";
+  EXPECT_TRUE(log.contains("short.png"));
+}
+
 TEST_F(EngineTest, StrokesAndGradientsDrawWhereTheyShould) {
   auto& d = ui.display();
   auto panel = d.newRoundedRect(d.stage(), 160, 240, 200, 100, 12);
@@ -147,7 +180,7 @@ TEST_F(EngineTest, AMaskClipsItsGroupAndTouchesOutsideIt) {
   EXPECT_TRUE(touched);
 }
 
-TEST_F(EngineTest, TextsMeasureTheirWidthWrapInABoxAndMapMissingFontsToDejaVu) {
+TEST_F(EngineTest, TextsMeasureTheirWidthWrapInABoxAndMapMissingFontsToOpenSans) {
   tovik::testing::LogCapture logs;
   TextOptions options;
   options.text = "CARGANDO...";
@@ -164,9 +197,64 @@ TEST_F(EngineTest, TextsMeasureTheirWidthWrapInABoxAndMapMissingFontsToDejaVu) {
   auto wrapped = ui.display().newText(ui.display().stage(), options);
   EXPECT_EQ(wrapped->width, 60);
   EXPECT_GT(wrapped->height, 1.8 * oneLine);
-  EXPECT_EQ(ui.display().fonts().fileFor("Aller_BdIt"), "/usr/share/fonts/truetype/dejavu/DejaVuSans-BoldOblique.ttf");
-  EXPECT_EQ(ui.display().fonts().fileFor("Aller"), "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+  const std::string openSans = "/usr/share/fonts/truetype/open-sans/";
+  EXPECT_EQ(ui.display().fonts().fileFor("Aller_BdIt"), openSans + "OpenSans-BoldItalic.ttf");
+  EXPECT_EQ(ui.display().fonts().fileFor("Aller-BoldItalic"), openSans + "OpenSans-BoldItalic.ttf");
+  EXPECT_EQ(ui.display().fonts().fileFor("Aller_Bd"), openSans + "OpenSans-Bold.ttf");
+  EXPECT_EQ(ui.display().fonts().fileFor("Aller"), openSans + "OpenSans-Regular.ttf");
+  // The machine's own faces stay what they are.
+  EXPECT_EQ(ui.display().fonts().fileFor("DejaVuSans"), "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
   EXPECT_TRUE(ui.screenshot(ui.documentsDir() / "text.png"));
+}
+
+// A box with a height is that high whatever its text, and the lines past it are not drawn.
+TEST_F(EngineTest, ATextBoxWithAHeightCutsOffTheLinesBelowIt) {
+  TextOptions options;
+  options.text = "uno dos tres cuatro cinco seis siete ocho nueve diez once doce trece catorce";
+  options.fontSize = 20;
+  options.boxWidth = 100;
+  options.boxHeight = 50;
+  options.color = {0, 0, 0, 1};
+  auto& d = ui.display();
+  auto fondo = d.newRect(d.stage(), 160, 240, 320, 480);
+  fondo->setFillColor(1, 1, 1);
+  auto text = d.newText(d.stage(), options);
+  text->anchorX = text->anchorY = 0;
+  text->x = 10;
+  text->y = 10;
+  EXPECT_EQ(text->height, 50);
+  options.boxHeight = 0;
+  EXPECT_GT(d.newText(d.stage(), options)->height, 150) << "without a height the box grows with its lines";
+  d.stage().child(2)->removeSelf();
+  text->setText("uno");
+  EXPECT_EQ(text->height, 50) << "a short text keeps the box";
+  text->setText(options.text);
+  auto shot = ui.documentsDir() / "box.png";
+  ASSERT_TRUE(ui.screenshot(shot));
+  tovik::testing::Picture p(shot);
+  auto tinta = [&](int y0, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = 10; x < 110; ++x) n += p.at(x, y).r < 128;
+    return n;
+  };
+  EXPECT_GT(tinta(10, 60), 50);
+  EXPECT_EQ(tinta(62, 200), 0);
+}
+
+// A line break in a text without a box starts a new line; it is never drawn as a glyph.
+TEST_F(EngineTest, LineBreaksInATextWithoutABoxAreLaidOutAsLines) {
+  auto& d = ui.display();
+  TextOptions options;
+  options.fontSize = 16;
+  options.text = "RACHA";
+  auto una = d.newText(d.stage(), options);
+  options.text = "x12";
+  auto otra = d.newText(d.stage(), options);
+  options.text = "RACHA\nx12";
+  auto dos = d.newText(d.stage(), options);
+  EXPECT_GT(dos->height, 1.8 * una->height);
+  EXPECT_LE(dos->width, std::max(una->width, otra->width) + 1);
 }
 
 }  // namespace

@@ -133,6 +133,20 @@ TEST_F(SettingsTest, ScriptsAndTheAccountQueryFollowTheSettings) {
   EXPECT_EQ(query.text(), "usuario=cuenta&password=p%26w&jugador=ana");
 }
 
+TEST(SettingsAddress, EveryServerAddressHasOneSlashWhicheverFormTheSettingHas) {
+  for (const char* server : {"http://127.0.0.1:8642", "http://127.0.0.1:8642/"}) {
+    SCOPED_TRACE(server);
+    Settings settings;
+    settings.server = server;
+    EXPECT_EQ(settings.address("tovik/fecha.php"), "http://127.0.0.1:8642/tovik/fecha.php");
+    EXPECT_EQ(settings.address("/tovik/fecha.php"), "http://127.0.0.1:8642/tovik/fecha.php");
+    EXPECT_EQ(settings.script("imagenes/@2xCover.png"), "http://127.0.0.1:8642/tovik/imagenes/@2xCover.png");
+    EXPECT_EQ(settings.facebookGraphBase(), "http://127.0.0.1:8642/facebook/");
+    EXPECT_EQ(settings.twitterRestBase(), "http://127.0.0.1:8642/twitter/");
+    EXPECT_EQ(settings.redirectPageAddress(), "http://127.0.0.1:8642/home.php");
+  }
+}
+
 TEST(SettingsSecrets, PasswordsAndSecretsAreMarked) {
   const std::set<std::string_view> secret = {"api-password", "older-api-password", "facebook-client-secret",
                                              "twitter-consumer-secret"};

@@ -167,6 +167,34 @@ TEST_F(GanadoTest, RankingFromTheCacheLooksThePlayerUpInLongLists) {
   }
 }
 
+TEST_F(GanadoTest, TheRankingDragsWithFrictionAndNeverScrollsAboveItsFirstRows) {
+  enLinea = true;
+  vincular();
+  ASSERT_TRUE(tables.saveTable(lista(30, 0), "leaderboardana.json"));
+  abrir("002");
+  ui.advance(5200);  // read at 2 s, scrolled from 3 s to 5 s
+  auto vista = std::dynamic_pointer_cast<engine::ScrollView>(buscar("ranking"));
+  ASSERT_TRUE(vista);
+  // How far the list is scrolled: 125 shows its first rows.
+  auto desplazado = [&] { return 125 - vista->contentPosition().y; };
+  EXPECT_DOUBLE_EQ(desplazado(), 125) << "a list without the player stays at the top";
+
+  ui.drag(242, 360, 242, 260, 300);
+  const double soltado = desplazado();
+  EXPECT_NEAR(soltado, 225, 10) << "the rows follow the finger";
+  ui.advance(300);
+  EXPECT_GT(desplazado(), soltado + 5) << "released with speed it coasts on";
+  ui.advance(2000);
+  const double parado = desplazado();
+  ui.advance(500);
+  EXPECT_DOUBLE_EQ(desplazado(), parado) << "friction stops it";
+  EXPECT_LT(parado, 460) << "and it stays within its rows";
+
+  ui.drag(242, 180, 242, 420, 300);
+  ui.advance(1000);
+  EXPECT_DOUBLE_EQ(desplazado(), 125) << "pulled above its first rows it jumps back to them";
+}
+
 TEST_F(GanadoTest, ButtonsLeadOn) {
   struct Caso {
     const char* boton;

@@ -199,6 +199,51 @@ TEST_F(TallyTest, APlaySceneLeftBeforeTheCreditTimeCreditsNothing) {
   EXPECT_EQ(abierta("frases1"), 0);
 }
 
+TEST_F(TallyTest, TheCanColumnShowsTheSelectedCan) {
+  struct Caso {
+    int lata;
+    const char* imagen;
+  };
+  // `lata` is the can number + 1.
+  for (const Caso c : {Caso{2, "lata1.png"}, Caso{5, "lata4.png"}, Caso{7, "lata6.png"}, Caso{0, "lata1.png"}, Caso{8, "lata1.png"}}) {
+    SCOPED_TRACE(c.lata);
+    game.lata = c.lata;
+    finDeRonda(ronda(600, 300, 1, 5000, false));
+    auto columna = std::dynamic_pointer_cast<engine::Image>(buscar("column 3"));
+    ASSERT_TRUE(columna);
+    EXPECT_EQ(columna->path(), c.imagen);
+    ui.advance(flow::tally::kBarraFallo + 100);
+    jugar();
+  }
+}
+
+TEST_F(TallyTest, ColumnFlashesBadgeFlashesAndSparklesComeAndGo) {
+  auto vivos = [&](const std::string& nombre) {
+    return ui.display().findAll([&](const engine::DisplayObject& o) { return o.name == nombre && !o.removed(); });
+  };
+  game.record = {0, 0, 0, 0};  // every total beats its record
+  finDeRonda(ronda(6000, 300, 1, 5000, true));
+  ui.advance(100);
+  ASSERT_EQ(vivos("column flash").size(), 4u) << "one per column";
+  EXPECT_GT(vivos("column flash").front()->alpha, 0.9) << "the first column's is lit";
+  EXPECT_LT(vivos("column flash").back()->alpha, 0.1) << "the last column's waits for it";
+  ui.advance(1500);
+  EXPECT_TRUE(vivos("column flash").empty()) << "each fades and goes";
+  EXPECT_FALSE(vivos("tally sparkle").empty()) << "sparkles from 1,300 ms";
+  for (const auto& b : vivos("tally sparkle")) EXPECT_LE(b->xScale, 0.25 + 1e-9);
+  EXPECT_TRUE(vivos("badge flash").empty());
+  for (int i = 0; i < 150 && vivos("badge flash").empty(); ++i) ui.advance(20);
+  ASSERT_FALSE(vivos("badge flash").empty()) << "a badge lands under a flash";
+  ui.advance(300);
+  EXPECT_TRUE(vivos("badge flash").empty()) << "the flash is brief";
+  ui.advance(flow::tally::kBarraFinal);
+  const auto brillos = vivos("tally sparkle").size();
+  EXPECT_GE(brillos, 2u);
+  EXPECT_LE(brillos, 5u) << "each sparkle goes after its 1.5 s";
+  jugar();
+  EXPECT_TRUE(vivos("tally sparkle").empty());
+}
+
 TEST_F(TallyTest, SoundsOnlyWithEffectsOn) {
   for (const char* f : {"FX14 - Recuento Final (Disparos 2).mp3", "FX4 - Compra Propiedad.mp3",
                         "FX14 - Recuento Finale Conteo Billetes.mp3"}) {

@@ -5,6 +5,8 @@
 
 #include "flow/rules/boveda.hpp"
 #include "shell/data/niveles.hpp"
+#include "flow/rules/tarjeta.hpp"
+#include "shell/servicios/tecla_atras.hpp"
 #include "transjugar_fixture.hpp"
 
 namespace tovik::testing::flujo {
@@ -265,6 +267,46 @@ TEST_F(TarjetaTest, PoliceFilmPlaysOnOverTheVendingMachine) {
   ui.advance(12000);
   EXPECT_FALSE(buscar("police film"));
   EXPECT_EQ(vecesTraza("ayuda policia"), 1);
+}
+
+// The back key leaves the card for the menu: the card's advice goes with it, and the
+// menu's own back key (its quit dialog) is not covered by it.
+// The three signs stand 90 apart; their labels used to run into each other.
+TEST_F(TarjetaTest, SignLabelsStayWithinTheirSignsInBothLanguages) {
+  for (int idioma : {1, 2}) {
+    SCOPED_TRACE(idioma);
+    game.idioma = idioma;
+    abrirTarjeta();
+    double derechaAnterior = -1e9;
+    for (const auto& senal : flow::kSenales) {
+      auto t = texto(std::string(senal.etiqueta(idioma)));
+      ASSERT_TRUE(t);
+      const auto c = TestApp::read(*t);
+      EXPECT_LE(t->width, 86);
+      EXPECT_GT(c.x - t->width / 2, derechaAnterior + 2) << senal.etiqueta(idioma);
+      derechaAnterior = c.x + t->width / 2;
+    }
+    master.QUITAESCENA("transjugar", "fade");
+    master.NUEVAESCENA("menu", "fade");
+    ui.frames(2);
+  }
+}
+
+TEST_F(TarjetaTest, TheCardsAdviceGoesWhenTheBackKeyLeavesTheCard) {
+  game.levelcompleto = 1;  // the mission's advice, at every visit of level 1
+  shell::servicios::TeclaAtras tecla(context, lata.get());
+  tecla.instalar();
+  abrirTarjeta();
+  ASSERT_TRUE(buscar("ayuda"));
+  ui.back();
+  ui.frames(2);
+  EXPECT_EQ(master.actual, "menu");
+  EXPECT_FALSE(buscar("ayuda"));
+  ui.advance(2500);  // past the switch's touch blocker
+  ui.back();
+  ui.frames(2);
+  EXPECT_TRUE(master.dialogoabierto);
+  EXPECT_FALSE(buscar("ayuda"));
 }
 
 TEST_F(TarjetaTest, GiftScreenAtLevelTwoEveryVisitThenThePanel) {
@@ -577,6 +619,39 @@ TEST_F(TarjetaTest, LinkedPlayersFriendsOnThisLevelKeptForTheWonScreen) {
     master.NUEVAESCENA("menu", "fade");
     ui.frames(1);
   }
+}
+
+// The address as a user types it, without its trailing slash, reaches both of the card's scripts.
+TEST_F(TarjetaTest, ServerAddressWithoutItsTrailingSlashStillReachesTheTimeAndTheRanking) {
+  std::string sinBarra = servidor.direccion();
+  sinBarra.pop_back();
+  settings.server = sinBarra;
+  enLinea = true;
+  game.idfacebook = "900";
+  game.access_token = "token";
+  servidor.ranking(R"([{"nombre": "Amigo1", "score": "1250", "idfacebook": "0"}])");
+  abrirTarjeta();
+  auto* tarjeta = dynamic_cast<flow::Transjugar*>(master.requerido);
+  ASSERT_TRUE(tarjeta);
+  ASSERT_TRUE(esperar([&] { return tarjeta->horaServidor().has_value() && game.res.has_value(); }));
+  EXPECT_EQ(game.res->size(), 1u);
+  EXPECT_NE(servidor.consultaRanking().find("/tovik/nivelesranking.php?"), std::string::npos);
+}
+
+// Rows nested deeper than a save can hold are a broken reply: kept, they would make
+// every later save of the record fail.
+TEST_F(TarjetaTest, ARankingReplyNestedTooDeepIsDroppedAndTheRecordStillSaves) {
+  enLinea = true;
+  game.idfacebook = "900";
+  game.access_token = "token";
+  game.res = nlohmann::json::array({{{"nombre", "Viejo"}}});
+  servidor.ranking(std::string(300, '[') + std::string(300, ']'));
+  abrirTarjeta();
+  ASSERT_TRUE(esperar([&] { return !servidor.consultaRanking().empty(); }));
+  ASSERT_TRUE(drenar(0));
+  EXPECT_FALSE(game.res.has_value());
+  EXPECT_FALSE(ui.findByName("level ranking name"));
+  EXPECT_TRUE(tables.saveGame(game));
 }
 
 TEST_F(TarjetaTest, FirstVaultNoticeOverAnOpenVault) {

@@ -191,6 +191,20 @@ TEST_F(Jugar2Test, RoundEndsInTheHandOverWithTheRoundsResult) {
   play::registraCierre(previo);
 }
 
+// The counters grow to the right: a million keeps its first digit clear of the icon.
+TEST_F(Jugar2Test, MoneyAndCoinsCountersGrowAwayFromTheirIcons) {
+  abre();
+  for (const char* nombre : {"dineroronda", "monedasronda"}) {
+    SCOPED_TRACE(nombre);
+    auto t = std::dynamic_pointer_cast<engine::Text>(ui.findByName(nombre));
+    ASSERT_TRUE(t);
+    const double izquierda = t->localToContent({t->left(), 0}).x;
+    t->setText("1,234,567");
+    EXPECT_EQ(t->localToContent({t->left(), 0}).x, izquierda);
+    EXPECT_GE(izquierda, t->localToContent({0, 0}).x - 0.01);  // left edge at its x: the icon ends 4 before
+  }
+}
+
 TEST_F(Jugar2Test, PauseStopsTheClockAndPlayResumesOnceEvenWhenTappedTwice) {
   Jugar2& j = abre();
   ui.advance(1100);  // past the switcher's touch blocker

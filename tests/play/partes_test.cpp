@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <tuple>
 
 #include "engine/app/app.hpp"
 #include "play/jugar2/hud.hpp"
@@ -94,10 +96,60 @@ TEST_F(PartesTest, TheBoardViewDrawsTheBoardsEventsAndReportsTouchesInBoardCoord
   ui.advance(450);
   EXPECT_EQ(suenan(play::sonido::kLataVacia), 1);
 
+  // a hint's two sights slide toward the swap, 48 px; an idle hint's swell in place
+  struct Pista {
+    int codigo;
+    double dx, dy;
+  };
+  for (const Pista h : {Pista{2, 48, 0}, Pista{1, 0, -48}, Pista{4, -48, 0}, Pista{0, 0, 0}}) {
+    SCOPED_TRACE(h.codigo);
+    vista.dibuja({.kind = play::EventKind::HintShown, .c = 4, .r = 4, .a = h.codigo});
+    auto miras = ui.display().findAll([](const engine::DisplayObject& o) { return o.name == "mira" && !o.removed(); });
+    ASSERT_EQ(miras.size(), 2u) << "red and yellow";
+    ui.advance(600);
+    for (const auto& m : miras) {
+      EXPECT_NEAR(m->x, G::x(4) + h.dx * 0.5, 26);
+      EXPECT_NEAR(m->y, G::y(4) + h.dy * 0.5, 26);
+      if (h.dx > 0) EXPECT_GT(m->x, G::x(4) + 5) << "on the way";
+    }
+    ui.advance(600);
+    EXPECT_EQ(vistos("mira"), 0) << "both go";
+  }
+
   vista.rayo();
   vista.tiembla(50);
   ui.advance(100);
   EXPECT_EQ(vistos("rayo"), 1);
+  termina();
+  EXPECT_EQ(ui.app().tweens().live(), 0u);
+}
+
+TEST_F(PartesTest, ColourChangingCoinsPassThroughEveryColourWhilePlainOnesKeepTheirs) {
+  Random rng(7);
+  play::AjustesNivel ajustes;
+  ajustes.fila.dificultad[2] = 20;
+  play::Ronda ronda(ajustes, {}, rng);
+  play::VistaTablero vista(pincel, ronda, pincel.capa("tablero", true), pincel.capa("escombros", true), 70);
+  for (const auto& e : ronda.tomaEventos()) vista.dibuja(e);
+  int enElModelo = 0;
+  for (int c = 1; c <= 7; ++c)
+    for (int r = 1; r <= 7; ++r) enElModelo += ronda.tablero().at(c, r).look == play::Look::Cambiante;
+  ASSERT_GT(enElModelo, 0);
+  auto monedas = ui.display().findAll([](const engine::DisplayObject& o) { return o.name == "moneda" && !o.removed(); });
+  ASSERT_EQ(monedas.size(), 49u);
+  std::vector<std::set<std::tuple<float, float, float>>> tintes(monedas.size());
+  for (int paso = 0; paso < 18; ++paso) {  // one whole cycle of 1,800 ms
+    ui.advance(100);
+    for (std::size_t i = 0; i < monedas.size(); ++i)
+      tintes[i].insert({monedas[i]->tint.r, monedas[i]->tint.g, monedas[i]->tint.b});
+  }
+  int cambiantes = 0, planas = 0;
+  for (const auto& t : tintes) {
+    cambiantes += t.size() == 7;
+    planas += t.size() == 1;
+  }
+  EXPECT_EQ(cambiantes, enElModelo) << "every colour-changing coin shows all seven colours";
+  EXPECT_EQ(planas, 49 - enElModelo) << "the others keep their own";
   termina();
   EXPECT_EQ(ui.app().tweens().live(), 0u);
 }
@@ -271,9 +323,43 @@ TEST_F(PartesTest, ThePowerUpViewDrawsItsOwnEffectsAndKeepsItsCharactersByHandle
   ui.advance(200);
   EXPECT_EQ(vistos("personaje2"), 0);
 
-  vista.dibuja({.kind = Efecto::TaladroBaja});
+  // The icons show their meter's picture and run their start animation down to 10 %.
+  auto tnt = std::dynamic_pointer_cast<engine::Sprite>(ui.findByName("TNT"));
+  ASSERT_TRUE(tnt);
+  for (const auto& [lleno, cuadro] : {std::pair{3, 3}, std::pair{10, 10}, std::pair{14, 10}, std::pair{0, 1}}) {
+    vista.dibuja({.kind = Efecto::IconoImagen, .a = 1, .b = lleno});
+    EXPECT_EQ(tnt->sheetFrame(), cuadro) << "meter " << lleno;
+  }
+  vista.dibuja({.kind = Efecto::IconosArranque});
+  EXPECT_EQ(tnt->sheetFrame(), 10) << "from full";
+  ui.advance(600);
+  EXPECT_LT(tnt->sheetFrame(), 10);
+  EXPECT_GT(tnt->sheetFrame(), 1);
+  ui.advance(800);
+  EXPECT_EQ(tnt->sheetFrame(), 1) << "it rests on 10 %";
+  EXPECT_FALSE(tnt->isPlaying());
+
+  vista.dibuja({.kind = Efecto::TaladroBaja, .ms = 6000});
   EXPECT_EQ(vistos("ratontaladro"), 1);
   EXPECT_EQ(vistos("sacude"), 2);
+  // The prompt blinks every 300 ms: the first, both, neither.
+  auto mostrados = [&] {
+    int n = 0;
+    for (const auto& o : ui.display().findAll([](const engine::DisplayObject& x) { return x.name == "sacude" && !x.removed(); }))
+      n += o->isVisible;
+    return n;
+  };
+  std::vector<int> vistosPorPaso;
+  for (int i = 0; i < 3; ++i) {
+    ui.advance(300);
+    vistosPorPaso.push_back(mostrados());
+  }
+  EXPECT_EQ(vistosPorPaso, (std::vector<int>{1, 2, 0}));
+  auto rata = std::dynamic_pointer_cast<engine::Sprite>(ui.findByName("ratontaladro"));
+  ASSERT_TRUE(rata);
+  const int antes = rata->sheetFrame();
+  ui.advance(200);
+  EXPECT_NE(rata->sheetFrame(), antes) << "the drill rat strikes";
   vista.dibuja({.kind = Efecto::RatonTaladroX, .x = 100});
   vista.dibuja({.kind = Efecto::TaladroSube});
   EXPECT_EQ(vistos("sacude"), 0);

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "poderes_fixture.hpp"
+#include "variants/tutorial.hpp"
 #include "play/model/poderes/tablas.hpp"
 #include "play/model/partida.hpp"
 
@@ -199,6 +200,40 @@ TEST(Regalos, ArmingFiresTheFirstOfFreezeAutoPlayAndDrill) {
     if (k.automatico) {
       EXPECT_EQ(b.esp->automatico().jugadas() + b.esp->automatico().hechas(), 18) << k.nombre;
     }
+  }
+}
+
+// Without the power-up rules (the tutorial) the gifts only show: the first icon gift
+// gets its full icon and arrow; a freeze, auto-play or drill gift starts nothing; every
+// gift stays pending.
+TEST(Regalos, WithoutThePowerUpRulesAGiftOnlyShowsAndStaysPending) {
+  struct Caso {
+    const char* nombre;
+    int kind;
+    int flecha;  // the icon that gets the arrow, 0 none
+  } casos[] = {{"rockets", 3, especiales::COHETE}, {"freeze", 4, 0}, {"auto-play", 5, 0}, {"drill", 8, 0}};
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    ConfigEspeciales cfg = configQuieta();
+    cfg.regalo[std::size_t(k.kind)] = 5;
+    AjustesNivel a = Banco::con({{8, 2}});
+    a.reglas = variants::reglasTutorial();
+    Banco b(a, cfg);
+    b.juega();
+    b.esp->arrancaRonda();
+    b.avanza(1999);
+    EXPECT_TRUE(b.de(Efecto::Flecha).empty());
+    b.avanza(501);
+    const auto flechas = b.de(Efecto::Flecha);
+    ASSERT_EQ(flechas.size(), k.flecha ? 1u : 0u);
+    if (k.flecha) {
+      EXPECT_EQ(flechas[0].a, k.flecha);
+    }
+    EXPECT_EQ(b.estado().tiempoestafrizado, 0);
+    EXPECT_FALSE(b.estado().AUTOMATICO);
+    EXPECT_FALSE(b.esp->taladrando());
+    EXPECT_EQ(b.esp->config().regalo[std::size_t(k.kind)], 5);
+    EXPECT_EQ(b.esp->lleno(k.kind), (k.kind == 8 ? 2 : 0) + 10) << "the gifted meter starts full";
   }
 }
 

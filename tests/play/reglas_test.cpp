@@ -130,6 +130,41 @@ TEST(ReglasRonda, NoHazardsNoPowerUpCoinsUnlimitedShufflesAndSilentIdleHints) {
   EXPECT_EQ(sorteos, 0);
 }
 
+// A level row with colour-changing coins: the tutorial makes none on its board, and its
+// new coins fall in that look and land plain; the vault's fall plain.
+TEST(ReglasRonda, ColourChangingCoinsOnlyFallInTheTutorial) {
+  struct Caso {
+    const char* caso;
+    ReglasRonda reglas;
+    bool cae;
+  } casos[] = {{"tutorial", tutorial(), true}, {"vault", boveda(), false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.caso);
+    AjustesNivel a = con(c.reglas);
+    a.fila.dificultad[2] = 5;
+    Mesa m(a, 7);
+    for (int col = 1; col <= 7; ++col)
+      for (int r = 1; r <= 7; ++r) EXPECT_NE(m->tablero().at(col, r).look, Look::Cambiante);
+    m.pinta({".......", ".......", ".......", ".......", ".......", ".......", "......."});
+    m->estado().tablerodetenido = false;
+    const std::size_t antes = m->eventos().size();
+    m->recogeMoneda(4, 4);
+    m.asienta();
+    int cambiantes = 0, nuevas = 0;
+    for (std::size_t i = antes; i < m->eventos().size(); ++i) {
+      const Event& e = m->eventos()[i];
+      if (e.kind == EventKind::CoinSpawned) {
+        ++nuevas;
+        cambiantes += e.b == int(Look::Cambiante);
+      }
+    }
+    EXPECT_GT(nuevas, 0);
+    EXPECT_EQ(cambiantes, c.cae ? nuevas : 0);
+    for (int col = 1; col <= 7; ++col)
+      for (int r = 1; r <= 7; ++r) EXPECT_NE(m->tablero().at(col, r).look, Look::Cambiante) << "landed plain";
+  }
+}
+
 TEST(ReglasRonda, IdleHintsOnlyWhereTheRulesHaveThem) {
   for (bool pistas : {true, false}) {
     SCOPED_TRACE(pistas);

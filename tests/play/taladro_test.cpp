@@ -3,6 +3,7 @@
 
 #include "poderes_fixture.hpp"
 #include "play/model/poderes/tablas.hpp"
+#include "variants/tutorial.hpp"
 
 namespace tovik::play {
 namespace {
@@ -158,6 +159,45 @@ TEST(Taladro, DoubleLinesAndStreaksPushTheBarEvenWhenTheDrillIsLocked) {
   EXPECT_EQ(b.esp->taladro().barra(), 6 + 2.5);
   b.esp->taladro().creceBarra();  // locked: coins do not push it
   EXPECT_EQ(b.esp->taladro().barra(), 8.5);
+}
+
+// The tutorial's bar: set 8.5 s in, pushed only by double lines and shown streaks (not
+// by coins), drained 2 px a second while the board is live and never below 0, and it
+// starts nothing at any width; a level without power-ups leaves it unpushed.
+TEST(Taladro, TheTutorialsBarGrowsByBonusesAndDrainsTwoASecond) {
+  AjustesNivel a = Banco::con({{8, 2}});
+  a.reglas = variants::reglasTutorial();
+  Banco b(a);
+  b.juega();
+  b.avanza(8500);
+  const double x0 = b.esp->taladro().barra();  // 10 x unlock[8], set 8.5 s in; a tick may have come since
+  EXPECT_TRUE(x0 == 20 || x0 == 18) << x0;
+  b.ronda().comboX2(6);
+  EXPECT_EQ(b.esp->taladro().barra(), x0 + 6);
+  b.avanza(1000);  // one drain tick
+  EXPECT_EQ(b.esp->taladro().barra(), x0 + 6 - 2);
+  b.ronda().combosFunction(1);
+  b.estado().monedasronda += 9;  // ten cleared: the tutorial's streak of nine
+  b.avanza(2000);                // the streak, two ticks
+  EXPECT_EQ(b.esp->taladro().barra(), x0 + 6 - 2 + 9 * 0.25 - 4);
+  b.estado().tablerodetenido = true;  // the pause panel
+  b.avanza(3000);
+  EXPECT_EQ(b.esp->taladro().barra(), x0 + 2.25);
+  b.estado().tablerodetenido = false;
+  b.avanza(20000);
+  EXPECT_EQ(b.esp->taladro().barra(), 0) << "never below 0";
+  b.esp->taladro().suma(400);
+  b.avanza(1000);
+  EXPECT_FALSE(b.esp->taladrando()) << "a full bar starts no drill";
+  const double antes = b.esp->taladro().barra();
+  b.ronda().recogeMoneda(3, 3);
+  EXPECT_EQ(b.esp->taladro().barra(), antes) << "a cleared coin does not push it";
+
+  a.noep = 1;  // the level row forbids power-ups
+  Banco sin(a);
+  sin.juega();
+  sin.ronda().comboX2(6);
+  EXPECT_EQ(sin.esp->taladro().barra(), 0);
 }
 
 TEST(Taladro, AGiftStartsTheDrillAtTheFirstClearedCoin) {

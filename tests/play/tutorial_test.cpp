@@ -184,6 +184,76 @@ TEST_F(TutorialTest, TheRecordFileIsByteIdenticalAfterATutorial) {
   EXPECT_EQ(lee(), antes);
 }
 
+// The drill bar shows with the drill unlocked, whatever the level row, and only then.
+TEST_F(TutorialTest, TheDrillBarShowsWhenTheDrillIsUnlocked) {
+  struct Caso {
+    int unlock8, sinPoderes;
+    bool visible;
+  } casos[] = {{0, 0, false}, {2, 0, true}, {2, 1, true}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.unlock8) + " " + std::to_string(c.sinPoderes));
+    game.unlock[7] = c.unlock8;
+    game.dificultad.valores[0] = c.sinPoderes;
+    abre();
+    EXPECT_EQ(ui.findByName("barrataladro")->isVisible, c.visible);
+    EXPECT_EQ(TestApp::read(*ui.findByName("TNT")).shown, c.sinPoderes == 0);
+    master.QUITAESCENA("jugartutorial");
+    master.NUEVAESCENA("menu");
+    ui.frames(3);
+  }
+}
+
+// A gift the level card left for the next round shows its icon's arrow 2 s into the
+// level start; the tutorial uses up none of them. With can 3 the "+10" comes 2 s in.
+TEST_F(TutorialTest, GiftsShowAndStayPendingAndThePlusTenComesASecondLater) {
+  game.REGALO[2] = 5;  // rockets
+  game.REGALO[3] = 5;  // a freeze
+  game.lata = 4;
+  const auto regalos = game.REGALO;
+  abre();               // the level start comes 2100 ms after the build (1400 + 700)
+  ui.advance(600 + 1900);
+  EXPECT_FALSE(ui.findByName("flecharegalo"));
+  auto diez = ui.findByName("masdiez");
+  ASSERT_TRUE(diez);
+  EXPECT_EQ(diez->alpha, 0) << "the play scene's shows 1 s in";
+  ui.advance(300);
+  ASSERT_TRUE(ui.findByName("flecharegalo"));
+  EXPECT_GT(diez->alpha, 0);
+  EXPECT_EQ(ui.findByName("flecharegalo")->x, ui.findByName("COHETE")->x);
+  ui.advance(8000);
+  EXPECT_EQ(TestApp::read(*ui.findByName("reloj")).shown, false);
+  toca("btnpl");
+  toca("pausa");
+  ui.advance(600);
+  toca("menu");
+  toca("si");
+  ui.frames(3);
+  EXPECT_EQ(master.actual, "menu");
+  EXPECT_EQ(game.REGALO, regalos);
+}
+
+TEST_F(TutorialTest, ScreensInBothLanguages) {
+  for (int idioma : {1, 2}) {
+    game.idioma = idioma;
+    game.unlock[7] = 3;  // the drill bar
+    game.REGALO[1] = 5;  // a bomb gift
+    game.lata = 4;
+    const std::string n = std::to_string(idioma);
+    abre();
+    toca("btnpl");          // step 2: the guide steps aside
+    ui.advance(600 + 2500);  // the gift's arrow, the "+10"
+    ui.screenshot(std::filesystem::temp_directory_path() / ("tutorial-regalo-" + n + ".png"));
+    ui.advance(8000);  // the drill bar set and draining
+    ui.screenshot(std::filesystem::temp_directory_path() / ("tutorial-barra-" + n + ".png"));
+    toca("pausa");
+    ui.advance(600);
+    ui.screenshot(std::filesystem::temp_directory_path() / ("tutorial-pausa-" + n + ".png"));
+    master.QUITAESCENA("jugartutorial");
+    master.NUEVAESCENA("menu");
+    ui.frames(3);
+  }
+}
+
 TEST_F(TutorialTest, RestartOpensAFreshTutorialOrTheVendingMachineWhenStarving) {
   for (int sustento : {5, 0}) {
     SCOPED_TRACE(sustento);

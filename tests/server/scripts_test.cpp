@@ -3,9 +3,12 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <vector>
 
 #include "server/consultas.hpp"
 #include "server/proceso_servidor.hpp"
@@ -340,6 +343,25 @@ TEST_F(ServidorScripts, NineHundredFriendIdsInOneQueryAndTheFriendsRanking) {
   EXPECT_EQ(pedir(api::kNivelesInsertar, {{"idfacebook", "0"}}).estado, 400);
 }
 
+// Scores are whole numbers and travel as such: past 2^53 a double would round them.
+TEST_F(ServidorScripts, LevelScoresPastTwoToThe53KeepEveryDigit) {
+  ASSERT_EQ(pedir(api::kInscribirAmigos, {{"jugador", "310000000000001"}, {"amigos", "310000000000002,"}}).estado, 200);
+  for (const char* valor : {"9007199254740993", "9007199254740995"}) {
+    auto i = pedir(api::kNivelesInsertar,
+                   {{"idfacebook", "310000000000002"}, {"nombre", "Grande"}, {"nivel", "3"}, {"valor", valor}});
+    ASSERT_EQ(i.cuerpo["result"], "true") << i.cuerpo;
+  }
+  auto insertar = [&](const char* nivel, const char* valor) {
+    pedir(api::kNivelesInsertar, {{"idfacebook", "310000000000002"}, {"nombre", "Grande"}, {"nivel", nivel}, {"valor", valor}});
+    return pedir(api::kNivelesRanking, {{"nivel", nivel}, {"idfacebook", "310000000000001"}}).cuerpo;
+  };
+  auto ranking = pedir(api::kNivelesRanking, {{"nivel", "3"}, {"idfacebook", "310000000000001"}}).cuerpo;
+  ASSERT_EQ(ranking.size(), 1u) << ranking;
+  EXPECT_EQ(ranking[0]["score"].dump(), "9007199254740995");
+  EXPECT_EQ(insertar("4", "2.5")[0]["score"], 2.5);
+  EXPECT_EQ(insertar("5", "1e+15")[0]["score"].dump(), "1000000000000000");
+}
+
 TEST_F(ServidorScripts, LinkingAFacebookIdTakesItFromAnyOtherAccount) {
   crearCuenta("vinculo001");
   crearCuenta("vinculo002");
@@ -382,6 +404,70 @@ TEST_F(ServidorScripts, UrlsUpTo64KbAreServedAndLongerOnesGet414) {
   EXPECT_EQ(nlohmann::json::parse(r->body, nullptr, false).value("error", ""), "uri too long");
   // The server goes on serving.
   EXPECT_EQ(servidor_->cliente()->Get("/tovik/fecha.php")->status, 200);
+}
+
+// The same scripts on a server that waits only a moment for a database another
+// connection holds (a backup, the sqlite3 shell).
+class ServidorOcupado : public ServidorScripts {
+ protected:
+  static void SetUpTestSuite() { servidor_ = new pruebas::ProcesoServidor({"--busy-ms", "200"}); }
+};
+
+TEST_F(ServidorOcupado, AnUploadWhileAnotherConnectionHoldsTheDatabaseGets503AndTheServerGoesOn) {
+  crearCuenta("ocupado001");
+  SQLite::Database otra((servidor_->datos() / "tovik.sqlite").string(), SQLite::OPEN_READWRITE);
+  otra.exec("BEGIN IMMEDIATE");
+  otra.exec("UPDATE cuentas SET email = email");
+  const std::string subida = objetivo(api::kActualizar, {{"jugador", "ocupado001"}, {"nivel", "31"}});
+  for (int vez = 0; vez < 2; ++vez) {
+    SCOPED_TRACE(vez);
+    auto r = cliente_->Post(subida.c_str());
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 503);
+    EXPECT_EQ(r->get_header_value("Retry-After"), "1");
+    EXPECT_EQ(nlohmann::json::parse(r->body, nullptr, false).value("error", ""), "busy");
+    // Reads go on beside the held lock.
+    EXPECT_EQ(descargar("ocupado001")["nivel"], 12);
+  }
+  // Writes of every kind: a new account, friends in a transaction of their own.
+  const std::string alta = objetivo(api::kInscribir, {{"jugador", "ocupado002"}});
+  const std::string amigos = objetivo(api::kInscribirAmigos, {{"jugador", "320000000000001"}, {"amigos", "320000000000002,"}});
+  for (const std::string* destino : {&alta, &amigos}) {
+    auto r = *destino == alta ? cliente_->Post(destino->c_str()) : cliente_->Get(destino->c_str());
+    ASSERT_TRUE(r) << *destino;
+    EXPECT_EQ(r->status, 503) << *destino;
+    EXPECT_EQ(r->get_header_value("Retry-After"), "1");
+  }
+  otra.exec("ROLLBACK");
+  auto r = pedirObjetivo(api::kActualizar, subida);
+  EXPECT_EQ(r.estado, 200);
+  EXPECT_EQ(r.cuerpo["result"], "true");
+  EXPECT_EQ(descargar("ocupado001")["nivel"], 31);
+  EXPECT_EQ(pedirObjetivo(api::kInscribir, alta).estado, 200);
+  EXPECT_EQ(pedirObjetivo(api::kInscribirAmigos, amigos).cuerpo["amigos"], 1);
+}
+
+// A server with two threads and more keep-alive connections than that: a connection
+// waiting between requests holds no thread, so every one is answered in turn.
+class ServidorPocosHilos : public ServidorScripts {
+ protected:
+  static void SetUpTestSuite() { servidor_ = new pruebas::ProcesoServidor({"--threads", "2"}); }
+};
+
+TEST_F(ServidorPocosHilos, IdleKeepAliveConnectionsHoldNoThread) {
+  std::vector<std::unique_ptr<httplib::Client>> clientes;
+  for (int i = 0; i < 8; ++i) {
+    clientes.push_back(servidor_->cliente());
+    // Far below the 5 s an idle connection may stay open.
+    clientes.back()->set_read_timeout(std::chrono::seconds(2));
+  }
+  for (int vuelta = 0; vuelta < 3; ++vuelta) {
+    for (std::size_t i = 0; i < clientes.size(); ++i) {
+      auto r = clientes[i]->Get("/tovik/fecha.php");
+      ASSERT_TRUE(r) << "connection " << i << ", round " << vuelta;
+      EXPECT_EQ(r->status, 200);
+    }
+  }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The development stand-ins for Facebook and Twitter, walked through the flows the game runs.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "server/proceso_servidor.hpp"
@@ -168,6 +170,38 @@ TEST_F(ServidorStandins, TwitterSignInAndTheCallsInUse) {
   auto sinFicha = cliente_->Get("/twitter/1.1/users/show.json?screen_name=ana_tovik", cabecera(""));
   EXPECT_EQ(sinFicha->status, 401);
   EXPECT_EQ(cliente_->Post("/twitter/oauth/access_token", conFicha, "", "text/plain")->status, 401);
+}
+
+// Pictures are drawn and kept for the seeded users only: made-up ids share one face, so
+// asking for many cannot fill the disk. What the server keeps is its user's alone.
+TEST_F(ServidorStandins, PicturesOfUnknownIdsStoreNothingNewAndKeysArePrivate) {
+  namespace fs = std::filesystem;
+  auto cuantos = [&] {
+    std::error_code e;
+    auto it = fs::directory_iterator(servidor_->datos() / "retratos", e);
+    return e ? 0 : int(std::distance(it, fs::directory_iterator()));
+  };
+  for (const char* ruta : {"/facebook/v2.0/710000000000002/picture?type=normal", "/twitter/pictures/720000000000002.png"}) {
+    auto r = cliente_->Get(ruta);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 200) << ruta;
+  }
+  const int sembrados = cuantos();
+  for (int i = 0; i < 20; ++i) {
+    const std::string id = std::to_string(900000000000000LL + i);
+    for (const std::string& ruta : {"/facebook/v2.0/" + id + "/picture", "/twitter/pictures/" + id + ".png"}) {
+      auto r = cliente_->Get(ruta.c_str());
+      ASSERT_TRUE(r);
+      EXPECT_EQ(r->status, 200) << ruta;
+      EXPECT_EQ(r->get_header_value("Content-Type"), "image/png") << ruta;
+    }
+  }
+  EXPECT_LE(cuantos(), sembrados + 2) << "one shared face per network";
+
+  for (const char* archivo : {"tovik.sqlite", "standin-facebook.key", "standin-twitter.key"}) {
+    auto permisos = fs::status(servidor_->datos() / archivo).permissions();
+    EXPECT_EQ(permisos & (fs::perms::group_all | fs::perms::others_all), fs::perms::none) << archivo;
+  }
 }
 
 }  // namespace

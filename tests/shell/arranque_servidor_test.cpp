@@ -5,7 +5,13 @@
 #include <chrono>
 #include <thread>
 
+#include <algorithm>
+#include <fstream>
+
 #include "app_shell_fixture.hpp"
+#include "shell/data/tablas.hpp"
+#include "shell/servicios/descargas_iniciales.hpp"
+#include "support/process_state.hpp"
 #include "shell/data/api.hpp"
 #include "shell/startup/shell.hpp"
 #include "shell/sync/registro_servidor.hpp"
@@ -184,6 +190,78 @@ TEST_F(ArranqueTest, OfflineUploadSavesTheRecordAndSaysSoWhileTheDownloadAsksNot
   auto saved = shell.tables().loadTable("game.json");
   ASSERT_TRUE(saved) << "an offline round must not live only in memory";
   EXPECT_EQ((*saved)["coins"], 77);
+}
+
+// The data folder is a file: nothing can be written, every image download fails. The
+// splash says so in the player's language within seconds and the requests stop.
+TEST_F(ArranqueTest, AnUnwritableDataFolderIsToldOnTheSplashAndTheImagesStopBeingAsked) {
+  struct Case {
+    const char* idioma;
+    const char* linea1;
+  };
+  const Case cases[] = {{"es", "No se puede escribir en la carpeta del juego..."},
+                        {"en", "The game's data folder cannot be written..."}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.idioma);
+    TraceCapture trace(true);
+    auto o = options();
+    o.dataDir = ui.documentsDir() / (std::string("archivo-") + c.idioma);
+    std::ofstream(*o.dataDir) << "a file where the folder should be";
+    o.language = c.idioma;
+    shell::Shell shell(ui.app(), std::move(o));
+    const double inicio = ui.app().nowMs();
+    shell.arrancar();
+    ASSERT_TRUE(runUntil(shell, [&] {
+      auto t = ui.findByName("download text 1");
+      return t && std::static_pointer_cast<engine::Text>(t)->text() == c.linea1;
+    }));
+    EXPECT_LE(ui.app().nowMs() - inicio, 10000);
+    auto pedidas = [&] {
+      return std::count_if(trace.lines().begin(), trace.lines().end(),
+                           [](const std::string& l) { return l.find("tovik/imagenes/") != std::string::npos; });
+    };
+    const auto hastaAhora = pedidas();
+    EXPECT_LE(hastaAhora, 11 * shell::servicios::kIntentosImagen);
+    // Twenty seconds on: not one more request, the message still up, no story.
+    const double fin = ui.app().nowMs() + 20000;
+    ASSERT_TRUE(runUntil(shell, [&] { return ui.app().nowMs() >= fin; }));
+    EXPECT_EQ(pedidas(), hastaAhora);
+    EXPECT_TRUE(ui.findByName("download text 2"));
+    EXPECT_TRUE(log.built.empty());
+    ui.display().stage().removeAll();
+  }
+}
+
+// Both the saved record and its backup are damaged: both are kept aside, and the player
+// is told (with the folder that holds them) as the story opens, before the fresh game.
+TEST_F(ArranqueTest, ADamagedRecordAndBackupAreKeptAsideAndTheFreshGameIsAnnounced) {
+  auto o = options();
+  const std::string guardado = *tablas::storedName("game.json", {});
+  {
+    engine::Files files(engine::FolderPaths::inside(*o.dataDir, TOVIK_ASSET_DIR));
+    files.createFolders();
+    ASSERT_TRUE(files.write(guardado, "not a scrambled table"));
+    ASSERT_TRUE(files.write(shell::TableFiles::backupName(guardado), "{ cut off"));
+    for (auto name : shell::kImagenesHD) files.write(std::string(name), "png");
+  }
+  shell::Shell shell(ui.app(), std::move(o));
+  shell.arrancar();
+  ASSERT_EQ(shell.recordLoad().origin, shell::RecordOrigin::FreshAfterBadFile);
+  ASSERT_EQ(shell.recordLoad().keptAside.size(), 2u);
+  for (const auto& aparte : shell.recordLoad().keptAside) EXPECT_TRUE(shell.files().exists(aparte)) << aparte;
+  // Nothing shows over the splash; the notice comes with the story.
+  EXPECT_FALSE(shell.master().dialogoabierto);
+  ASSERT_TRUE(runUntil(shell, [&] { return shell.master().actual == "historia"; }));
+  EXPECT_TRUE(shell.master().dialogoabierto);
+  auto titulo = std::static_pointer_cast<engine::Text>(ui.findByName("dialog title"));
+  auto texto = std::static_pointer_cast<engine::Text>(ui.findByName("dialog text"));
+  ASSERT_TRUE(titulo && texto);
+  EXPECT_EQ(titulo->text(), "Partida da\xC3\xB1" "ada");
+  EXPECT_NE(texto->text().find(shell.files().pathFor(guardado)->parent_path().string()), std::string::npos);
+  // A second save does not push the damaged backup out: it is aside already.
+  ASSERT_TRUE(shell.tables().saveGame(shell.game()));
+  ASSERT_TRUE(shell.tables().saveGame(shell.game()));
+  for (const auto& aparte : shell.recordLoad().keptAside) EXPECT_TRUE(shell.files().exists(aparte)) << aparte;
 }
 
 #else

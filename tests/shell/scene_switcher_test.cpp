@@ -3,7 +3,10 @@
 // timers and handlers end with it.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app_shell_fixture.hpp"
+#include "engine/log.hpp"
 
 namespace tovik::testing {
 namespace {
@@ -232,6 +235,56 @@ TEST_F(SceneSwitcherTest, UnknownSceneChangesNothing) {
   ui.frames(1);
   EXPECT_EQ(master.actual, "menu");
   EXPECT_EQ(log.built.size(), 1u);
+}
+
+// A way out to a screen that does not exist yet (the guest prompt's answers) must not
+// leave the player on a black screen: the switch is refused before anything is left.
+TEST_F(SceneSwitcherTest, SwitchToAnUnknownSceneLeavesTheCurrentOneAsItWas) {
+  struct Salida : shell::Scene {
+    using Scene::Scene;
+    void build(const shell::SceneParams&) override {
+      auto& d = display();
+      d.newRect(group(), 160, 240, 320, 480)->name = "area of salida";
+    }
+    bool salir(const std::string& a) { return leaveTo(a); }
+  };
+  std::vector<std::string> errors;
+  log::setSink([&](std::string_view level, std::string_view line) {
+    if (level == "error") errors.emplace_back(line);
+  });
+  registry.add("salida", [](shell::AppContext& c) { return std::make_unique<Salida>(c); });
+  open("salida");
+  auto* salida = dynamic_cast<Salida*>(master.requerido);
+  ASSERT_TRUE(salida);
+  auto area = ui.findByName("area of salida");
+  ASSERT_TRUE(area);
+  struct Caso {
+    const char* via;
+    std::function<bool()> cambiar;
+  };
+  const Caso casos[] = {
+      {"leaveTo", [&] { return salida->salir("registrarse"); }},
+      {"cambiaEscena", [this] { return master.cambiaEscena("salida", "fade", "usuarioexistente"); }},
+      {"cambiaEscena with delay", [this] { return master.cambiaEscena("salida", "delay", "registrarse"); }},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.via);
+    errors.clear();
+    EXPECT_FALSE(c.cambiar());
+    ui.advance(600);
+    EXPECT_EQ(master.actual, "salida");
+    EXPECT_EQ(master.requerido, salida);
+    EXPECT_FALSE(salida->left());
+    EXPECT_TRUE(TestApp::read(*area).shown);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("no scene is called"), std::string::npos) << errors[0];
+  }
+  // A known target still switches.
+  EXPECT_TRUE(salida->salir("menu"));
+  ui.frames(1);
+  EXPECT_EQ(master.actual, "menu");
+  EXPECT_FALSE(TestApp::read(*area).shown);
+  log::setSink(nullptr);
 }
 
 }  // namespace

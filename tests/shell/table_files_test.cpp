@@ -1,9 +1,19 @@
 // The record's files: round trip with the secrets kept apart, the backup, torn and
-// damaged saves, the move of an older file's secrets, and failed writes.
+// damaged saves, the move of an older file's secrets, failed writes, and a process
+// killed while it saves.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <thread>
 
 #include "engine/log.hpp"
 #include "engine/portable/json.hpp"
@@ -199,6 +209,92 @@ TEST_F(TableFilesTest, TablesUseTheirStoredNamesAndEachSaveIsTraced) {
   EXPECT_FALSE(tables.saveTable(amigos, "amigostw.json", "../x"));
   EXPECT_FALSE(tables.loadTable("nothere.json"));
   EXPECT_EQ(trace.lines(), (std::vector<std::string>{"save amigostw.json"}));
+}
+
+TEST_F(TableFilesTest, EveryTableFallsBackToItsBackup) {
+  const fs::path file = paths.documents / "amigostwinvitado.json";
+  const nlohmann::json v1 = {{"ids", {"1"}}}, v2 = {{"ids", {"1", "2"}}};
+  ASSERT_TRUE(tables.saveTable(v1, "amigostw.json", "invitado"));
+  ASSERT_TRUE(tables.saveTable(v2, "amigostw.json", "invitado"));
+  EXPECT_EQ(tables.loadTable("amigostw.json", "invitado"), v2);
+  writeFile(file, "garbage\x01");
+  EXPECT_EQ(tables.loadTable("amigostw.json", "invitado"), v1);
+  fs::remove(file);
+  EXPECT_EQ(tables.loadTable("amigostw.json", "invitado"), v1);
+  fs::remove(paths.documents / "amigostwinvitado.json.bak");
+  EXPECT_FALSE(tables.loadTable("amigostw.json", "invitado"));
+}
+
+// A full disk while the new file is written: the file it was to replace is still there.
+TEST_F(TableFilesTest, AWriteThatFailsLeavesTheFileItWasToReplace) {
+  const nlohmann::json v1 = {{"ids", {"1"}}}, v2 = {{"ids", {"1", "2"}}};
+  ASSERT_TRUE(tables.saveTable(v1, "amigostw.json", "invitado"));
+  ASSERT_TRUE(tables.saveTable(v2, "amigostw.json", "invitado"));
+  nlohmann::json grande = {{"ids", nlohmann::json::array()}};
+  for (int i = 0; i < 2000; ++i) grande["ids"].push_back(std::to_string(100000000 + i));
+
+  rlimit antes{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &antes), 0);
+  auto senal = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limite = antes;
+  limite.rlim_cur = 4096;  // files stop growing here, as on a full disk
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+  bool guardado = tables.saveTable(grande, "amigostw.json", "invitado");
+  setrlimit(RLIMIT_FSIZE, &antes);
+  std::signal(SIGXFSZ, senal);
+
+  EXPECT_FALSE(guardado);
+  EXPECT_EQ((*plain(paths.documents / "amigostwinvitado.json"))["ids"].size(), 2u);
+  EXPECT_EQ(tables.loadTable("amigostw.json", "invitado"), v2);
+}
+
+// A child saving the record over and over is killed at random moments; after each kill
+// the record loads (from its file or the backup) and is never older than the last save
+// the child was told had succeeded.
+TEST_F(TableFilesTest, KilledWhileSavingTheRecordNeverLosesAnAcknowledgedSave) {
+  constexpr int kMuertes = 1000;
+  std::mt19937 azar(16);
+  std::uniform_int_distribution<int> espera(0, 1500);  // microseconds before the kill
+  Game g = sample();
+  ASSERT_TRUE(tables.saveGame(g));
+  std::int64_t confirmado = g.totalfortuna;
+  int desdeCopia = 0;
+  for (int muerte = 0; muerte < kMuertes; ++muerte) {
+    int tubo[2];
+    ASSERT_EQ(pipe(tubo), 0);
+    const std::int64_t base = confirmado + 1;
+    pid_t hijo = fork();
+    ASSERT_GE(hijo, 0);
+    if (hijo == 0) {
+      close(tubo[0]);
+      Game mio = g;
+      for (std::int64_t n = base; n < base + 1000000; ++n) {
+        mio.totalfortuna = n;
+        if (!tables.saveGame(mio)) _exit(3);
+        // Told only once the save returned true.
+        if (write(tubo[1], &n, sizeof n) != sizeof n) _exit(4);
+      }
+      _exit(0);
+    }
+    close(tubo[1]);
+    std::this_thread::sleep_for(std::chrono::microseconds(espera(azar)));
+    kill(hijo, SIGKILL);
+    int estado = 0;
+    ASSERT_EQ(waitpid(hijo, &estado, 0), hijo);
+    ASSERT_TRUE(WIFSIGNALED(estado)) << "the child stopped by itself: " << estado;
+    std::int64_t n;
+    while (read(tubo[0], &n, sizeof n) == sizeof n) confirmado = n;
+    close(tubo[0]);
+
+    auto cargado = tables.loadGame(1800000000, "es");
+    ASSERT_TRUE(cargado.origin == shell::RecordOrigin::Loaded || cargado.origin == shell::RecordOrigin::FromBackup)
+        << "kill " << muerte;
+    ASSERT_GE(cargado.game.totalfortuna, confirmado) << "kill " << muerte;
+    desdeCopia += cargado.origin == shell::RecordOrigin::FromBackup;
+    confirmado = cargado.game.totalfortuna;
+  }
+  // The main file is whole at every moment, so no load needed the backup.
+  EXPECT_EQ(desdeCopia, 0);
 }
 
 }  // namespace

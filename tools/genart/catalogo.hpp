@@ -22,6 +22,7 @@ std::vector<Pieza> marcos();
 std::vector<Pieza> monedas();
 std::vector<Pieza> interfaz();
 std::vector<Pieza> tienda();
+std::vector<Pieza> juego();  // the play scene's power-ups and effects
 std::vector<Pieza> fondos();
 
 }  // namespace tovik::genart

@@ -121,7 +121,7 @@ void globo(Lienzo& l) {
 
 std::vector<Pieza> fondos() {
   std::vector<Pieza> v;
-  for (int n = 1; n <= 15; ++n)
+  for (int n = 1; n <= 17; ++n)
     v.push_back(cuadroEscena("historia/Tovik Story " + std::to_string(n) + ".png", 250, 375, 1.5, n,
                              "Tovik " + std::to_string(n), true));
   for (int n = 12; n <= 15; ++n)

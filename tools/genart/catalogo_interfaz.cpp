@@ -16,6 +16,8 @@ namespace {
 // Light boxes carry dark text, dark boxes (kNoche) the white text some scenes write.
 const Color kNaranja = rgb(240, 140, 40), kPapel = rgb(250, 240, 215), kCarton = rgb(200, 160, 110),
             kNoche = rgb(70, 50, 40);
+// Dark enough under white text (over 4.5:1).
+const Color kTituloDialogo = rgb(150, 70, 20), kBotonDialogo = rgb(185, 80, 20);
 
 // The player's cans by number: each its own colour.
 Color colorLata(int n) {
@@ -84,10 +86,26 @@ void pataConLata(Lienzo& l, double x0, double giro, Color c) {
 
 std::vector<Pieza> interfaz() {
   std::vector<Pieza> v = {
-      {"cuadropregunta.png", 334, 302.5, 2, [](Lienzo& l) { cuadro(l, kPapel, kMarron, 56, kNaranja); }},
+      // Drawn 334 wide on a 320 screen: the sides are see-through so the frame stays on the screen;
+      // the white title (y 70..104 of the screen, 21..55 here) sits on a dark band, the text below on paper.
+      {"cuadropregunta.png", 334, 302.5, 2,
+       [](Lienzo& l) { cuadro(l, kPapel, kMarron, 38, kTituloDialogo, 7, 18); }},
       {"cuadroconfirmacion.png", 260, 150, 2, [](Lienzo& l) { cuadro(l, kNoche, kMarron, 36, kNaranja); }},
       {"cuadroGO.png", 190, 440, 2, [](Lienzo& l) { cuadro(l, kNoche, kMarron, 60, kRojo); }},
-      {"cuadroregalo.png", 330, 480, 1.5, [](Lienzo& l) { cuadro(l, kPapel, kMarron, 70, kVerde); }},
+      // a deep green header: the titles on it are orange or white
+      {"cuadroregalo.png", 330, 480, 1.5, [](Lienzo& l) { cuadro(l, kPapel, kMarron, 70, rgb(30, 85, 40)); }},
+      {"papitasfritasbanner.png", 300, 70, 2, [](Lienzo& l) {  // a ribbon with a cone of fries; screens tint it
+         l.poligono({{0, 22}, {40, 22}, {40, 62}, {0, 62}, {14, 42}}, rgb(150, 150, 150));
+         l.poligono({{300, 22}, {260, 22}, {260, 62}, {300, 62}, {286, 42}}, rgb(150, 150, 150));
+         l.rect(24, 16, 252, 40, 6, vertical(rgb(250, 250, 250), rgb(200, 200, 200), 16, 56));
+         l.rect(30, 20, 240, 7, 3, Color{1, 1, 1, 0.35f});
+         for (int k = 0; k < 7; ++k) {
+           const double x = 128 + k * 7;
+           l.rect(x, 2 + (k % 3) * 4, 5, 34, 2, kOro);
+         }
+         l.poligono({{120, 30}, {180, 30}, {172, 66}, {128, 66}}, kRojo);
+         l.rect(124, 34, 52, 5, 2, Color{1, 1, 1, 0.4f});
+       }},
       {"carillastatusrect.png", 170, 44, 2, [](Lienzo& l) { cuadro(l, rgb(80, 55, 40), rgb(200, 150, 90)); }},
       {"barraobjetivo.png", 302, 28, 2, [](Lienzo& l) {
          l.rect(1, 1, 300, 26, 13, rgb(60, 40, 25));
@@ -99,15 +117,28 @@ std::vector<Pieza> interfaz() {
          l.rect(20, 2, 325, 32, 4, vertical(aclara(kRojo, 0.2f), kRojo, 0, 34));
          l.rect(24, 5, 317, 6, 3, Color{1, 1, 1, 0.25f});
        }},
+      // The pause panel's controls end at x 188: the card stops at 194 and the rest is
+      // see-through, so the extra-help panel beside it shows on a 320 screen.
+      // Dark enough card for its white texts.
       {"pausacarton.png", 226, 479.5, 1.5, [](Lienzo& l) {
-         l.rect(0, 0, 226, 479.5, 10, kCarton);
-         l.rect(8, 8, 210, 463.5, 8, vertical(aclara(kCarton, 0.2f), kCarton, 0, 480));
-         for (double y = 20; y < 470; y += 14) l.linea(12, y, 214, y, 0.8, Color{0.5f, 0.35f, 0.2f, 0.15f});
-         l.marcoRect(0, 0, 226, 479.5, 10, 3, oscurece(kCarton, 0.4f));
+         const Color carton = oscurece(kCarton, 0.3f);
+         l.rect(0, 0, 194, 479.5, 10, carton);
+         l.rect(8, 8, 178, 463.5, 8, vertical(carton, oscurece(carton, 0.15f), 0, 480));
+         for (double y = 20; y < 470; y += 14) l.linea(12, y, 182, y, 0.8, Color{0.5f, 0.35f, 0.2f, 0.15f});
+         l.marcoRect(0, 0, 194, 479.5, 10, 3, oscurece(kCarton, 0.4f));
        }},
       {"pantalladerecha.png", 190, 480, 1.5, [](Lienzo& l) {
          l.rect(0, 0, 190, 480, 0, vertical(rgb(60, 45, 35), rgb(35, 25, 20), 0, 480));
          l.rect(0, 0, 6, 480, 0, rgb(150, 100, 55));
+         // a light plate under the dark title at y 60; the white texts below stay on the dark
+         l.rect(14, 44, 170, 32, 6, rgb(245, 225, 170));
+       }},
+      // Centred on the 320x480 screen: its y 690..745 is the screen's 430..485, where the
+      // splash writes its white download texts (y 450 and 464).
+      {"cuadroinicial.png", 1000, 1000, 0.5, [](Lienzo& l) {
+         l.fondo(radial(kBlanco, kCrema, 500, 500, 700));
+         l.rect(0, 690, 1000, 310, 0, vertical(rgb(90, 60, 40), rgb(60, 40, 28), 690, 745));
+         l.rect(0, 688, 1000, 3, 0, kOro);
        }},
       // The title menu: logo and its glow, the column and its four icons, the options
       // bar's help and credits, and the panels' backdrop.
@@ -160,7 +191,6 @@ std::vector<Pieza> interfaz() {
          l.circulo(33, 30, 7, kRojo);
          l.texto("?", 33, 30, 10, kBlanco);
        }},
-      {"cuadroinicial.png", 1000, 1000, 0.5, [](Lienzo& l) { l.fondo(radial(kBlanco, kCrema, 500, 500, 700)); }},
       {"kessa.png", 300, 247, 2, [](Lienzo& l) {
          l.circulo(150, 105, 80, radial(aclara(kNaranja, 0.3f), kNaranja, 120, 80, 110));
          l.texto("T", 150, 105, 100, kBlanco, oscurece(kNaranja, 0.5f));
@@ -176,11 +206,23 @@ std::vector<Pieza> interfaz() {
          l.circulo(24, 18, 9, rgb(110, 120, 140));
          l.elipse(24, 44, 17, 14, rgb(110, 120, 140));
        }},
-      btn("btndialogos.png", 133, 49, kNaranja, ""),
-      btn("btngenerico.png", 240, 60, kVerde, ""),
+      // The dialog's buttons stand 36 apart: the 49-high picture keeps its face within 32.
+      {"btndialogos.png", 133, 49, 2, [](Lienzo& l) { boton(l, kBotonDialogo, "", -1, 8.5); }},
+      // Deep enough under their white labels (3:1 and more).
+      // (white labels, and the vault's green one)
+      {"btngenerico.png", 240, 60, 2, [](Lienzo& l) { boton(l, rgb(25, 75, 35), "", -1, 0, 0.1f); }},
       btn("btngenerico2.png", 240, 60, kNaranja, ""),
       btn("botonidioma.png", 90, 30, rgb(70, 130, 200), ""),
-      btn("unlockstore9.png", 158, 61, rgb(250, 180, 40), ""),
+      btn("unlockstore9.png", 158, 61, rgb(185, 90, 10), ""),
+      btn("unlockstore99.png", 158, 61, rgb(70, 150, 220), ""),
+      {"btnpapitas3.png", 270, 48, 2, [](Lienzo& l) { cuadro(l, kCrema, rgb(200, 150, 90)); }},
+      {"btnregalo.png", 60, 60, 2, [](Lienzo& l) {  // a wrapped present
+         l.rect(8, 24, 44, 32, 4, kRojo);
+         l.rect(4, 16, 52, 12, 3, aclara(kRojo, 0.15f));
+         l.rect(26, 16, 8, 40, 0, kOro);
+         l.circulo(22, 12, 7, kOro);
+         l.circulo(38, 12, 7, kOro);
+       }},
       redondo("btnmenu.png", 90, rgb(200, 120, 50), "☰"),
       redondo("btnrestart.png", 90, rgb(70, 150, 220), "↻"),
       redondo("btnplay.png", 90, kVerde, "▶"),
@@ -301,9 +343,9 @@ std::vector<Pieza> interfaz() {
   for (int n = 1; n <= 6; ++n)
     v.push_back({"lata" + std::to_string(n) + ".png", 109, 177, 2,
                  [n](Lienzo& l) { lata(l, 54.5, 88.5, 90, 165, colorLata(n)); }});
-  for (int n = 1; n <= 6; ++n)
+  for (int n = 1; n <= 7; ++n)  // by `lata`, the can number + 1
     v.push_back({"mano2lata0" + std::to_string(n) + ".png", 120, 160, 2, [n](Lienzo& l) {
-                   lata(l, 60, 60, 60, 100, colorLata(n));
+                   lata(l, 60, 60, 60, 100, colorLata(n - 1));
                    pata(l, 70, 80, 22, 0);
                  }});
   // the vault's gold can in hand

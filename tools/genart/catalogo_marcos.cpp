@@ -104,10 +104,6 @@ std::vector<Pieza> marcos() {
       {"estrellafx.png", 10, 10, 4, [](Lienzo& l) { l.estrella(5, 5, 5, 1.8, 4, rgb(255, 250, 200)); }},
       {"centellaroja.png", 31, 7.5, 4,
        [](Lienzo& l) { l.elipse(15.5, 3.75, 15, 3.5, Color{1, 0.2f, 0.15f, 0.85f}); l.elipse(15.5, 3.75, 8, 1.5, rgb(255, 220, 200)); }},
-      {"monedasHD/sheet efecto5.png", 44, 42, 3, [](Lienzo& l) {
-         resplandor(l, rgb(255, 250, 210), 0);
-         l.estrella(22, 21, 20, 4, 4, Color{1, 1, 1, 0.9f});
-       }},
   };
   // rain: a falling drop and the puddles it leaves
   v.push_back({"lluvia1.png", 8, 16.5, 4, [](Lienzo& l) {

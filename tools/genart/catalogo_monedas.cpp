@@ -116,9 +116,11 @@ std::vector<Pieza> monedas() {
       {"coins.png", 30, 32, kHd, [](Lienzo& l) { moneda(l, kOro, kOroOscuro); }},
       {"dinero.png", 50, 30, kHd, billete},
       {"tbillseffect.png", 32, 32.5, kHd, billete},
+      // The tally lays two of these 90 apart (x 47..241 and 137..331 of a 320 screen): each
+      // is drawn 13..173 so that together they make one box 60..310, inside the screen.
       {"fondobilletes.png", 194, 50, kHd, [](Lienzo& l) {
-         l.rect(0, 0, 194, 50, 12, Color{0.1f, 0.25f, 0.1f, 0.75f});
-         l.marcoRect(0, 0, 194, 50, 12, 2, rgb(120, 200, 110));
+         l.rect(13, 0, 160, 50, 12, Color{0.1f, 0.25f, 0.1f, 0.75f});
+         l.marcoRect(13, 0, 160, 50, 12, 2, rgb(120, 200, 110));
        }},
       {"pilamonedas.png", 60, 60, kHd, [](Lienzo& l) {
          for (int i = 0; i < 5; ++i) {

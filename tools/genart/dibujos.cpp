@@ -16,23 +16,29 @@ void moneda(Lienzo& l, Color cara, Color canto) {
   l.elipse(cx - r * 0.32, cy - r * 0.42, r * 0.28, r * 0.14, Color{1, 1, 1, 0.45f});
 }
 
-void boton(Lienzo& l, Color cara, const std::string& etiqueta, double radio) {
-  const double w = l.ancho(), h = l.alto(), rad = radio < 0 ? h / 2 : radio, m = std::max(1.0, h * 0.04);
-  l.rect(m, m * 2, w - 2 * m, h - 2 * m, rad, Color{0, 0, 0, 0.3f});
-  l.rect(m, m, w - 2 * m, h - 3 * m, rad, oscurece(cara, 0.4f));
-  l.rect(m * 2.5, m * 2.2, w - 5 * m, h - 5.5 * m, rad, vertical(aclara(cara, 0.3f), cara, 0, h));
-  l.rect(m * 4, m * 2.8, w - 8 * m, (h - 6 * m) * 0.4, rad, Color{1, 1, 1, 0.3f});
-  if (!etiqueta.empty()) l.texto(etiqueta, w / 2, h / 2 - m * 0.5, h * 0.45, kBlanco, oscurece(cara, 0.55f), w * 0.8);
+void boton(Lienzo& l, Color cara, const std::string& etiqueta, double radio, double margenAlto, float brillo) {
+  const double w = l.ancho(), h = l.alto() - 2 * margenAlto, y0 = margenAlto;
+  const double rad = radio < 0 ? h / 2 : radio, m = std::max(1.0, h * 0.04);
+  l.rect(m, y0 + m * 2, w - 2 * m, h - 2 * m, rad, Color{0, 0, 0, 0.3f});
+  l.rect(m, y0 + m, w - 2 * m, h - 3 * m, rad, oscurece(cara, 0.4f));
+  l.rect(m * 2.5, y0 + m * 2.2, w - 5 * m, h - 5.5 * m, rad, vertical(aclara(cara, 0.3f), cara, y0, y0 + h));
+  l.rect(m * 4, y0 + m * 2.8, w - 8 * m, (h - 6 * m) * 0.4, rad, Color{1, 1, 1, brillo});
+  if (!etiqueta.empty())
+    l.texto(etiqueta, w / 2, y0 + h / 2 - m * 0.5, h * 0.45, kBlanco, oscurece(cara, 0.55f), w * 0.8);
 }
 
-void cuadro(Lienzo& l, Color cuerpo, Color borde, double cabecera, Color colorCabecera) {
-  const double w = l.ancho(), h = l.alto(), r = std::min(w, h) * 0.08, g = std::max(2.0, std::min(w, h) * 0.025);
-  l.rect(g, g * 1.6, w - 2 * g, h - 2.2 * g, r, Color{0, 0, 0, 0.3f});
-  l.rect(g * 0.5, g * 0.5, w - 2 * g, h - 2.2 * g, r, borde);
-  l.rect(g * 1.5, g * 1.5, w - 4 * g, h - 4.2 * g, r * 0.8, vertical(aclara(cuerpo, 0.2f), cuerpo, 0, h));
+void cuadro(Lienzo& l, Color cuerpo, Color borde, double cabecera, Color colorCabecera, double margenLado,
+            double inicioCabecera) {
+  const double x0 = margenLado, w = l.ancho() - 2 * margenLado, h = l.alto();
+  const double r = std::min(w, h) * 0.08, g = std::max(2.0, std::min(w, h) * 0.025);
+  l.rect(x0 + g, g * 1.6, w - 2 * g, h - 2.2 * g, r, Color{0, 0, 0, 0.3f});
+  l.rect(x0 + g * 0.5, g * 0.5, w - 2 * g, h - 2.2 * g, r, borde);
+  l.rect(x0 + g * 1.5, g * 1.5, w - 4 * g, h - 4.2 * g, r * 0.8, vertical(aclara(cuerpo, 0.2f), cuerpo, 0, h));
   if (cabecera > 0) {
-    l.rect(g * 1.5, g * 1.5, w - 4 * g, cabecera, r * 0.8, vertical(aclara(colorCabecera, 0.25f), colorCabecera, 0, cabecera));
-    l.rect(g * 1.5, g * 1.5 + cabecera - g * 0.6, w - 4 * g, g * 0.6, 0, oscurece(colorCabecera, 0.3f));
+    const double y0 = std::max(g * 1.5, inicioCabecera);
+    l.rect(x0 + g * 1.5, y0, w - 4 * g, cabecera, y0 > g * 1.5 ? r * 0.3 : r * 0.8,
+           vertical(aclara(colorCabecera, 0.25f), colorCabecera, y0, y0 + cabecera));
+    l.rect(x0 + g * 1.5, y0 + cabecera - g * 0.6, w - 4 * g, g * 0.6, 0, oscurece(colorCabecera, 0.3f));
   }
 }
 

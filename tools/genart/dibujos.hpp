@@ -17,10 +17,15 @@ inline const Color kOro = rgb(240, 190, 60), kOroOscuro = rgb(150, 100, 20), kCr
 
 // A round coin with a rim and a soft highlight, filling the canvas.
 void moneda(Lienzo& l, Color cara, Color canto);
-// A pill or rounded button with a bevel and a centred label.
-void boton(Lienzo& l, Color cara, const std::string& etiqueta, double radio = -1);
-// A dialog box: cream body, dark outline, a header band when `cabecera` is non-zero.
-void cuadro(Lienzo& l, Color cuerpo, Color borde, double cabecera = 0, Color colorCabecera = {});
+// A pill or rounded button with a bevel and a centred label; `margenAlto` leaves a
+// see-through strip above and below (pictures laid out closer than their height);
+// `brillo` is the gloss over its upper part (less where white labels sit high on it).
+void boton(Lienzo& l, Color cara, const std::string& etiqueta, double radio = -1, double margenAlto = 0,
+           float brillo = 0.3f);
+// A dialog box: cream body, dark outline, a header band `cabecera` high when non-zero,
+// starting at `inicioCabecera` from the top; `margenLado` leaves see-through sides.
+void cuadro(Lienzo& l, Color cuerpo, Color borde, double cabecera = 0, Color colorCabecera = {}, double margenLado = 0,
+            double inicioCabecera = 0);
 // A simple illustrated placeholder: sky, ground, a few shapes and a title.
 void escena(Lienzo& l, Color cielo, Color suelo, const std::string& titulo, unsigned semilla);
 // A round icon: a disc with a symbol on it.

@@ -196,6 +196,18 @@ void Lienzo::texto(const std::string& s, double cx, double cy, double tam, Color
   TTF_CloseFont(f);
 }
 
+void Lienzo::pega(const Lienzo& otro, int px, int py) {
+  for (int y = 0; y < otro.ph_; ++y)
+    for (int x = 0; x < otro.pw_; ++x) {
+      const int X = px + x, Y = py + y;
+      if (X < 0 || Y < 0 || X >= pw_ || Y >= ph_) continue;
+      const Color& c = otro.px_[std::size_t(y * otro.pw_ + x)];
+      if (c.a <= 0) continue;
+      Color& d = px_[std::size_t(Y * pw_ + X)];
+      d = {c.r + d.r * (1 - c.a), c.g + d.g * (1 - c.a), c.b + d.b * (1 - c.a), c.a + d.a * (1 - c.a)};
+    }
+}
+
 SDL_Surface* Lienzo::superficie() const {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, pw_, ph_, 32, SDL_PIXELFORMAT_RGBA32);
   if (!s) throw std::runtime_error(SDL_GetError());

@@ -54,6 +54,10 @@ class Lienzo {
   void texto(const std::string& s, double cx, double cy, double tam, Color c, Color contorno = {0, 0, 0, 0},
              double anchoMax = 0);
 
+  // Lays `otro` over this canvas with its top-left corner at pixel (px, py): the frames
+  // of a sprite sheet are painted one by one and placed side by side.
+  void pega(const Lienzo& otro, int px, int py);
+
   // A new surface the caller frees; straight (not premultiplied) RGBA.
   SDL_Surface* superficie() const;
 

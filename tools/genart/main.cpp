@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
   }
   Lienzo::fuente(fuente);
   int escritas = 0, fallos = 0;
-  for (auto lista : {marcos, monedas, interfaz, tienda, fondos})
+  for (auto lista : {marcos, monedas, interfaz, tienda, juego, fondos})
     for (const Pieza& p : lista()) {
       if (!solo.empty() && p.nombre.rfind(solo, 0) != 0) continue;
       const std::filesystem::path destino = std::filesystem::path(salida) / p.nombre;

@@ -121,6 +121,9 @@ void Especiales::armaRegalos() {
       n_.emite({.kind = Efecto::Flecha, .a = icono, .ms = 3700});
       break;
     }
+  // Without the power-up rules (the tutorial) a gift only shows: it starts nothing and
+  // stays pending for the next round.
+  if (!n_.ajustes().reglas.poderes) return;
   if (regalo[4] >= 1) {
     actualizaLleno(4);
   } else if (regalo[5] >= 1) {

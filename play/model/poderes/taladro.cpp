@@ -7,7 +7,8 @@
 
 namespace tovik::play::especiales {
 
-Taladro::Taladro(Nucleo& n) : n_(n), drenaje_(drenaje(n.config().levelcompleto)) {}
+Taladro::Taladro(Nucleo& n)
+    : n_(n), drenaje_(n.ajustes().reglas.drenajeBarra.value_or(drenaje(n.config().levelcompleto))) {}
 
 void Taladro::conecta() {
   n_.reloj().after(1000, [this] {

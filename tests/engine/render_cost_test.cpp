@@ -1,0 +1,406 @@
+// What drawing costs in memory: copies cut to the screen, pictures let go when nothing
+// uses them, bounded caches, and sizes no picture can have.
+#include <gtest/gtest.h>
+#include <malloc.h>
+
+#include <SDL_image.h>
+
+#include <atomic>
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "support/test_app.hpp"
+
+namespace {
+using namespace tovik::engine;
+using tovik::testing::LogCapture;
+using tovik::testing::Picture;
+using tovik::testing::TestApp;
+
+// Counts the bytes SDL holds (textures, surfaces, the software renderer's scratch
+// surfaces) while alive, by wrapping its allocator; `peak` is the most held at once above
+// what was held when counting began.
+class SdlAllocations {
+ public:
+  SdlAllocations() {
+    SDL_GetMemoryFunctions(&malloc_, &calloc_, &realloc_, &free_);
+    held_ = peak_ = 0;
+    SDL_SetMemoryFunctions(countedMalloc, countedCalloc, countedRealloc, countedFree);
+  }
+  ~SdlAllocations() { SDL_SetMemoryFunctions(malloc_, calloc_, realloc_, free_); }
+  long long peak() const { return peak_; }
+
+ private:
+  static void note(long long delta) {
+    long long now = held_ += delta;
+    for (long long seen = peak_; now > seen && !peak_.compare_exchange_weak(seen, now);) {
+    }
+  }
+  static long long size(void* p) { return p ? (long long)malloc_usable_size(p) : 0; }
+  static void* countedMalloc(size_t n) {
+    void* p = malloc_(n);
+    note(size(p));
+    return p;
+  }
+  static void* countedCalloc(size_t count, size_t n) {
+    void* p = calloc_(count, n);
+    note(size(p));
+    return p;
+  }
+  static void* countedRealloc(void* old, size_t n) {
+    long long before = size(old);
+    void* p = realloc_(old, n);
+    if (p || n == 0) note(size(p) - before);
+    return p;
+  }
+  static void countedFree(void* p) {
+    note(-size(p));
+    free_(p);
+  }
+  static inline SDL_malloc_func malloc_;
+  static inline SDL_calloc_func calloc_;
+  static inline SDL_realloc_func realloc_;
+  static inline SDL_free_func free_;
+  static inline std::atomic<long long> held_{0}, peak_{0};
+};
+
+// A screen's pixels and SDL's bookkeeping of the surface holding them.
+constexpr long long kScreenBytes = 640LL * 960 * 4 + 4096;
+
+// An 8x8 picture in four colours: red, green on top; blue, white below.
+void writeQuadrants(const std::filesystem::path& file) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+  const SDL_Color colours[4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}};
+  for (int i = 0; i < 4; ++i) {
+    SDL_Rect r{(i % 2) * 4, (i / 2) * 4, 4, 4};
+    SDL_FillRect(s, &r, SDL_MapRGBA(s->format, colours[i].r, colours[i].g, colours[i].b, 255));
+  }
+  ASSERT_EQ(IMG_SavePNG(s, file.string().c_str()), 0);
+  SDL_FreeSurface(s);
+}
+
+enum Colour { Red, Green, Blue, White, Other };
+Colour colourAt(const Picture& p, int x, int y) {
+  auto c = p.at(x, y);
+  auto on = [](int v) { return v > 200; };
+  auto off = [](int v) { return v < 50; };
+  if (on(c.r) && off(c.g) && off(c.b)) return Red;
+  if (off(c.r) && on(c.g) && off(c.b)) return Green;
+  if (off(c.r) && off(c.g) && on(c.b)) return Blue;
+  if (on(c.r) && on(c.g) && on(c.b)) return White;
+  return Other;
+}
+
+TEST(RenderCost, APictureScaledTwentyTimesAndMirroredTakesNoMoreThanAScreenToDraw) {
+  struct Case {
+    const char* what;
+    double xScale, yScale, rotation;
+    Colour topLeft, topRight, bottomLeft, bottomRight;  // of the screen; Other: not looked at
+  };
+  for (const Case c : {Case{"as it is", 20, 20, 0, Red, Green, Blue, White},
+                       Case{"mirrored sideways", -20, 20, 0, Green, Red, White, Blue},
+                       Case{"upside down", 20, -20, 0, Blue, White, Red, Green},
+                       Case{"both ways", -20, -20, 0, White, Blue, Green, Red},
+                       Case{"turned", 20, 20, 30, Other, Other, Other, Other},
+                       Case{"turned and mirrored", -20, 20, 200, Other, Other, Other, Other}}) {
+    SCOPED_TRACE(c.what);
+    TestApp ui({.pixelWidth = 640, .pixelHeight = 960});
+    writeQuadrants(ui.documentsDir() / "quadrants.png");
+    auto& d = ui.display();
+    auto picture = d.newImageRect(d.stage(), "quadrants.png", 40, 40, ImageFolder::Documents);
+    picture->x = 160;
+    picture->y = 240;
+    picture->xScale = c.xScale;
+    picture->yScale = c.yScale;
+    picture->rotation = c.rotation;
+    {
+      SdlAllocations counted;
+      ui.app().render();  // the first draw: the texture and its mirrored copy are made here
+      EXPECT_LE(counted.peak(), kScreenBytes);
+    }
+    auto shot = ui.documentsDir() / "zoomed.png";
+    ASSERT_TRUE(ui.screenshot(shot));
+    Picture p(shot);
+    // A texel is 200 pixels wide: the probes sit well inside their quarter.
+    if (c.topLeft != Other) {
+      EXPECT_EQ(colourAt(p, 100, 200), c.topLeft);
+      EXPECT_EQ(colourAt(p, 540, 200), c.topRight);
+      EXPECT_EQ(colourAt(p, 100, 760), c.bottomLeft);
+      EXPECT_EQ(colourAt(p, 540, 760), c.bottomRight);
+      EXPECT_EQ(colourAt(p, 0, 0), c.topLeft);  // the very corner is drawn too
+      EXPECT_EQ(colourAt(p, 639, 959), c.bottomRight);
+    } else {
+      auto lit = p.at(420, 480);
+      EXPECT_GT(lit.r + lit.g + lit.b, 200);
+    }
+  }
+}
+
+TEST(RenderCost, TheStorysMaskZoomedFiveTimesCostsAScreenAFrame) {
+  TestApp ui({.pixelWidth = 640, .pixelHeight = 960});
+  auto& d = ui.display();
+  auto mask = d.newImageRect(d.stage(), "historiamascara.png", 1000, 1520);
+  mask->x = 160;
+  mask->y = 240;
+  mask->xScale = mask->yScale = 5;
+  ui.app().render();  // its texture is made once, and its mirrored copy
+  mask->xScale = -5;
+  ui.app().render();
+  for (double scale : {5.0, -5.0, 3.7}) {
+    mask->xScale = scale;
+    SdlAllocations counted;
+    ui.app().render();
+    EXPECT_LE(counted.peak(), kScreenBytes) << "scale " << scale;
+  }
+}
+
+TEST(RenderCost, ACopyCutByAMaskShowsOnlyInsideIt) {
+  TestApp ui({.pixelWidth = 640, .pixelHeight = 960});
+  writeQuadrants(ui.documentsDir() / "quadrants.png");
+  auto& d = ui.display();
+  auto window = d.newGroup();
+  window->x = 160;
+  window->y = 240;
+  window->mask = MaskRect{100, 100};
+  auto picture = d.newImageRect(*window, "quadrants.png", 40, 40, ImageFolder::Documents);
+  picture->xScale = -20;
+  picture->yScale = 20;
+  {
+    SdlAllocations counted;
+    ui.app().render();
+    EXPECT_LE(counted.peak(), 200LL * 200 * 4 + 4096);  // no more than the mask shows
+  }
+  auto shot = ui.documentsDir() / "masked.png";
+  ASSERT_TRUE(ui.screenshot(shot));
+  Picture p(shot);
+  EXPECT_EQ(colourAt(p, 320 - 60, 480 - 60), Green);  // mirrored: green on the left
+  EXPECT_EQ(colourAt(p, 320 + 60, 480 + 60), Blue);
+  auto outside = p.at(320 + 120, 480);
+  EXPECT_EQ(outside.r + outside.g + outside.b, 0);
+}
+
+// A picture stretched, tinted and faded the same way every frame is made that way once
+// and then copied plainly; it looks as it does drawn the long way.
+TEST(RenderCost, APictureDrawnTheSameWayEveryFrameIsPreparedOnce) {
+  auto scene = [](TestApp& ui) {
+    auto& d = ui.display();
+    auto back = d.newImageRect(d.stage(), "agua.png", 320, 480);
+    back->x = 160;
+    back->y = 240;
+    back->alpha = 0.6;
+    auto shine = d.newImageRect(d.stage(), "brillo.png", 250, 250);
+    shine->x = 150;
+    shine->y = 200;
+    shine->tint = {1, 0.5f, 0.4f, 1};
+    shine->alpha = 0.8;
+    TextOptions t;
+    t.text = "TBilletes";
+    t.fontSize = 40;
+    t.x = 160;
+    t.y = 400;
+    t.color = {0.2f, 0.9f, 0.3f, 1};
+    d.newText(d.stage(), t);
+  };
+  TestApp steady({.pixelWidth = 640, .pixelHeight = 960});
+  scene(steady);
+  steady.app().render();
+  steady.app().render();  // the second frame drawn the same way makes the copies
+  {
+    SdlAllocations counted;
+    steady.app().render();
+    EXPECT_LT(counted.peak(), 500LL * 500);  // not a quarter of a scratch surface of the shine's size
+  }
+  TestApp once({.pixelWidth = 640, .pixelHeight = 960});
+  scene(once);
+  ASSERT_TRUE(steady.screenshot(steady.documentsDir() / "steady.png"));
+  ASSERT_TRUE(once.screenshot(once.documentsDir() / "once.png"));
+  Picture a(steady.documentsDir() / "steady.png"), b(once.documentsDir() / "once.png");
+  int differing = 0;
+  for (int y = 0; y < a.height(); y += 2) {
+    for (int x = 0; x < a.width(); x += 2) {
+      auto p = a.at(x, y), q = b.at(x, y);
+      differing += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 9;
+    }
+  }
+  EXPECT_EQ(differing, 0);
+}
+
+TEST(RenderCost, PicturesNoObjectUsesAreLetGoAndHiddenOnesKept) {
+  TestApp ui({.pixelWidth = 640, .pixelHeight = 960});
+  auto& d = ui.display();
+  auto shine = d.newImageRect(d.stage(), "brillo.png", 100, 100);
+  auto water = d.newImage(d.stage(), "agua.png");
+  TextOptions t;
+  t.text = "TBilletes";
+  auto label = d.newText(d.stage(), t);
+  ui.app().render();
+  std::size_t held = ui.app().pictureBytes();
+  EXPECT_GE(held, std::size_t(480 * 474 * 4 + 520 * 304 * 4));
+  water->isVisible = false;
+  ui.frames(1);
+  EXPECT_EQ(ui.app().pictureBytes(), held);  // hidden things may show again
+  shine->removeSelf();
+  water->removeSelf();
+  label->removeSelf();
+  ui.frames(1);
+  EXPECT_EQ(ui.app().pictureBytes(), 0u);
+  // Shown again later, a file is simply read again.
+  auto again = d.newImageRect(d.stage(), "brillo.png", 100, 100);
+  again->x = 160;
+  again->y = 240;
+  ui.app().render();
+  EXPECT_EQ(ui.app().pictureBytes(), std::size_t(480 * 474 * 4));
+}
+
+TEST(RenderCost, ATextsPictureIsKeptWhileOnlyItsColourChanges) {
+  TestApp ui({.pixelWidth = 640, .pixelHeight = 960});
+  TextOptions t;
+  t.text = "TBilletes 1.000.000";
+  t.fontSize = 40;
+  t.x = 160;
+  t.y = 240;
+  auto text = ui.display().newText(ui.display().stage(), t);
+  ui.app().render();
+  std::size_t picture = ui.app().pictureBytes();
+  ASSERT_GT(picture, 10000u);
+  for (int i = 0; i < 5; ++i) {
+    text->setFillColor(0.2f * i, 1, 0);
+    text->setFontSize(40);
+    SdlAllocations counted;
+    ui.app().render();
+    EXPECT_LT(counted.peak(), (long long)picture / 4);
+  }
+  text->setText("TBilletes 2.000.000");
+  SdlAllocations counted;
+  ui.app().render();
+  EXPECT_GE(counted.peak(), (long long)picture / 2);
+}
+
+TEST(RenderCost, ShapesOfEverySizeATweenMakesStayWithinABudget) {
+  TestApp ui({.pixelWidth = 640, .pixelHeight = 960});
+  auto panel = ui.display().newRoundedRect(ui.display().stage(), 160, 240, 10, 10, 6);
+  panel->gradient = Gradient{{1, 0, 0, 1}, {0, 0, 1, 1}};
+  std::size_t most = 0;
+  for (int i = 0; i < 600; ++i) {
+    panel->width = 10 + i * 0.5;
+    panel->height = 10 + i * 0.75;
+    ui.app().render();
+    most = std::max(most, ui.app().pictureBytes());
+  }
+  EXPECT_LE(most, std::size_t(17) << 20);
+  // Zoomed far past the screen, only what shows is made.
+  panel->xScale = panel->yScale = 40;
+  {
+    SdlAllocations counted;
+    ui.app().render();
+    // The part on screen made, put in the screen's layout, then made a texture (and, in
+    // a process of its own, SDL's first tables for that layout).
+    EXPECT_LE(counted.peak(), 3 * kScreenBytes + (64 << 10));
+  }
+  auto shot = ui.documentsDir() / "zoomed-panel.png";
+  ASSERT_TRUE(ui.screenshot(shot));
+  auto middle = tovik::testing::pixelAt(shot, 320, 480);
+  EXPECT_GT(middle.r + middle.b, 200);
+}
+
+TEST(RenderCost, SizesNoPictureCanHaveDrawNothingAndLogOnce) {
+  constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* name;
+    std::function<void(DisplayObject&)> spoil;
+    bool logged;
+  };
+  const Case cases[] = {
+      {"cost-negative-width", [](DisplayObject& o) { o.width = -40; }, true},
+      {"cost-nan-height", [](DisplayObject& o) { o.height = nan; }, true},
+      {"cost-nan-scale", [](DisplayObject& o) { o.xScale = nan; }, true},
+      {"cost-infinite-scale", [](DisplayObject& o) { o.yScale = inf; }, true},
+      {"cost-infinite-place", [](DisplayObject& o) { o.x = inf; }, true},
+      {"cost-zero-scale", [](DisplayObject& o) { o.xScale = o.yScale = 0; }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestApp ui({.pixelWidth = 640, .pixelHeight = 960});
+    LogCapture logs;
+    auto& d = ui.display();
+    // Each kind of object, and a group holding one.
+    auto image = d.newImageRect(d.stage(), "brillo.png", 100, 100);
+    auto rect = d.newRoundedRect(d.stage(), 0, 0, 100, 100, 10);
+    TextOptions t;
+    t.text = "TBilletes";
+    t.fontSize = 30;
+    auto text = d.newText(d.stage(), t);
+    auto group = d.newGroup();
+    d.newRect(*group, 0, 0, 100, 100)->setFillColor(1, 1, 1);
+    int index = 0;
+    for (DisplayObject* o : {(DisplayObject*)image.get(), (DisplayObject*)rect.get(), (DisplayObject*)text.get(),
+                             (DisplayObject*)group.get()}) {
+      o->name = std::string(c.name) + "-" + std::to_string(index++);
+      o->x = 160;
+      o->y = 240;
+      c.spoil(*o);
+    }
+    auto shot = ui.documentsDir() / "spoilt.png";
+    ASSERT_TRUE(ui.screenshot(shot));
+    ASSERT_TRUE(ui.screenshot(shot));
+    Picture p(shot);
+    int lit = 0;
+    for (int y = 0; y < p.height(); y += 8) {
+      for (int x = 0; x < p.width(); x += 8) lit += p.at(x, y).r + p.at(x, y).g + p.at(x, y).b > 0;
+    }
+    EXPECT_EQ(lit, 0);
+    int lines = 0;
+    for (auto& line : logs.lines()) lines += line.find(c.name) != std::string::npos;
+    EXPECT_EQ(lines, c.logged ? 4 : 0);  // one for each object, however often it is drawn
+  }
+}
+
+TEST(RenderCost, ATextLargerThanTheScreenIsCutToABoundedPicture) {
+  TestApp ui({.pixelWidth = 640, .pixelHeight = 960});
+  LogCapture logs;
+  auto& d = ui.display();
+  TextOptions line;
+  line.text = std::string(20000, 'W');
+  line.fontSize = 20;
+  line.x = 160;
+  line.y = 100;
+  d.newText(d.stage(), line);
+  TextOptions wrapped;
+  for (int i = 0; i < 30000; ++i) wrapped.text += "palabra ";
+  wrapped.fontSize = 12;
+  wrapped.boxWidth = 200;
+  wrapped.x = 160;
+  wrapped.y = 300;
+  auto tall = d.newText(d.stage(), wrapped);
+  EXPECT_LE(tall->height, 2 * 960);  // measured from the same cut
+  SdlAllocations counted;
+  auto shot = ui.documentsDir() / "long.png";
+  ASSERT_TRUE(ui.screenshot(shot));
+  // Two pictures, each at most twice the screen each way, and the PNG's rows.
+  EXPECT_LE(counted.peak(), 2 * 4 * kScreenBytes + kScreenBytes);
+  EXPECT_LE(ui.app().pictureBytes(), std::size_t(2 * 4 * kScreenBytes));
+  EXPECT_TRUE(logs.contains("larger than a picture may be"));
+  Picture p(shot);
+  int lit = 0;  // what fits of the line is drawn
+  for (int x = 0; x < p.width(); ++x) lit += p.at(x, 200).r > 0;
+  EXPECT_GT(lit, 10);
+}
+
+TEST(RenderCost, DrawEveryFrameDrawsHeadlessWithoutAScreenshot) {
+  for (bool every : {false, true}) {
+    AppConfig config;
+    config.headless = true;
+    config.pixelWidth = 320;
+    config.pixelHeight = 480;
+    config.documentsDir = std::filesystem::temp_directory_path().string();
+    config.options.drawEveryFrame = every;
+    App app(config);
+    app.display().newImageRect(app.display().stage(), "brillo.png", 100, 100);
+    app.frame();
+    EXPECT_EQ(app.pictureBytes() > 0, every);
+  }
+}
+
+}  // namespace
