@@ -21,7 +21,9 @@ CREATE TABLE IF NOT EXISTS cuentas(
   dispositivo TEXT NOT NULL,
   creada INTEGER NOT NULL,
   idfacebook TEXT NOT NULL DEFAULT '0',
-  registro TEXT NOT NULL);
+  registro TEXT NOT NULL,
+  fortuna INTEGER NOT NULL DEFAULT 0,
+  nacionalidad TEXT NOT NULL DEFAULT '');
 CREATE INDEX IF NOT EXISTS cuentas_idfacebook ON cuentas(idfacebook);
 CREATE TABLE IF NOT EXISTS amigos(
   jugador TEXT NOT NULL,
@@ -41,12 +43,51 @@ CREATE TABLE IF NOT EXISTS recuperaciones(
   usuario TEXT NOT NULL,
   idioma INTEGER NOT NULL,
   pedida INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS fortunas(
+  ambito TEXT NOT NULL,
+  cubeta INTEGER NOT NULL,
+  cuantos INTEGER NOT NULL,
+  PRIMARY KEY(ambito, cubeta)) WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS publicaciones(
   id INTEGER PRIMARY KEY,
   red TEXT NOT NULL,
   autor TEXT NOT NULL,
   mensaje TEXT NOT NULL);
 )sql";
+
+// Fortune buckets: 32 to each doubling, so a bucket spans about 2 % of its amounts and a
+// rank counts whole buckets above the asker and only his own bucket row by row.
+#define TOVIK_CUBETA(x) "CAST(log2(max(" x ", 0) + 1) * 32 AS INTEGER)"
+
+// The world's totals live under the empty scope, each country's under its name.
+constexpr const char* kEsquemaFortunas = R"sql(
+CREATE INDEX IF NOT EXISTS cuentas_fortuna ON cuentas(fortuna DESC, usuario);
+CREATE INDEX IF NOT EXISTS cuentas_pais_fortuna ON cuentas(nacionalidad, fortuna DESC, usuario);
+CREATE INDEX IF NOT EXISTS cuentas_cubeta ON cuentas()sql" TOVIK_CUBETA("fortuna") R"sql(, fortuna);
+CREATE INDEX IF NOT EXISTS cuentas_pais_cubeta ON cuentas(nacionalidad, )sql" TOVIK_CUBETA("fortuna") R"sql(, fortuna);
+CREATE TRIGGER IF NOT EXISTS fortunas_alta AFTER INSERT ON cuentas BEGIN
+  INSERT INTO fortunas(ambito, cubeta, cuantos) SELECT ambito, )sql" TOVIK_CUBETA("new.fortuna") R"sql(, 1
+    FROM (SELECT '' AS ambito UNION ALL SELECT new.nacionalidad WHERE new.nacionalidad <> '') WHERE true
+    ON CONFLICT DO UPDATE SET cuantos = cuantos + 1;
+END;
+CREATE TRIGGER IF NOT EXISTS fortunas_cambio AFTER UPDATE OF fortuna, nacionalidad ON cuentas
+  WHEN old.fortuna IS NOT new.fortuna OR old.nacionalidad IS NOT new.nacionalidad BEGIN
+  UPDATE fortunas SET cuantos = cuantos - 1
+    WHERE ambito IN ('', old.nacionalidad) AND cubeta = )sql" TOVIK_CUBETA("old.fortuna") R"sql(;
+  INSERT INTO fortunas(ambito, cubeta, cuantos) SELECT ambito, )sql" TOVIK_CUBETA("new.fortuna") R"sql(, 1
+    FROM (SELECT '' AS ambito UNION ALL SELECT new.nacionalidad WHERE new.nacionalidad <> '') WHERE true
+    ON CONFLICT DO UPDATE SET cuantos = cuantos + 1;
+END;
+)sql";
+
+// A rank: the totals of the buckets above the asker's, the richer players of his own
+// bucket, less the asker's stored row when that one is richer than what he reports.
+#define TOVIK_RANGO(ambito, donde)                                                                           \
+  "SELECT (SELECT coalesce(sum(cuantos), 0) FROM fortunas WHERE ambito = " ambito " AND cubeta > "           \
+  TOVIK_CUBETA("?2") ") + (SELECT count(*) FROM cuentas WHERE " donde TOVIK_CUBETA("fortuna") " = "          \
+  TOVIK_CUBETA("?2") " AND fortuna > ?2) - (SELECT count(*) FROM cuentas WHERE " donde "usuario = ?3 AND fortuna > ?2)"
+constexpr const char* kRangoMundo = TOVIK_RANGO("''", "");
+constexpr const char* kRangoPais = TOVIK_RANGO("?1", "nacionalidad = ?1 AND ");
 
 std::unique_ptr<SQLite::Statement> preparar(SQLite::Database& db, const char* sql) {
   return std::make_unique<SQLite::Statement>(db, sql);
@@ -115,10 +156,16 @@ struct Almacen::Lector {
                 "SELECT n.nombre, n.valor, n.idfacebook FROM amigos a "
                 "JOIN niveles n ON n.nivel = ?1 AND n.idfacebook = a.amigo "
                 "WHERE a.jugador = ?2 AND a.amigo <> ?2 ORDER BY n.valor DESC, n.nombre LIMIT ?3"),
+        rangoMundo(db, kRangoMundo),
+        rangoPais(db, kRangoPais),
+        primerosMundo(db, "SELECT usuario, fortuna FROM cuentas WHERE usuario <> ?2 "
+                          "ORDER BY fortuna DESC, usuario LIMIT ?3"),
+        primerosPais(db, "SELECT usuario, fortuna FROM cuentas WHERE nacionalidad = ?1 AND usuario <> ?2 "
+                         "ORDER BY fortuna DESC, usuario LIMIT ?3"),
         puntaje(db, "SELECT puntaje FROM puntajes WHERE idfacebook = ?"),
         publicaciones(db, "SELECT mensaje FROM publicaciones WHERE red = ? AND autor = ? ORDER BY id") {}
   SQLite::Database db;
-  SQLite::Statement existe, cuenta, ranking, puntaje, publicaciones;
+  SQLite::Statement existe, cuenta, ranking, rangoMundo, rangoPais, primerosMundo, primerosPais, puntaje, publicaciones;
 };
 
 // A reader taken from the pool for one call and given back after it.
@@ -212,12 +259,19 @@ Almacen::Almacen(const std::filesystem::path& carpeta, int esperaMs)
   db_.exec("PRAGMA wal_autocheckpoint=0");
   db_.exec(kEsquema);
   migrarValores(db_);
+  migrarFortunas();
+  db_.exec(kEsquemaFortunas);
   crear_ = preparar(db_,
-                    "INSERT INTO cuentas(usuario, hash, email, dispositivo, creada, idfacebook, registro) "
-                    "VALUES(?, ?, ?, ?, ?, ?, ?) ON CONFLICT(usuario) DO NOTHING");
+                    "INSERT INTO cuentas(usuario, hash, email, dispositivo, creada, idfacebook, registro, fortuna, "
+                    "nacionalidad) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, "
+                    "coalesce(CAST(json_extract(?7, '$.fortuna') AS INTEGER), 0), "
+                    "coalesce(json_extract(?7, '$.nacionalidad'), '')) ON CONFLICT(usuario) DO NOTHING");
   actualizar_ = preparar(db_,
                          "UPDATE cuentas SET registro = json_patch(registro, ?1), "
-                         "idfacebook = coalesce(json_extract(?1, '$.idfacebook'), idfacebook) WHERE usuario = ?2");
+                         "idfacebook = coalesce(json_extract(?1, '$.idfacebook'), idfacebook), "
+                         "fortuna = coalesce(CAST(json_extract(?1, '$.fortuna') AS INTEGER), fortuna), "
+                         "nacionalidad = coalesce(json_extract(?1, '$.nacionalidad'), nacionalidad) "
+                         "WHERE usuario = ?2");
   amigo_ = preparar(db_, "INSERT OR IGNORE INTO amigos(jugador, amigo) VALUES(?, ?)");
   facebookAjeno_ = preparar(db_, "SELECT 1 FROM cuentas WHERE idfacebook = ? AND usuario <> ? LIMIT 1");
   nivel_ = preparar(db_,
@@ -280,6 +334,94 @@ void Almacen::checkpoints() {
     }
     lock.lock();
   }
+}
+
+void Almacen::migrarFortunas() {
+  SQLite::Statement columnas(db_, "SELECT 1 FROM pragma_table_info('cuentas') WHERE name = 'fortuna'");
+  if (columnas.executeStep()) return;
+  SQLite::Transaction transaccion(db_);
+  db_.exec("ALTER TABLE cuentas ADD COLUMN fortuna INTEGER NOT NULL DEFAULT 0");
+  db_.exec("ALTER TABLE cuentas ADD COLUMN nacionalidad TEXT NOT NULL DEFAULT ''");
+  db_.exec(
+      "UPDATE cuentas SET fortuna = coalesce(CAST(json_extract(registro, '$.fortuna') AS INTEGER), 0), "
+      "nacionalidad = coalesce(json_extract(registro, '$.nacionalidad'), '')");
+  db_.exec("DELETE FROM fortunas");
+  db_.exec("INSERT INTO fortunas(ambito, cubeta, cuantos) SELECT '', " TOVIK_CUBETA("fortuna") ", count(*) "
+           "FROM cuentas GROUP BY 2");
+  db_.exec("INSERT INTO fortunas(ambito, cubeta, cuantos) SELECT nacionalidad, " TOVIK_CUBETA("fortuna") ", count(*) "
+           "FROM cuentas WHERE nacionalidad <> '' GROUP BY 1, 2");
+  transaccion.commit();
+}
+
+Clasificacion Almacen::clasificacion(const std::string& jugador, long long fortuna, const std::string* pais,
+                                     int limite) {
+  auto l = lector();
+  Clasificacion c;
+  {
+    Uso u(pais ? l->rangoPais : l->rangoMundo);
+    if (pais) u.st.bind(1, *pais);
+    u.st.bind(2, static_cast<int64_t>(fortuna));
+    u.st.bind(3, jugador);
+    if (u.st.executeStep()) c.posicion = u.st.getColumn(0).getInt64();
+  }
+  Uso u(pais ? l->primerosPais : l->primerosMundo);
+  if (pais) u.st.bind(1, *pais);
+  u.st.bind(2, jugador);
+  u.st.bind(3, limite);
+  bool puesto = false;
+  while (u.st.executeStep()) {
+    FilaFortuna f{u.st.getColumn(0).getString(), u.st.getColumn(1).getInt64()};
+    // Ahead of those he ties with, as his rank counts only the richer.
+    if (!puesto && f.fortuna <= fortuna) {
+      c.filas.push_back({jugador, fortuna});
+      puesto = true;
+    }
+    c.filas.push_back(std::move(f));
+  }
+  if (!puesto) c.filas.push_back({jugador, fortuna});
+  if (c.filas.size() > static_cast<std::size_t>(limite)) c.filas.resize(static_cast<std::size_t>(limite));
+  return c;
+}
+
+void Almacen::sembrarJugadores() {
+  struct Sembrado {
+    const char* usuario;
+    long long fortuna;
+    const char* pais;
+  };
+  static constexpr Sembrado kSembrados[] = {
+      {"RataMillonaria", 98500000, "United States"}, {"QuesoDeOro", 74200000, "Mexico"},
+      {"DonBilletes", 61800000, "Spain"},            {"TovikFan2000", 52300000, "United States"},
+      {"LaRataVeloz", 47900000, "Colombia"},         {"MonedaLoca", 39600000, "Argentina"},
+      {"CheddarKing", 33100000, "United States"},    {"BolsaLlena", 28400000, "Mexico"},
+      {"ElRatonRico", 23700000, "Spain"},            {"CoinHunter7", 19900000, "United States"},
+      {"Ahorrador99", 16200000, "Chile"},            {"GoudaGuru", 13800000, "United States"},
+      {"CajaFuerte", 11500000, "Mexico"},            {"LadyFortune", 9400000, "United States"},
+      {"ElCapitalista", 7800000, "Colombia"},        {"PennySaver", 6300000, "United States"},
+      {"TesoroEscondido", 5100000, "Peru"},          {"RatonDeCiudad", 4200000, "Spain"},
+      {"BigCheese88", 3300000, "United States"},     {"MillonEnCamino", 2600000, "Argentina"},
+      {"StreetRat22", 2000000, "United States"},     {"MoneditaFeliz", 1500000, "Mexico"},
+      {"WallStreetRat", 1100000, "United States"},   {"ElNegociante", 820000, "Spain"},
+      {"SmallChange5", 560000, "United States"},     {"PesoSobrePeso", 390000, "Mexico"},
+      {"NickelNibbler", 240000, "United States"},    {"CentavoACentavo", 130000, "Colombia"},
+  };
+  std::lock_guard lock(cerrojo_);
+  SQLite::Statement hay(db_, "SELECT 1 FROM cuentas LIMIT 1");
+  if (hay.executeStep()) return;
+  SQLite::Transaction transaccion(db_);
+  for (const Sembrado& s : kSembrados) {
+    const nlohmann::json registro = {{"nombre", s.usuario}, {"fortuna", s.fortuna}, {"nacionalidad", s.pais}};
+    Uso u(*crear_);
+    u.st.bind(1, s.usuario);
+    u.st.bind(2, "-");  // no password opens these accounts
+    u.st.bind(3, "");
+    u.st.bind(4, "seeded");
+    u.st.bind(5, static_cast<int64_t>(std::time(nullptr)));
+    u.st.bind(6, "0");
+    u.st.bind(7, registro.dump());
+    u.st.exec();
+  }
+  transaccion.commit();
 }
 
 nlohmann::json Almacen::sinFacebookAjeno(const std::string& usuario, nlohmann::json registro) {

@@ -29,6 +29,17 @@ struct FilaNivel {
   std::string idfacebook;
 };
 
+// One row of a fortune board.
+struct FilaFortuna {
+  std::string usuario;
+  long long fortuna = 0;
+};
+
+struct Clasificacion {
+  std::vector<FilaFortuna> filas;  // best first, the asker among them at his place
+  long long posicion = 0;          // stored players richer than the asker
+};
+
 class Almacen {
  public:
   static constexpr const char* kArchivo = "tovik.sqlite";
@@ -60,6 +71,14 @@ class Almacen {
   // of accounts it was taken from, or nothing when `usuario` has no account.
   std::optional<int> vincularFacebook(const std::string& idfacebook, const std::string& usuario);
 
+  // The fortune board of the world (no country) or of one country, as `jugador` with
+  // `fortuna` would stand in it: his rank among the stored players and the `limite`
+  // richest, his own row at his current fortune. Counted from per-bucket totals kept
+  // beside the accounts, so a rank costs the same at any place in a million.
+  Clasificacion clasificacion(const std::string& jugador, long long fortuna, const std::string* pais, int limite);
+  // Players of a fresh server, so its boards are full before anyone has played.
+  void sembrarJugadores();
+
   // Facebook stand-in: the player's posted score, and posts to the feed.
   void guardarPuntaje(const std::string& idfacebook, long long puntaje);
   std::optional<long long> puntaje(const std::string& idfacebook);
@@ -74,6 +93,8 @@ class Almacen {
   // A record whose Facebook id another account holds does not take it: only the link
   // (vincularFacebook) moves an id, so an unlinked device cannot bind it back. Under the lock.
   nlohmann::json sinFacebookAjeno(const std::string& usuario, nlohmann::json registro);
+  // Earlier files lack the fortune and country columns: added and filled from the records.
+  void migrarFortunas();
 
   // Runs `paso` under the writer, in one transaction with whatever other single writes
   // wait at the same time: the commit, most of a write's cost, is paid once for all of

@@ -275,6 +275,33 @@ void Scripts::montar(httplib::Server& servidor) {
     responderJson(res, filas);
   });
 
+  // The world and country boards: the richest stored players and the asker's place among
+  // them at the fortune he reports (what is stored of him may be older).
+  for (const api::Script* script : {&api::kMundial, &api::kPais}) {
+    montarScript(*script, [this, leer, malo, script](const httplib::Request& req, httplib::Response& res) {
+      auto consulta = leer(req, res, {script});
+      if (!consulta) return;
+      const std::string& jugador = (*consulta)["jugador"];
+      if (!nombreCuentaValido(jugador) && !esInvitado(jugador)) return malo(res, "jugador");
+      auto fortuna = enteroEn((*consulta)["mifortuna"], 0, kMaxFortuna);
+      if (!fortuna) return malo(res, "mifortuna");
+      std::optional<std::string> pais;
+      if (script == &api::kPais) {
+        pais = (*consulta)["nacionalidad"];
+        if (pais->empty() || !textoValido(*pais, 100)) return malo(res, "nacionalidad");
+      }
+      const Clasificacion c = almacen_.clasificacion(jugador, *fortuna, pais ? &*pais : nullptr, kFilasFortuna);
+      nlohmann::json filas = nlohmann::json::array();
+      for (const FilaFortuna& f : c.filas) {
+        nlohmann::json fila = {{"usuario", f.usuario}, {"fortuna", f.fortuna}, {"posicionjugador", c.posicion},
+                               {"fens", *fortuna}};
+        if (pais) fila["nacionalidad"] = *pais;
+        filas.push_back(std::move(fila));
+      }
+      responderJson(res, filas);
+    });
+  }
+
   montarScript(api::kDesvinculaFb, [this, leer, malo](const httplib::Request& req, httplib::Response& res) {
     auto consulta = leer(req, res, {&api::kDesvinculaFb});
     if (!consulta) return;

@@ -19,6 +19,9 @@ class Scripts {
   static constexpr int kMaxRanking = 20;
   // Friend ids one registration takes at most (the client sends 900).
   static constexpr std::size_t kMaxAmigos = 1000;
+  // Rows a fortune board answers, and the largest fortune it ranks.
+  static constexpr int kFilasFortuna = 10;
+  static constexpr long long kMaxFortuna = 1'000'000'000'000'000LL;
 
  private:
   const Ajustes& ajustes_;

@@ -39,7 +39,9 @@ struct Servidor::Partes {
         archivos(ajustes),
         facebook(ajustes, almacen),
         twitter(ajustes, almacen),
-        http(hilosDe(ajustes)) {}
+        http(hilosDe(ajustes)) {
+    almacen.sembrarJugadores();  // a fresh server's boards are full
+  }
 
   Ajustes ajustes;
   Almacen almacen;

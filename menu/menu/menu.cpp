@@ -106,21 +106,23 @@ void Menu::panelPerfil(double w, double h) {
   auto perfil = d.newGroup(*panel);
   perfil->name = "perfil";
   perfil->y = 10 * game().RATIOY;
+  auto objetivos = d.newGroup(*panel);
+  objetivos->name = "objetivos";
   panel_ = panel;
   perfil_ = perfil;
+  objetivos_ = objetivos;
 }
 
 // The profile sub-panel, built afresh at every opening from the record as it is.
 void Menu::abrirPerfil() {
-  auto panel = panel_.lock();
   auto perfil = perfil_.lock();
-  auto c = columna_.lock();
-  if (!panel || !perfil || !c) return;
+  if (!perfil) return;
   auto& d = display();
   const int idioma = game().idioma;
   const double w = contentWidth();
   flow::lienzo::texto(d, *perfil, std::string(kTituloPerfil(idioma)),
-                      {.tamano = 18, .x = w / 2, .y = 40, .color = rgb(255, 220, 120), .fuente = master().fuente});
+                      {.tamano = 16, .x = w / 2, .y = 30, .color = rgb(255, 220, 120), .fuente = master().fuente});
+  reporte(*perfil);
   auto cuenta = [&](const flow::Par& etiqueta, const std::string& id, double x, std::function<void()> accion) {
     engine::ButtonOptions o;
     o.id = id;
@@ -132,7 +134,7 @@ void Menu::abrirPerfil() {
     o.fontSize = 18;
     o.labelColor = rgb(60, 40, 20);
     o.x = x;
-    o.y = contentHeight() - 140;  // clear of the playing-as banner
+    o.y = 438 * game().RATIOY;  // below the bars, clear of the menu button
     o.onRelease = [this, accion = std::move(accion)](const engine::ButtonEvent&) {
       playEffect(clic_);
       accion();
@@ -147,6 +149,16 @@ void Menu::abrirPerfil() {
   } else {
     cuenta(kBotonCerrarSesion, "cerrar sesion", w / 2, [this] { cerrarSesion(); });
   }
+  abrirSubpanel(*perfil);
+}
+
+// Shows one sub-panel and hides the others; the column and the options bar make way.
+void Menu::abrirSubpanel(engine::Group& cual) {
+  auto panel = panel_.lock();
+  auto c = columna_.lock();
+  if (!panel || !c) return;
+  for (auto* g : {&perfil_, &objetivos_})
+    if (auto x = g->lock()) x->isVisible = x.get() == &cual;
   if (auto barra = opciones_.lock()) barra->x = 660;  // off at once; its flag stays
   transition(c, {.time = 500, .x = 520.0, .alpha = 0.0});
   transition(panel, {.time = 200, .x = 0.0, .alpha = 1.0});
@@ -156,14 +168,16 @@ void Menu::abrirPerfil() {
 
 void Menu::cerrarPanel() {
   auto panel = panel_.lock();
-  auto perfil = perfil_.lock();
   auto c = columna_.lock();
-  if (!panel || !perfil || !c) return;
+  if (!panel || !c) return;
   subpanel_ = false;
   master().ELGENERAL = false;
+  cancelarTableros();
   transition(c, {.time = 350, .x = contentWidth() - 180, .y = contentHeight() - 414, .rotation = 0.0, .alpha = 1.0});
   transition(panel, {.time = 200, .x = -600.0, .alpha = 0.0});
-  perfil->removeAll();
+  for (auto* g : {&perfil_, &objetivos_})
+    if (auto x = g->lock()) x->removeAll();
+  tablas_ = {};
   if (opcionesAbiertas_)
     if (auto barra = opciones_.lock()) transition(barra, {.time = 500, .x = 0.0});
 }
@@ -243,14 +257,17 @@ void Menu::columna(double w, double h) {
   c->rotation = 90;
   c->x = w + 410;
   c->y = h - 176;
-  auto fondo = d.newImageRect(*c, "menumenu.png", 60, 150);
+  // The group's origin is the first button's centre; the four hang below it.
+  auto fondo = d.newImageRect(*c, "menumenu.png", 60, 190);
+  fondo->y = 63;
   fondo->addTouchListener([](const engine::TouchEvent&) { return true; });
-  icono(*c, "profile.png", 0, -42, [this] { abrirPerfil(); });
-  icono(*c, "carrito.png", 0, 0, [this] {
+  icono(*c, "profile.png", 0, 0, [this] { abrirPerfil(); });
+  icono(*c, "carrito.png", 0, 42, [this] {
     playEffect(transicion_);
     salir("STORE");
   });
-  icono(*c, "opciones.png", 0, 42, [this] { alternarOpciones(); });
+  icono(*c, "objetivos.png", 0, 84, [this] { abrirObjetivos(); });
+  icono(*c, "opciones.png", 0, 126, [this] { alternarOpciones(); });
   columna_ = c;
 }
 

@@ -2,12 +2,17 @@
 // The title menu `menu`: the cover, the pulsing "touch to play", the menu button that
 // swings the column in (shop, options), and the options bar (language, credits, the
 // effects and music volumes). Every way out goes through `salir`.
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/audio.hpp"
+#include "engine/core/lifetime.hpp"
 #include "menu/conectando.hpp"
+#include "menu/rules/paneles.hpp"
+#include "menu/tableros/tablero.hpp"
 #include "shell/scene.hpp"
 
 namespace tovik::menu {
@@ -32,13 +37,37 @@ class Menu : public shell::Scene {
   void salir(const std::string& escena, shell::SceneArg argumento = {});
   void panelPerfil(double w, double h);
   void abrirPerfil();
+  void reporte(engine::Group& perfil);
+  void abrirSubpanel(engine::Group& cual);
   void cerrarPanel();
+  // The objectives panel and its leaderboard tabs (menu_objetivos.cpp).
+  void abrirObjetivos();
+  void filasObjetivos(engine::Group& contenido);
+  void pulsarPestana(Pestana p);
+  void bajarTablero(Pestana p);
+  void subirTablero();
+  void cancelarTableros();
   void cerrarSesion();
   void bannerJugando(double ry);
 
   engine::SoundHandle clic_, transicion_;
   engine::Handle<engine::Text> toca_, sombraToca_, idioma_;
-  engine::Handle<engine::Group> columna_, opciones_, panel_, perfil_;
+  engine::Handle<engine::Group> columna_, opciones_, panel_, perfil_, objetivos_;
+  // The objectives panel's parts that a tab hides and the close button shows again.
+  struct Tableros {
+    std::vector<engine::Handle<engine::DisplayObject>> lista;
+    engine::Handle<engine::Image> fondo, cerrar;
+    std::array<engine::Handle<engine::Text>, 3> titulo;  // shadow, coloured, top
+    engine::Handle<engine::Text> esperando;
+    std::array<engine::Handle<engine::Group>, 3> grupos;
+    std::array<std::unique_ptr<Tablero>, 3> tableros;
+    bool abajo = false;
+  };
+  Tableros tablas_;
+  // Replies for the boards of one opening of the objectives panel: closing it ends this
+  // and cancels what is still on the way.
+  std::unique_ptr<engine::Lifetime> vidaTableros_;
+  std::vector<engine::RequestId> pedidosTableros_;
   std::unique_ptr<Conectando> conectando_;
   engine::Handle<engine::Image> botonMenu_;
   bool columnaAbierta_ = false;

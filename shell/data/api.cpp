@@ -107,6 +107,9 @@ constexpr Clave kClavesNivelesInsertar[] = {k("usuario"), secreto("password"), k
                                             k("nombre"),  k("nivel"),          k("valor")};
 constexpr Clave kClavesNivelesRanking[] = {k("usuario"), secreto("password"), k("nivel"), k("idfacebook")};
 constexpr Clave kClavesDesvinculaFb[] = {k("usuario"), secreto("password"), k("idfacebook"), k("jugador")};
+constexpr Clave kClavesMundial[] = {k("usuario"), secreto("password"), k("jugador"), k("am[0]"), k("mifortuna")};
+constexpr Clave kClavesPais[] = {k("usuario"),     secreto("password"), k("jugador"),
+                                 k("am[0]"),       k("nacionalidad"),   k("mifortuna")};
 
 static_assert(std::size(kClavesActualizar) == 42);
 static_assert(std::size(kClavesInscribir) == 41);
@@ -138,12 +141,14 @@ const Script kInscribirAmigos{"tovik/inscribiramigos.php", Metodo::Get, kClavesI
 const Script kNivelesInsertar{"tovik/nivelesinsertar.php", Metodo::Post, kClavesNivelesInsertar};
 const Script kNivelesRanking{"tovik/nivelesranking.php", Metodo::Get, kClavesNivelesRanking};
 const Script kDesvinculaFb{"tovik/desvinculafb.php", Metodo::Post, kClavesDesvinculaFb};
+const Script kMundial{"tovik/datosamigosmundial.php", Metodo::Get, kClavesMundial};
+const Script kPais{"tovik/datosamigospais.php", Metodo::Get, kClavesPais};
 
 std::span<const Script* const> todos() {
-  static const std::array<const Script*, 12> lista{
+  static const std::array<const Script*, 14> lista{
       &kFecha,          &kDescarga,        &kComprobacion,    &kActualizar,     &kInscribir,    &kExiste,
       &kLostPassword,   &kLostPassword2,   &kInscribirAmigos, &kNivelesInsertar, &kNivelesRanking,
-      &kDesvinculaFb};
+      &kDesvinculaFb,   &kMundial,         &kPais};
   return lista;
 }
 
@@ -197,7 +202,7 @@ std::optional<std::string> consulta(const Script& script, std::span<const std::s
   std::string out;
   for (std::size_t i = 0; i < valores.size(); ++i) {
     if (i > 0) out.push_back('&');
-    out += script.claves[i].nombre;
+    out += codificar(script.claves[i].nombre);  // "am[0]" travels as "am%5B0%5D"
     out.push_back('=');
     out += codificar(valores[i]);
   }
@@ -208,7 +213,7 @@ std::string consultaParaLog(const Script& script, std::span<const std::string> v
   std::string out;
   for (std::size_t i = 0; i < script.claves.size(); ++i) {
     if (i > 0) out.push_back('&');
-    out += script.claves[i].nombre;
+    out += codificar(script.claves[i].nombre);
     out.push_back('=');
     if (script.claves[i].secreta) {
       out += "***";

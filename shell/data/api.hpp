@@ -47,6 +47,10 @@ extern const Script kInscribirAmigos;
 extern const Script kNivelesInsertar;
 extern const Script kNivelesRanking;
 extern const Script kDesvinculaFb;
+// The world and country fortune boards: API account, `jugador`, `am[0]`, [`nacionalidad`,]
+// `mifortuna`; each answers up to ten rows, best first, and the asker's position.
+extern const Script kMundial;
+extern const Script kPais;
 
 // Every script above, for the server's routes and the tests.
 std::span<const Script* const> todos();

@@ -6,6 +6,8 @@
 #include "engine/audio/audio.hpp"
 #include "flow/historia_fixture.hpp"
 #include "menu/rules/menu_hub.hpp"
+#include "menu/rules/paneles.hpp"
+#include "menu/rules/tablas_fortuna.hpp"
 
 namespace tovik::testing {
 namespace {
@@ -196,6 +198,337 @@ TEST_F(MenuPerfilTest, AnOfflineLogoutAsksFirst) {
   ui.frames(2);
   EXPECT_TRUE(esInvitado(game));
   EXPECT_EQ(servidor.cuantos("/tovik/updatedatos2.php"), 0);
+}
+
+}  // namespace
+}  // namespace tovik::testing
+
+namespace tovik::testing {
+namespace {
+
+TEST(MenuReglas, TheReportOfANewGuestInBothLanguages) {
+  Game g;
+  const menu::Reporte es = menu::reporte(g, 1);
+  const menu::Reporte en = menu::reporte(g, 2);
+  const char* valores[] = {"0/21", "0/5", "0", "0", "1/6", "1/6", "0/8"};
+  for (std::size_t i = 0; i < 7; ++i) {
+    EXPECT_EQ(es.barras[i].valor, valores[i]) << "bar " << i + 1;
+    EXPECT_EQ(en.barras[i].valor, valores[i]) << "bar " << i + 1;
+  }
+  EXPECT_EQ(es.barras[7].valor, "Mayor # de combos: 0        Racha más larga: 0");
+  EXPECT_EQ(en.barras[7].valor, "Higher # of combos: 0        Longest Streak: 0");
+  EXPECT_EQ(es.barras[0].etiqueta, "Objetivos Logrados");
+  EXPECT_EQ(en.barras[6].etiqueta, "Unlocked PowerUps");
+  EXPECT_EQ(es.cajas[0].valor, "INVITADO") << "a Spanish guest shows his name";
+  EXPECT_EQ(en.cajas[0].valor, "GUEST");
+  EXPECT_EQ(es.cajas[1].valor, "Vagabundo");
+  EXPECT_EQ(en.avatar, "T Pobre.png");
+  g.usuario = "cuentavieja1";
+  g.nombre = "Rata Vieja";
+  EXPECT_EQ(menu::reporte(g, 2).cajas[0].valor, "Rata Vieja") << "a registered player's name in both languages";
+}
+
+TEST(MenuReglas, TheReportFollowsTheRecord) {
+  struct Caso {
+    int nivel;
+    const char* titulo;
+    const char* avatar;
+  };
+  for (Caso c : {Caso{11, "Vagabundo", "T Pobre.png"}, Caso{28, "Pobrecito", "T Medio.png"},
+                 Caso{165, "Accionista Intl.", "T Rico.png"}, Caso{350, "MultiMillonario", "T Magnate.png"},
+                 Caso{351, "PIMP", "T Magnate.png"}, Caso{900, "PIMP", "T Magnate.png"}}) {
+    SCOPED_TRACE(c.nivel);
+    Game g;
+    g.levelcompleto = c.nivel;
+    const auto r = menu::reporte(g, 1);
+    EXPECT_EQ(r.cajas[1].valor, c.titulo);
+    EXPECT_EQ(r.avatar, c.avatar);
+    EXPECT_EQ(r.cajas[3].valor, std::to_string(c.nivel));
+  }
+  Game g;
+  g.totalfortuna = 1234567;
+  g.lujosM = 2500;
+  g.lujosB = 1000000;
+  g.objetivos[0] = 1;
+  g.objetivos[4] = 2;  // any flag above 0 counts as done
+  g.totalnegocios = 3;
+  g.Slatas = {1, 1, 0, 1, 0, 0};
+  g.Sventajas = {1, 2, 0, 0, 0, 0, 0, 5};
+  g.record = {0, 0, 14, 9};
+  const auto r = menu::reporte(g, 2);
+  EXPECT_EQ(r.cajas[2].valor, "1,234,567");
+  EXPECT_EQ(r.barras[0].valor, "2/21");
+  EXPECT_EQ(r.barras[1].valor, "3/5");
+  EXPECT_EQ(r.barras[2].valor, "2,500");
+  EXPECT_EQ(r.barras[3].valor, "1,000,000");
+  EXPECT_EQ(r.barras[4].valor, "3/6");
+  EXPECT_EQ(r.barras[6].valor, "3/8");
+  EXPECT_EQ(r.barras[7].valor, "Higher # of combos: 14        Longest Streak: 9");
+}
+
+TEST(MenuReglas, ObjectiveRowsFollowTheFlags) {
+  Game g;
+  g.objetivos[1] = 1;
+  g.objetivos[20] = 2;
+  auto filas = menu::objetivos(g);
+  ASSERT_EQ(filas.size(), 21u);
+  EXPECT_FALSE(filas[0].hecho);
+  EXPECT_TRUE(filas[1].hecho);
+  EXPECT_TRUE(filas[20].hecho);
+  g.objetivos.resize(5);
+  EXPECT_EQ(menu::objetivos(g).size(), 5u) << "a shorter table shows only its rows";
+  EXPECT_EQ(menu::filaObjetivo(21).titulo(1), "SOY TOVIK!");
+  EXPECT_EQ(menu::filaObjetivo(8).titulo(2), "$ 250 K");
+}
+
+}  // namespace
+}  // namespace tovik::testing
+
+namespace tovik::testing {
+namespace {
+
+class MenuObjetivosTest : public MenuPerfilTest {
+ protected:
+  void abrirObjetivos() {
+    abrir("menu");
+    ui.advance(2100);
+    tocar("boton menu");
+    ui.advance(400);
+    tocar("objetivos.png");
+    ui.advance(600);
+  }
+};
+
+TEST_F(MenuPerfilTest, TheReportShowsTheRecordInBothLanguages) {
+  game.objetivos[0] = 1;
+  game.totalfortuna = 52000;
+  for (int idioma : {1, 2}) {
+    SCOPED_TRACE(idioma);
+    game.idioma = idioma;
+    abrirPerfil();
+    EXPECT_TRUE(buscar("avatar"));
+    EXPECT_TRUE(texto(idioma == 1 ? "Reporte Buro de Crédito Tovik!" : "Tovik Credit Bureau Report!"));
+    EXPECT_TRUE(texto(idioma == 1 ? "Objetivos Logrados" : "Objetives Achieved"));
+    EXPECT_TRUE(texto("1/21"));
+    EXPECT_TRUE(texto("52,000"));
+    EXPECT_TRUE(texto(idioma == 1 ? "Pobrecito" : "POOR MAN")) << "level 30";
+    ASSERT_TRUE(ui.screenshot(std::filesystem::temp_directory_path() /
+                              (std::string("tovik-menu-reporte-") + (idioma == 1 ? "es" : "en") + ".png")));
+    tocar("boton menu");
+    ui.advance(400);
+    EXPECT_FALSE(buscar("avatar")) << "the menu button empties the panel";
+    master.QUITAESCENA("menu");
+  }
+}
+
+TEST_F(MenuObjetivosTest, TwentyOneRowsWithTheDoneOnesMarked) {
+  game.objetivos[0] = 1;
+  game.objetivos[4] = 2;
+  abrirObjetivos();
+  EXPECT_TRUE(master.ELGENERAL.value_or(false));
+  for (int n = 1; n <= 21; ++n) EXPECT_TRUE(buscar("objetivo " + std::to_string(n))) << n;
+  EXPECT_FALSE(buscar("objetivo 22"));
+  EXPECT_TRUE(buscar("hecho 1"));
+  EXPECT_TRUE(buscar("hecho 5")) << "a flag of 2 is done too";
+  EXPECT_FALSE(buscar("hecho 2"));
+  EXPECT_TRUE(texto("MIS LOGROS!"));
+  EXPECT_TRUE(texto("COMPARA TU FORTUNA CON OTROS JUGADORES!"));
+  ASSERT_TRUE(ui.screenshot(std::filesystem::temp_directory_path() / "tovik-menu-objetivos-es.png"));
+  tocar("boton menu");
+  ui.advance(400);
+  EXPECT_FALSE(buscar("objetivo 1")) << "closed and emptied";
+  EXPECT_FALSE(master.ELGENERAL.value_or(true));
+}
+
+TEST_F(MenuObjetivosTest, ATabOfflineOrForAGuestOpensNoBoard) {
+  struct Caso {
+    bool enLinea;
+    const char* usuario;
+    const char* dialogo;
+  };
+  for (Caso c : {Caso{false, "invitado", "DESCONECTADO!"}, Caso{false, "cuentavieja1", "DESCONECTADO!"},
+                 Caso{true, "invitado", "USUARIO INVITADO!"}}) {
+    SCOPED_TRACE(std::string(c.usuario) + (c.enLinea ? " online" : " offline"));
+    enLinea = c.enLinea;
+    game.usuario = c.usuario;
+    abrirObjetivos();
+    for (const char* tab : {"ranking4.png", "ranking2.png", "ranking3.png"}) {
+      tocar(tab);
+      ui.frames(2);
+      EXPECT_TRUE(texto(c.dialogo)) << tab;
+      master.aviso();
+      ui.frames(1);
+      EXPECT_FALSE(visible("titulo tablero 1")) << tab;
+    }
+    EXPECT_TRUE(servidor.pedidos().empty()) << "nothing is asked";
+    master.QUITAESCENA("menu");
+  }
+}
+
+TEST_F(MenuObjetivosTest, ARegisteredPlayerOnlineGetsTheBoardPanelAndItsCloseButton) {
+  abrirObjetivos();
+  tocar("tablero cerrar");
+  ui.advance(400);
+  EXPECT_TRUE(visible("lista objetivos")) << "the close button does nothing before a tab";
+  tocar("ranking2.png");
+  ui.advance(400);
+  EXPECT_TRUE(visible("titulo tablero 3"));
+  EXPECT_TRUE(texto("Lideres de Facebook"));
+  EXPECT_FALSE(visible("lista objetivos"));
+  EXPECT_FALSE(visible("ranking4.png")) << "another board is reached by closing this one";
+  ASSERT_TRUE(ui.screenshot(std::filesystem::temp_directory_path() / "tovik-menu-tablero-fb-es.png"));
+  tocar("tablero cerrar");
+  ui.advance(900);
+  EXPECT_TRUE(visible("lista objetivos"));
+  EXPECT_FALSE(visible("titulo tablero 1"));
+  tocar("ranking3.png");
+  ui.advance(400);
+  EXPECT_TRUE(texto("Lideres de Twitter"));
+  EXPECT_FALSE(master.dialogoabierto);
+}
+
+}  // namespace
+}  // namespace tovik::testing
+
+namespace tovik::testing {
+namespace {
+
+nlohmann::json filasDePrueba(int n, const nlohmann::json& posicion, const std::string& propio = "") {
+  nlohmann::json filas = nlohmann::json::array();
+  for (int k = 1; k <= n; ++k) {
+    const std::string nombre = k == 3 && !propio.empty() ? propio : "jugador" + std::to_string(k);
+    filas.push_back({{"usuario", nombre},
+                     {"fortuna", k % 2 ? nlohmann::json(100000 - k) : nlohmann::json(std::to_string(100000 - k))},
+                     {"posicionjugador", posicion},
+                     {"fens", "4321"},
+                     {"nacionalidad", "Chile"}});
+  }
+  return filas;
+}
+
+TEST(MenuReglas, FortuneBoardRowsAndTheAskersOwn) {
+  struct Caso {
+    int filas;
+    nlohmann::json posicion;
+    const char* propio;  // the third row's name
+    std::size_t mostradas;
+    int marcada;  // 1-based row marked, 0 none
+    int rangoMarcada;
+  };
+  const Caso casos[] = {
+      {3, 2, "cuentavieja1", 3, 3, 3},      // at 3 of 3, named: his row
+      {3, 7, "", 3, 3, 8},                  // below the rows: the last row is his, ranked 8
+      {3, "2", "cuentavieja1", 3, 3, 3},    // a numeric text reads as its number
+      {3, 1, "", 3, 0, 0},                  // at 2 but no row carries his name: none marked
+      {15, 1, "", 10, 0, 0},                // fifteen rows show ten
+      {15, 11, "", 10, 10, 12},             // at 12: the tenth row is his
+      {15, 0, "", 10, 0, 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.filas) + " rows at " + c.posicion.dump());
+    auto filas = menu::filasFortuna(filasDePrueba(c.filas, c.posicion, c.propio), "cuentavieja1");
+    ASSERT_TRUE(filas);
+    ASSERT_EQ(filas->size(), c.mostradas);
+    int marcada = 0;
+    for (const auto& f : *filas)
+      if (f.propia) marcada = f.rango == c.rangoMarcada ? int(&f - filas->data()) + 1 : -1;
+    EXPECT_EQ(marcada, c.marcada);
+    if (c.marcada == int(c.mostradas) && c.rangoMarcada > int(c.mostradas)) {
+      EXPECT_EQ(filas->back().nombre, "cuentavieja1");
+      EXPECT_EQ(filas->back().fortuna, 4321) << "the fens of the last row";
+    }
+    EXPECT_EQ((*filas)[1].fortuna, 100000 - 2) << "amounts as numbers or texts";
+  }
+  for (const nlohmann::json& malo : {nlohmann::json("siete"), nlohmann::json(nullptr), nlohmann::json(-1)})
+    EXPECT_FALSE(menu::filasFortuna(filasDePrueba(3, malo), "x")) << malo;
+  EXPECT_FALSE(menu::filasFortuna(nlohmann::json::array(), "x"));
+  EXPECT_FALSE(menu::filasFortuna(nlohmann::json::object(), "x"));
+  auto sinClaves = menu::filasFortuna(nlohmann::json::parse(R"([{"posicionjugador": 0}, {}])"), "x");
+  ASSERT_TRUE(sinClaves);
+  EXPECT_EQ((*sinClaves)[1].nombre, "");
+  EXPECT_EQ((*sinClaves)[1].fortuna, 0);
+  EXPECT_EQ(menu::paisDe(""), "United States");
+  EXPECT_EQ(menu::paisDe("0"), "United States");
+  EXPECT_EQ(menu::paisDe("Chile"), "Chile");
+}
+
+class MenuTablasTest : public MenuObjetivosTest {
+ protected:
+  MenuTablasTest() { game.totalfortuna = 4321; }
+  void abrirMundo() {
+    abrirObjetivos();
+    tocar("ranking4.png");
+  }
+};
+
+TEST_F(MenuTablasTest, TheWorldTabAsksBothBoardsOnceAndDrawsThem) {
+  servidor.responder("/tovik/datosamigosmundial.php", filasDePrueba(15, 11).dump());
+  servidor.responder("/tovik/datosamigospais.php", filasDePrueba(3, 2, "cuentavieja1").dump());
+  abrirMundo();
+  ASSERT_TRUE(esperar([&] { return buscar("mundo 10") && buscar("pais 3"); }));
+  ui.advance(400);
+  EXPECT_TRUE(texto("El Mundo"));
+  EXPECT_TRUE(texto("Chile")) << "the country board's title from its first row";
+  EXPECT_TRUE(texto("12.")) << "the player's own rank on the tenth row";
+  EXPECT_TRUE(buscar("propia mundo"));
+  EXPECT_TRUE(buscar("propia pais"));
+  EXPECT_EQ(game.nacionalidad, "United States") << "a player without a country is ranked in the default";
+  auto pedidos = servidor.pedidos();
+  ASSERT_EQ(pedidos.size(), 2u);
+  const auto& pais = pedidos[0].ruta == "/tovik/datosamigospais.php" ? pedidos[0] : pedidos[1];
+  EXPECT_EQ(pais.valor("nacionalidad"), "United States");
+  EXPECT_EQ(pais.valor("am[0]"), "12345678");
+  EXPECT_EQ(pais.valor("mifortuna"), "4321");
+  ASSERT_TRUE(ui.screenshot(std::filesystem::temp_directory_path() / "tovik-menu-mundo-es.png"));
+  tocar("tablero cerrar");
+  ui.advance(900);
+  tocar("ranking4.png");
+  ui.frames(3);
+  EXPECT_EQ(servidor.pedidos().size(), 2u) << "drawn boards are shown again without asking";
+}
+
+TEST_F(MenuTablasTest, ABoardThatDrewNoRowsIsAskedAgainAtTheNextPress) {
+  servidor.responder("/tovik/datosamigosmundial.php", filasDePrueba(3, "no es un numero").dump());
+  servidor.responder("/tovik/datosamigospais.php", "not json");
+  abrirMundo();
+  ASSERT_TRUE(esperar([&] { return bool(texto("El Mundo")); }));
+  ASSERT_TRUE(esperar([&] { return servidor.cuantos("/tovik/datosamigospais.php") == 1; }));
+  ui.advance(400);
+  EXPECT_FALSE(buscar("mundo 1")) << "a non-numeric position draws the title alone";
+  EXPECT_FALSE(buscar("titulo pais"));
+  tocar("tablero cerrar");
+  ui.advance(900);
+  servidor.responder("/tovik/datosamigosmundial.php", filasDePrueba(3, 0).dump());
+  servidor.responder("/tovik/datosamigospais.php", filasDePrueba(3, 0).dump());
+  tocar("ranking4.png");
+  ASSERT_TRUE(hasta([&] { return buscar("mundo 3") && buscar("pais 3"); }));
+  EXPECT_EQ(servidor.cuantos("/tovik/datosamigosmundial.php"), 2);
+  EXPECT_EQ(servidor.cuantos("/tovik/datosamigospais.php"), 2);
+  EXPECT_TRUE(texto("El Mundo"));
+}
+
+TEST_F(MenuTablasTest, LateRepliesAfterThePanelClosedOrTheMenuWasLeftDrawNothing) {
+  servidor.responder("/tovik/datosamigosmundial.php", filasDePrueba(3, 0).dump());
+  servidor.responder("/tovik/datosamigospais.php", filasDePrueba(3, 0).dump());
+  abrirMundo();
+  tocar("boton menu");  // closes the sub-panel before any reply is delivered
+  for (int i = 0; i < 10; ++i) {  // whatever was on the way had time to come
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ui.frames(1);
+  }
+  EXPECT_FALSE(buscar("mundo 1"));
+  EXPECT_FALSE(texto("El Mundo"));
+  tocar("objetivos.png");
+  ui.advance(600);
+  tocar("ranking4.png");
+  master.QUITAESCENA("menu");
+  master.NUEVAESCENA("transjugar");
+  for (int i = 0; i < 10; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ui.frames(1);
+  }
+  EXPECT_EQ(actual(), "transjugar");
+  EXPECT_FALSE(texto("El Mundo"));
 }
 
 }  // namespace

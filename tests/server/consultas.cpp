@@ -56,6 +56,9 @@ const std::map<std::string, std::string>& comunes() {
       {"ultimagratis", "0"},
       {"amigos", "100000000000002,"},
       {"valor", "1500"},
+      {"am[0]", "jugadorprueba1"},
+      {"mifortuna", "2000000"},
+      {"nacionalidad", "United States"},
   };
   return m;
 }

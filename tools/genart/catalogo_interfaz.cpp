@@ -34,6 +34,15 @@ Pieza redondo(std::string nombre, double lado, Color c, std::string simbolo, dou
   return {std::move(nombre), lado, lado, escala, [c, simbolo](Lienzo& l) { icono(l, c, simbolo); }};
 }
 
+// A leaderboard tab: a rounded tab in the network's colour with its mark.
+Pieza pestana(std::string nombre, Color c, std::string marca) {
+  return {std::move(nombre), 80, 43, 2, [c, marca](Lienzo& l) {
+            l.rect(0, 0, 80, 43, 9, oscurece(c, 0.35f));
+            l.rect(3, 3, 74, 37, 7, vertical(aclara(c, 0.25f), c, 0, 43));
+            l.texto(marca, 40, 22, marca.size() > 2 ? 15 : 26, kBlanco, kTinta, 70);
+          }};
+}
+
 // Shaded text on a transparent ground: the titles "you win", "time's up" and the like.
 Pieza rotulo(std::string nombre, double w, double h, std::string texto, Color c) {
   return {std::move(nombre), w, h, 2, [w, h, texto, c](Lienzo& l) {
@@ -151,6 +160,15 @@ std::vector<Pieza> interfaz() {
       redondo("opciones.png", 38, rgb(120, 120, 130), "⚙", 3),
       redondo("ayuda.png", 38, rgb(70, 130, 200), "?", 3),
       redondo("creditos.png", 38, rgb(150, 90, 170), "i", 3),
+      // The objectives panel: the three leaderboard tabs and the ribbon at its corner.
+      pestana("ranking4.png", rgb(70, 150, 90), "MUNDO"),
+      pestana("ranking2.png", rgb(9, 79, 119), "f"),
+      pestana("ranking3.png", rgb(30, 161, 236), "t"),
+      {"ribbon.png", 60, 60, 2, [](Lienzo& l) {
+         l.poligono({{8, 0}, {32, 0}, {60, 28}, {60, 52}}, oscurece(kRojo, 0.2f));
+         l.poligono({{14, 0}, {26, 0}, {60, 34}, {60, 46}}, kRojo);
+         l.texto("★", 40, 20, 12, kOro);
+       }},
       {"fondomenues.png", 424, 480, 1, [](Lienzo& l) {
          l.fondo(vertical(rgb(60, 45, 35), rgb(30, 22, 18), 0, 480));
          for (double y = 12; y < 480; y += 24) l.linea(0, y, 424, y, 0.8, Color{1, 1, 1, 0.04f});
