@@ -136,9 +136,8 @@ void barrotes(Lienzo& l, Color c) {
 void portada(Lienzo& l) {
   l.gradiente({60, 20, 90}, {230, 170, 40});
   Random rng(7);
+  // Only the backdrop: the menu draws its own logo and hero over it.
   for (int i = 0; i < 14; ++i) moneda(l, rng.range(10, 310), rng.range(220, 470), rng.range(10, 26));
-  l.texto("TOVIK", 72, 160, 130, kOro);
-  l.texto("Quiero ser rico", 20, 160, 195, kBlanco);
 }
 
 void fondo(Lienzo& l, int numero) {
