@@ -3,6 +3,7 @@
 // half that failed (or drew its title alone) is asked again at the next press.
 #include "engine/app/app.hpp"
 #include "engine/log.hpp"
+#include "engine/portable/json.hpp"
 #include "engine/settings/settings.hpp"
 #include "flow/lienzo.hpp"
 #include "menu/rules/tablas_fortuna.hpp"
@@ -53,7 +54,7 @@ class TableroMundial : public Tablero {
     auto consulta = api::consulta(script, valores);
     if (!consulta) return;
     engine::HttpRequest pedido;
-    pedido.url = a_.contexto.settings.server + std::string(script.ruta) + "?" + *consulta;
+    pedido.url = a_.contexto.settings.address(script.ruta) + "?" + *consulta;
     m.pidiendo = true;
     const bool mundo = &m == &mundo_;
     a_.pedir(std::move(pedido), [this, &m, mundo](const engine::HttpReply& r) {
@@ -70,7 +71,7 @@ class TableroMundial : public Tablero {
     auto& d = a_.contexto.app.display();
     const std::string& fuente = a_.contexto.master.fuente;
     const Game& g = a_.contexto.game;
-    auto cuerpo = nlohmann::json::parse(r.body, nullptr, false);
+    const auto cuerpo = json::decode(r.body).value_or(nlohmann::json::value_t::discarded);
     if (mundo) {
       titulo(m, std::string(kTituloMundo(g.idioma)));
     } else {

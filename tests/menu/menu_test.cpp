@@ -492,7 +492,8 @@ TEST_F(MenuTablasTest, ABoardThatDrewNoRowsIsAskedAgainAtTheNextPress) {
   servidor.responder("/tovik/datosamigospais.php", "not json");
   abrirMundo();
   ASSERT_TRUE(esperar([&] { return bool(texto("El Mundo")); }));
-  ASSERT_TRUE(esperar([&] { return servidor.cuantos("/tovik/datosamigospais.php") == 1; }));
+  ASSERT_TRUE(esperar([&] { return servidor.cuantos("/tovik/datosamigospais.php") == 1 && http.pendingCount() == 0; }))
+      << "both replies delivered before the board is closed";
   ui.advance(400);
   EXPECT_FALSE(buscar("mundo 1")) << "a non-numeric position draws the title alone";
   EXPECT_FALSE(buscar("titulo pais"));
