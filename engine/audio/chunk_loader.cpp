@@ -1,10 +1,17 @@
 #include "engine/audio/chunk_loader.hpp"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 namespace tovik::engine {
 
-ChunkLoader::ChunkLoader() : worker_([this] { work(); }) {}
+// SDL keeps the error text of a thread it did not start (a broken file's) until that
+// thread cleans up its own storage.
+ChunkLoader::ChunkLoader()
+    : worker_([this] {
+        work();
+        SDL_TLSCleanup();
+      }) {}
 
 ChunkLoader::~ChunkLoader() {
   {

@@ -70,7 +70,9 @@ class ServidorDePrueba {
     hilo_ = std::thread([this] { servidor_.listen_after_bind(); });
     while (!servidor_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
-  ~ServidorDePrueba() {
+  ~ServidorDePrueba() { stop(); }
+  // A fixture whose routes write into its own members stops the server before they go.
+  void stop() {
     servidor_.stop();
     if (hilo_.joinable()) hilo_.join();
   }

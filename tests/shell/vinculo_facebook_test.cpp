@@ -143,6 +143,8 @@ class VinculoTest : public ServiciosTest {
   std::string respuestaMe = R"({"id":"4242","first_name":"Ana"})";
   std::string respuestaDesvinculo = R"({"result":"200"})";
   int amigos = 901;
+  ~VinculoTest() override { servidor.stop(); }
+
   std::mutex mutex;
   std::vector<std::string> dialogos, codigos, secretos, tokensMe, desvinculos;
   std::vector<std::size_t> lotes;
