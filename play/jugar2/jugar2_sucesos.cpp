@@ -142,11 +142,7 @@ void Jugar2::finalLlamada(int k) {
     atenuador_->name = "atenuador";
     hud_->sale();
     poderes_->iconosFuera();
-    const bool en = idioma() == 2;
-    tiempoFuera_ = pincel_.imagen(group(), en ? "time s up.png" : "se acabo el tiempo 01.png", 160, en ? 55.5 : 91,
-                                  W() / 2, 470 * game().RATIOY);
-    tiempoFuera_->name = "tiempofuera";
-    pincel_.transition(tiempoFuera_, {.time = 400, .delay = 10, .y = 440 * game().RATIOY});
+    tiempoFuera_ = pincel_.tiempoFuera(group());
   }
   hud_->lataAbajo();
   pincel_.transition(atenuador_, {.time = 3000, .alpha = 0.7});

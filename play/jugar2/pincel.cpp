@@ -94,4 +94,13 @@ std::shared_ptr<engine::Sprite> Pincel::sprite(engine::Group& g, const Hoja& hoj
   return s;
 }
 
+Obj Pincel::tiempoFuera(engine::Group& g) {
+  const bool en = idioma() == 2;
+  auto t = imagen(g, en ? "time s up.png" : "se acabo el tiempo 01.png", 160, en ? 55.5 : 91, W() / 2,
+                  470 * game().RATIOY);
+  t->name = "tiempofuera";
+  transition(t, {.time = 400, .delay = 10, .y = 440 * game().RATIOY});
+  return t;
+}
+
 }  // namespace tovik::play

@@ -51,6 +51,8 @@ class Pincel {
   Grp capa(const std::string& nombre, bool centrada);
   Txt texto(engine::Group& g, const std::string& s, double x, double y, double size,
             engine::Color color = {1, 1, 1, 1}, engine::TextAlign align = engine::TextAlign::Center);
+  // The time's-up picture in the player's language, rising from below the screen.
+  Obj tiempoFuera(engine::Group& g);
   Obj imagen(engine::Group& g, const std::string& file, double w, double h, double x, double y,
              engine::ImageFolder folder = engine::ImageFolder::Resource);
   // A sprite of a sheet (assets/README.md gives each sheet's frames), drawn w by h at
