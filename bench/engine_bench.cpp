@@ -3,6 +3,7 @@
 // never asserted.
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <tuple>
 
 #include "engine/app/app.hpp"
@@ -98,16 +99,18 @@ void BM_BusiestPlayFrame(benchmark::State& state) {
   sprite(*board, "nuevaexplosion_Spritesheet.png", 200, 200, 6, 84, 84, 160, 238, 500);
   sprite(stage, "sheet explosion.png", 230, 237, 12, 230, 237, 160, 280, 1000);
   imagen(stage, "raton bomba sola.png", 160, 201, 250, 330);
+  // Each coin flies from its cell to the can, turning and shrinking, and starts again: every
+  // frame draws them somewhere new.
   auto flying = d.newGroup(stage);
+  std::function<void(std::shared_ptr<DisplayObject>, double, double, double)> vuela =
+      [&](std::shared_ptr<DisplayObject> coin, double x, double y, double delay) {
+        coin->x = x, coin->y = y, coin->xScale = coin->yScale = 1, coin->rotation = 0;
+        app->tweens().to(coin, {.time = 700, .delay = delay, .x = 70, .y = 470, .xScale = 0.3, .yScale = 0.3,
+                                .rotation = 720, .onComplete = [&vuela, coin, x, y] { vuela(coin, x, y, 0); }});
+      };
   for (int i = 0; i < 20; ++i) {
     auto coin = imagen(*flying, "monedasHD/monedas de colores efectos.png", 42, 42, 25 + 14 * i, 100 + 12 * i);
-    TweenParams p;
-    p.time = 1e9;
-    p.x = 70;
-    p.y = 470;
-    p.xScale = p.yScale = 0.3;
-    p.rotation = 720;
-    app->tweens().to(coin, p);
+    vuela(coin, coin->x, coin->y, 35.0 * i);
   }
   // HUD: the top bar with clock and counters, the goal bar, the icons and the can.
   auto hud = d.newGroup(stage);

@@ -30,7 +30,7 @@ App::App(const AppConfig& config)
       fonts_(std::make_shared<FontLibrary>(config.resourceDir)),
       images_(std::make_shared<ImageLibrary>(config.resourceDir, config.documentsDir)),
       display_(std::make_unique<Display>(fonts_, images_)),
-      renderer_(std::make_unique<Renderer>(backend_->renderer(), images_, fonts_)),
+      renderer_(std::make_unique<Renderer>(backend_->renderer(), images_, fonts_, backend_->pixelFormat())),
       input_(display_->stagePtr()),
       random_(config.seed) {
   display_->setContent(contentAreaFor(backend_->pixelWidth(), backend_->pixelHeight()));
@@ -165,7 +165,7 @@ void App::step(double targetMs) {
   lastFrameCostMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-void App::render() { renderer_->draw(display_->stage(), display_->content()); }
+void App::render() { renderer_->draw(display_->stage(), display_->content(), backend_->softwarePixels()); }
 
 std::size_t App::pictureBytes() const { return renderer_->textureBytes() + images_->decodedBytes(); }
 

@@ -15,6 +15,10 @@ class Backend {
   virtual int pixelWidth() const = 0;
   virtual int pixelHeight() const = 0;
   virtual bool headless() const = 0;
+  // The layout of the pixels drawn into: pictures in it are copied without conversion.
+  virtual Uint32 pixelFormat() const = 0;
+  // The surface a software renderer draws into; null for a renderer on the graphics card.
+  virtual SDL_Surface* softwarePixels() = 0;
   // Shows the drawn frame (the window) or keeps it (headless).
   virtual void present() = 0;
   // F11 in the window; nothing headless.

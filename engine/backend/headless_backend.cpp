@@ -18,6 +18,8 @@ class HeadlessBackend : public Backend {
   int pixelWidth() const override { return surface_->w; }
   int pixelHeight() const override { return surface_->h; }
   bool headless() const override { return true; }
+  Uint32 pixelFormat() const override { return surface_->format->format; }
+  SDL_Surface* softwarePixels() override { return surface_; }
   void present() override {}
   bool screenshot(const std::string& path) override {
     if (IMG_SavePNG(surface_, path.c_str()) != 0) {

@@ -15,6 +15,14 @@ class WindowBackend : public Backend {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
   SDL_Renderer* renderer() override { return renderer_; }
+  Uint32 pixelFormat() const override { return SDL_GetWindowPixelFormat(window_); }
+  SDL_Surface* softwarePixels() override {
+    // Only a software renderer draws into the window's surface; asking for it would take
+    // the window from any other.
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return nullptr;
+    return SDL_GetWindowSurface(window_);
+  }
   int pixelWidth() const override { return size().first; }
   int pixelHeight() const override { return size().second; }
   bool headless() const override { return false; }

@@ -28,11 +28,23 @@ class Rect : public DisplayObject {
 // Where an image file is looked for.
 enum class ImageFolder { Resource, Documents };
 
+// A picture that masks an image or a sprite: where it is white and opaque the object
+// shows, where it is black or transparent it does not, and nothing shows outside it. It
+// is stretched to width by height in the object's own units, centred on the object's
+// origin plus (x, y), so it moves, turns and scales with the object.
+struct MaskPicture {
+  std::string path;
+  double width = 0, height = 0;
+  double x = 0, y = 0;
+  ImageFolder folder = ImageFolder::Resource;
+};
+
 class Image : public DisplayObject {
  public:
   Image(std::string path, ImageFolder folder) : DisplayObject(ObjectKind::Image), path_(std::move(path)), folder_(folder) {}
   const std::string& path() const { return path_; }
   ImageFolder folder() const { return folder_; }
+  std::optional<MaskPicture> mask;
 
  private:
   std::string path_;
@@ -112,6 +124,7 @@ class Sprite : public DisplayObject {
  public:
   Sprite(ImageSheet sheet, std::vector<SpriteSequence> sequences, std::weak_ptr<SpriteAnimator> animator);
   const ImageSheet& sheet() const { return sheet_; }
+  std::optional<MaskPicture> mask;
   // Selects a sequence by name and stops on its first frame; unknown names are ignored.
   void setSequence(const std::string& name);
   const std::string& sequence() const;

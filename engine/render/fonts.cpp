@@ -135,7 +135,8 @@ TextSize FontLibrary::measure(const std::string& text, const std::string& font, 
   return result;
 }
 
-SDL_Surface* FontLibrary::render(const std::string& text, const std::string& font, int pixelSize, int boxWidthPx, TextAlign align) {
+SDL_Surface* FontLibrary::render(const std::string& text, const std::string& font, int pixelSize, int boxWidthPx, TextAlign align,
+                                 bool* cut) {
   TTF_Font* face = open(font, pixelSize);
   if (!face || text.empty()) return nullptr;
   SDL_Color white{255, 255, 255, 255};
@@ -145,6 +146,7 @@ SDL_Surface* FontLibrary::render(const std::string& text, const std::string& fon
   const bool unaLinea = boxWidthPx <= 0 && !lineas;
   std::string kept = unaLinea ? fitLine(face, text, largestWidth_)
                               : fitWrapped(face, text, boxWidthPx > 0 ? boxWidthPx : largestWidth_, largestHeight_);
+  if (cut) *cut = kept.size() < text.size();
   if (kept.size() < text.size()) {
     log::once("text-cut", "a text of " + std::to_string(text.size()) + " bytes is larger than a picture may be (" +
                               std::to_string(largestWidth_) + "x" + std::to_string(largestHeight_) +

@@ -33,7 +33,9 @@ class FontLibrary {
   // A white picture of the text (colour comes from the draw); the caller frees it. A text
   // whose picture would pass the largest size is cut: a line where it would grow too wide,
   // a wrapped text after the last line that fits.
-  SDL_Surface* render(const std::string& text, const std::string& font, int pixelSize, int boxWidthPx, TextAlign align);
+  // `cut`, when given, says whether the text was too large and only its start is drawn.
+  SDL_Surface* render(const std::string& text, const std::string& font, int pixelSize, int boxWidthPx, TextAlign align,
+                      bool* cut = nullptr);
   void setLargestPicture(int widthPx, int heightPx);
 
  private:

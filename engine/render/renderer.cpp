@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 
 #include "engine/log.hpp"
 #include "engine/render/fonts.hpp"
-#include "engine/log.hpp"
 #include "engine/render/images.hpp"
 
 namespace tovik::engine {
@@ -170,8 +170,11 @@ std::size_t Renderer::PictureCache<Key>::bytes() const {
   return total;
 }
 
-Renderer::Renderer(SDL_Renderer* renderer, std::shared_ptr<ImageLibrary> images, std::shared_ptr<FontLibrary> fonts)
-    : renderer_(renderer), images_(std::move(images)), fonts_(std::move(fonts)) {
+Renderer::Renderer(SDL_Renderer* renderer, std::shared_ptr<ImageLibrary> images, std::shared_ptr<FontLibrary> fonts,
+                   Uint32 targetFormat)
+    : renderer_(renderer), targetFormat_(targetFormat), images_(std::move(images)), fonts_(std::move(fonts)) {
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -186,7 +189,7 @@ SDL_Color Renderer::vertexColor(Color c, double alpha) const {
 }
 
 std::size_t Renderer::textureBytes() const {
-  std::size_t total = placeholders_.bytes() + shapes_.bytes() + fills_.bytes();
+  std::size_t total = placeholders_.bytes() + shapes_.bytes() + fills_.bytes() + masked_.bytes();
   for (auto& [key, picture] : imagePictures_) total += picture.bytes();
   for (auto& [key, text] : texts_) total += text.picture.bytes();
   return total;
@@ -238,6 +241,15 @@ void Renderer::releaseUnused(const DisplayObject& root) {
     it->second.release();
     it = imagePictures_.erase(it);
   }
+  // A masked copy goes with its picture.
+  for (auto it = masked_.pictures.begin(); it != masked_.pictures.end();) {
+    if (imagePictures_.contains(it->first.image)) {
+      ++it;
+      continue;
+    }
+    it->second.release();
+    it = masked_.pictures.erase(it);
+  }
   for (auto it = texts_.begin(); it != texts_.end();) {
     if (!it->second.owner.expired() && std::binary_search(texts.begin(), texts.end(), it->first)) {
       ++it;
@@ -257,12 +269,16 @@ void Renderer::releaseUnused(const DisplayObject& root) {
   }
 }
 
-void Renderer::draw(const DisplayObject& root, const ContentArea& area) {
+void Renderer::draw(const DisplayObject& root, const ContentArea& area, SDL_Surface* pixels) {
   ++frame_;
+  bool direct = software_ && pixels && !SDL_MUSTLOCK(pixels) && pixels->format->BytesPerPixel == 4 &&
+                (pixels->format->format == SDL_PIXELFORMAT_ARGB8888 || pixels->format->format == SDL_PIXELFORMAT_RGB888);
+  pixels_ = direct ? pixels : nullptr;
   if (images_->generation() != imageGeneration_) {
     imageGeneration_ = images_->generation();
     for (auto& [key, picture] : imagePictures_) picture.release();
     imagePictures_.clear();
+    masked_.clear();
   }
   pixelScale_ = area.scale;
   SDL_GetRendererOutputSize(renderer_, &target_.w, &target_.h);
@@ -277,6 +293,14 @@ void Renderer::draw(const DisplayObject& root, const ContentArea& area) {
     drawObject(root, paint);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+  for (auto& [key, picture] : imagePictures_) forgetStretches(picture);
+  for (auto& [key, text] : texts_) forgetStretches(text.picture);
+  for (auto* cache : {&shapes_.pictures}) {
+    for (auto& [key, picture] : *cache) forgetStretches(picture);
+  }
+  for (auto& [key, picture] : masked_.pictures) forgetStretches(picture);
+  for (auto& [key, picture] : placeholders_.pictures) forgetStretches(picture);
+  pixels_ = nullptr;
 }
 
 bool Renderer::drawable(const DisplayObject& object, const Paint& paint) const {
@@ -354,7 +378,7 @@ void Renderer::fillShape(double l, double t, double w, double h, double radius, 
       SDL_Rect src{0, 0, r.w, r.h};
       SDL_SetTextureBlendMode(fill->texture, SDL_BLENDMODE_BLEND);
       SDL_SetTextureAlphaMod(fill->texture, c.a);
-      SDL_RenderCopy(renderer_, fill->texture, &src, &r);
+      copy(fill->texture, src, r);
     } else if (inside) {
       SDL_FRect exact{float(x0), float(y0), float(x1 - x0), float(y1 - y0)};
       SDL_RenderFillRectF(renderer_, &exact);
@@ -388,7 +412,7 @@ void Renderer::fillShape(double l, double t, double w, double h, double radius, 
       SDL_SetTextureColorMod(picture->texture, 255, 255, 255);
       SDL_SetTextureAlphaMod(picture->texture, vertexColor(Color{}, paint.alpha).a);
       SDL_Rect dst{left, upper, window.w, window.h};
-      SDL_RenderCopy(renderer_, picture->texture, nullptr, &dst);
+      copy(picture->texture, {0, 0, window.w, window.h}, dst);
     }
     return;
   }
@@ -514,7 +538,9 @@ void Renderer::copyClipped(SDL_Texture* texture, const SDL_Rect& src, const SDL_
   bool inside = dst.x >= clip_.x && dst.y >= clip_.y && std::trunc(dst.x) + std::trunc(dst.w) <= clip_.x + clip_.w &&
                 std::trunc(dst.y) + std::trunc(dst.h) <= clip_.y + clip_.h;
   if (inside) {
-    SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    // As the software renderer places it: the truncated whole pixels.
+    SDL_Rect whole{int(dst.x), int(dst.y), std::max(1, int(dst.w)), std::max(1, int(dst.h))};
+    if (!blendInto(texture, src, whole)) SDL_RenderCopyF(renderer_, texture, &src, &dst);
     return;
   }
   auto [x0, x1] = cut(dst.x, right, clip_.x, clip_.x + clip_.w);
@@ -526,14 +552,14 @@ void Renderer::copyClipped(SDL_Texture* texture, const SDL_Rect& src, const SDL_
     for (int j = 0; j < ny; ++j) {
       SDL_Rect s{columns[i].src, rows[j].src, columns[i].srcLength, rows[j].srcLength};
       SDL_Rect d{columns[i].dst, rows[j].dst, columns[i].dstLength, rows[j].dstLength};
-      if (d.w > 0 && d.h > 0) SDL_RenderCopy(renderer_, texture, &s, &d);
+      if (d.w > 0 && d.h > 0) copy(texture, s, d);
     }
   }
 }
 
-SDL_Texture* Renderer::copyOf(SDL_Texture* texture, const SDL_Rect* src, int w, int h, int flip, SDL_Color tint) {
-  Uint32 format = SDL_PIXELFORMAT_ARGB8888;
-  SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
+SDL_Texture* Renderer::copyOf(SDL_Texture* texture, const SDL_Rect* src, int w, int h, int flip, SDL_Color tint,
+                              Uint32 format) {
+  if (format == SDL_PIXELFORMAT_UNKNOWN) SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
   SDL_Texture* copy = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
   if (!copy || SDL_SetRenderTarget(renderer_, copy) != 0) {
@@ -552,10 +578,224 @@ SDL_Texture* Renderer::copyOf(SDL_Texture* texture, const SDL_Rect* src, int w, 
     SDL_RenderCopy(renderer_, texture, src, nullptr);
   }
   SDL_SetTextureBlendMode(texture, mode);
+  if (software_) {
+    // Read back once into a texture whose pixels can be blended from.
+    void* pixels = nullptr;
+    int pitch = 0;
+    SDL_Texture* readable = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (readable && SDL_LockTexture(readable, nullptr, &pixels, &pitch) == 0) {
+      bool read = SDL_RenderReadPixels(renderer_, nullptr, format, pixels, pitch) == 0;
+      SDL_UnlockTexture(readable);
+      if (read) std::swap(copy, readable);
+    }
+    if (readable) SDL_DestroyTexture(readable);
+  }
   SDL_SetRenderTarget(renderer_, previous);
   SDL_RenderSetClipRect(renderer_, &clip_);
   SDL_SetTextureBlendMode(copy, mode);
   return copy;
+}
+
+SDL_Texture* Renderer::textureOf(SDL_Surface* surface) {
+  if (software_) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, surface->format->format, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+    if (texture && SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) == 0) return texture;
+    if (texture) SDL_DestroyTexture(texture);
+  }
+  return SDL_CreateTextureFromSurface(renderer_, surface);
+}
+
+namespace {
+// One row of translucent pixels over another, as SDL's own blender mixes them: each
+// colour moves toward the source's by its alpha (scaled by fade/255), and the target's
+// alpha gathers the source's.
+// Written to be vectorised: eight pixels at a time where the processor has AVX2.
+#if defined(__GNUC__) && !defined(__clang__)
+#define TOVIK_VECTORISED __attribute__((target_clones("avx2", "default"), optimize("tree-vectorize")))
+#else
+#define TOVIK_VECTORISED __attribute__((target_clones("avx2", "default")))
+#endif
+TOVIK_VECTORISED void blendRow(Uint32* __restrict dst, const Uint32* __restrict src, int n, Uint32 fade) {
+  for (int i = 0; i < n; ++i) {
+    Uint32 s = src[i], d = dst[i];
+    Uint32 a = ((s >> 24) * fade + 128) * 257 >> 16;  // alpha times fade / 255, rounded
+    Uint32 s1 = s & 0xFF00FF, d1 = d & 0xFF00FF;
+    d1 = (d1 + ((s1 - d1) * a >> 8)) & 0xFF00FF;
+    Uint32 s2 = s & 0xFF00, d2 = d & 0xFF00;
+    d2 = (d2 + ((s2 - d2) * a >> 8)) & 0xFF00;
+    Uint32 da = d >> 24;
+    da = a + (da * (255 - a) >> 8);
+    dst[i] = d1 | d2 | da << 24;
+  }
+}
+}  // namespace
+
+void Renderer::copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst) {
+  if (blendInto(texture, src, dst)) return;
+  SDL_RenderCopy(renderer_, texture, &src, &dst);
+}
+
+Renderer::Readable Renderer::readable(SDL_Texture* texture) {
+  Readable r;
+  if (!pixels_ || SDL_GetRenderTarget(renderer_)) return r;
+  Uint32 format = 0;
+  int access = 0;
+  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+  Uint8 red = 0, green = 0, blue = 0;
+  if (SDL_QueryTexture(texture, &format, &access, &r.w, &r.h) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
+      (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) || SDL_GetTextureBlendMode(texture, &mode) != 0 ||
+      SDL_GetTextureColorMod(texture, &red, &green, &blue) != 0 || (red & green & blue) != 255 ||
+      SDL_GetTextureAlphaMod(texture, &r.fade) != 0) {
+    return r;
+  }
+  // A picture without alpha is opaque, however it is blended.
+  r.opaque = format == SDL_PIXELFORMAT_RGB888;
+  r.blend = mode == SDL_BLENDMODE_BLEND || (r.opaque && mode == SDL_BLENDMODE_NONE);
+  if (!r.blend) return r;
+  SDL_RenderFlush(renderer_);  // what SDL drew before lies under this
+  if (SDL_LockTexture(texture, nullptr, &r.pixels, &r.pitch) != 0) r.pixels = nullptr;
+  return r;
+}
+
+bool Renderer::blendInto(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst) {
+  if (!pixels_ || SDL_GetRenderTarget(renderer_) || src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return false;
+  if (src.x < 0 || src.y < 0) return false;
+  Readable from = readable(texture);
+  if (!from.pixels) return false;
+  // Pictures without alpha SDL copies and fades fast itself.
+  if (!from.blend || from.opaque || src.x + src.w > from.w || src.y + src.h > from.h) {
+    SDL_UnlockTexture(texture);
+    return false;
+  }
+  SDL_Rect within{}, target{0, 0, pixels_->w, pixels_->h}, visible{};
+  if (SDL_IntersectRect(&clip_, &target, &within) && SDL_IntersectRect(&dst, &within, &visible)) {
+    // Stretched as SDL stretches: the texel under each pixel, stepped in 16.16 fixed point.
+    const std::int64_t stepX = (std::int64_t(src.w) << 16) / dst.w, stepY = (std::int64_t(src.h) << 16) / dst.h;
+    const bool plain = src.w == dst.w;
+    std::vector<Uint32>& row = rowBuffer_;
+    row.resize(std::size_t(visible.w));
+    std::vector<int>& columns = columnBuffer_;
+    if (!plain) {
+      columns.resize(std::size_t(visible.w));
+      std::int64_t pos = stepX / 2 + stepX * (visible.x - dst.x);
+      for (int x = 0; x < visible.w; ++x, pos += stepX) columns[std::size_t(x)] = src.x + std::min(int(pos >> 16), src.w - 1);
+    }
+    std::int64_t posY = stepY / 2 + stepY * (visible.y - dst.y);
+    int gathered = -1;  // the texel row the row buffer holds
+    for (int y = 0; y < visible.h; ++y, posY += stepY) {
+      int sy = src.y + std::min(int(posY >> 16), src.h - 1);
+      auto* line = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from.pixels) + sy * from.pitch);
+      const Uint32* source = line + src.x + (visible.x - dst.x);
+      if (!plain) {
+        if (sy != gathered) {
+          for (int x = 0; x < visible.w; ++x) row[std::size_t(x)] = line[columns[std::size_t(x)]];
+          gathered = sy;
+        }
+        source = row.data();
+      }
+      auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels_->pixels) + (visible.y + y) * pixels_->pitch) + visible.x;
+      blendRow(out, source, visible.w, from.fade);
+    }
+  }
+  SDL_UnlockTexture(texture);
+  return true;
+}
+
+SDL_Texture* Renderer::stretchedCopy(SDL_Texture* texture, const SDL_Rect& src, int w, int h) {
+  if (!software_ || w <= 0 || h <= 0 || src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0) return nullptr;
+  Uint32 format = 0;
+  int access = 0, tw = 0, th = 0;
+  if (SDL_QueryTexture(texture, &format, &access, &tw, &th) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
+      format != SDL_PIXELFORMAT_ARGB8888 || src.x + src.w > tw || src.y + src.h > th) {
+    return nullptr;
+  }
+  SDL_Texture* copy = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, w, h);
+  void *from = nullptr, *to = nullptr;
+  int fromPitch = 0, toPitch = 0;
+  if (!copy || SDL_LockTexture(copy, nullptr, &to, &toPitch) != 0) {
+    if (copy) SDL_DestroyTexture(copy);
+    return nullptr;
+  }
+  SDL_RenderFlush(renderer_);
+  if (SDL_LockTexture(texture, nullptr, &from, &fromPitch) != 0) {
+    SDL_UnlockTexture(copy);
+    SDL_DestroyTexture(copy);
+    return nullptr;
+  }
+  // The same texels as blendInto picks for this stretch, so the copy draws what it would.
+  const std::int64_t stepX = (std::int64_t(src.w) << 16) / w, stepY = (std::int64_t(src.h) << 16) / h;
+  std::int64_t posY = stepY / 2;
+  for (int y = 0; y < h; ++y, posY += stepY) {
+    int sy = src.y + std::min(int(posY >> 16), src.h - 1);
+    auto* line = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from) + sy * fromPitch);
+    auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(to) + y * toPitch);
+    std::int64_t pos = stepX / 2;
+    for (int x = 0; x < w; ++x, pos += stepX) out[x] = line[src.x + std::min(int(pos >> 16), src.w - 1)];
+  }
+  SDL_UnlockTexture(texture);
+  SDL_UnlockTexture(copy);
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(texture, &mode);
+  SDL_SetTextureBlendMode(copy, mode);
+  return copy;
+}
+
+bool Renderer::turnedInto(SDL_Texture* texture, const SDL_Rect& src, const Affine& toPixels, double l, double t, double w,
+                          double h, const Point corners[4]) {
+  if (!pixels_ || SDL_GetRenderTarget(renderer_) || src.w <= 0 || src.h <= 0 || !(w > 0) || !(h > 0)) return false;
+  if (!toPixels.invertible()) return true;
+  double minX = 1e30, minY = 1e30, maxX = -1e30, maxY = -1e30;
+  for (int i = 0; i < 4; ++i) {
+    minX = std::min(minX, corners[i].x), maxX = std::max(maxX, corners[i].x);
+    minY = std::min(minY, corners[i].y), maxY = std::max(maxY, corners[i].y);
+  }
+  SDL_Rect within{}, target{0, 0, pixels_->w, pixels_->h};
+  if (!SDL_IntersectRect(&clip_, &target, &within)) return true;
+  auto [x0, x1] = cut(minX, maxX, within.x, within.x + within.w);
+  auto [y0, y1] = cut(minY, maxY, within.y, within.y + within.h);
+  if (x1 <= x0 || y1 <= y0) return true;
+  Readable from = readable(texture);
+  if (!from.pixels) return false;
+  if (src.x < 0 || src.y < 0 || src.x + src.w > from.w || src.y + src.h > from.h) {
+    SDL_UnlockTexture(texture);
+    return false;
+  }
+  // From a pixel to the texel under it: back to the picture's own units, then to texels.
+  const Affine back = toPixels.inverse();
+  const double ku = src.w / w, kv = src.h / h;
+  const double du = back.a * ku, dv = back.b * kv;  // per pixel to the right
+  const Uint32 alpha = from.opaque ? 0xFF000000u : 0;
+  std::vector<Uint32>& row = rowBuffer_;
+  for (int y = y0; y < y1; ++y) {
+    Point q = back.apply({x0 + 0.5, y + 0.5});
+    double u0 = (q.x - l) * ku, v0 = (q.y - t) * kv;  // at the row's first pixel
+    // The pixels whose texel lies inside the picture: where 0 <= u < src.w and 0 <= v < src.h.
+    double lo = 0, hi = x1 - x0;
+    auto keep = [&](double start, double step, double size) {
+      if (std::abs(step) < 1e-12) {
+        if (start < 0 || start >= size) hi = lo;
+        return;
+      }
+      double a = (0 - start) / step, b = (size - start) / step;
+      if (a > b) std::swap(a, b);
+      lo = std::max(lo, std::ceil(a - 1e-9)), hi = std::min(hi, std::ceil(b - 1e-9));
+    };
+    keep(u0, du, src.w);
+    keep(v0, dv, src.h);
+    if (hi <= lo) continue;
+    int first = int(lo), count = int(hi - lo);
+    row.resize(std::size_t(count));
+    for (int i = 0; i < count; ++i) {
+      double u = u0 + (first + i) * du, v = v0 + (first + i) * dv;
+      int tu = std::clamp(int(u), 0, src.w - 1), tv = std::clamp(int(v), 0, src.h - 1);
+      row[std::size_t(i)] = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from.pixels) + (src.y + tv) * from.pitch)[src.x + tu] | alpha;
+    }
+    auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels_->pixels) + y * pixels_->pitch) + x0 + first;
+    blendRow(out, row.data(), count, from.fade);
+  }
+  SDL_UnlockTexture(texture);
+  return true;
 }
 
 SDL_Texture* Renderer::mirroredTexture(Picture& picture, int flip) {
@@ -565,17 +805,34 @@ SDL_Texture* Renderer::mirroredTexture(Picture& picture, int flip) {
 }
 
 SDL_Texture* Renderer::stretchedTexture(Picture& picture, SDL_Texture* texture, const Stretch& key) {
-  constexpr std::size_t kMostStretches = 8;
   auto [it, fresh] = picture.stretched.try_emplace(key);
   Stretched& copy = it->second;
   bool again = !fresh && copy.lastAsked + 1 >= frame_;
   copy.lastAsked = frame_;
   if (!copy.texture && again) {
     SDL_Rect src{key.x, key.y, key.w, key.h};
-    copy.texture = copyOf(texture, &src, key.toW, key.toH, 0, {key.r, key.g, key.b, key.a});
+    bool plain = (key.r & key.g & key.b & key.a) == 255;
+    if (plain) copy.texture = stretchedCopy(texture, src, key.toW, key.toH);
+    if (!copy.texture) copy.texture = copyOf(texture, &src, key.toW, key.toH, 0, {key.r, key.g, key.b, key.a}, key.format);
   }
+  return copy.texture;
+}
+
+void Renderer::forgetStretches(Picture& picture) {
   // Sizes a tween passes through are forgotten first: they were asked for longest ago.
-  // What this frame draws stays, however many ways it draws one picture.
+  // What this frame drew stays, however many ways it drew one picture (a board of coins
+  // tinted each its own way).
+  constexpr std::uint64_t kKeptFrames = 30;
+  for (auto it = picture.stretched.begin(); it != picture.stretched.end();) {
+    Stretched& copy = it->second;
+    bool stale = copy.texture ? copy.lastAsked + kKeptFrames < frame_ : copy.lastAsked + 1 < frame_;
+    if (!stale) {
+      ++it;
+      continue;
+    }
+    if (copy.texture) SDL_DestroyTexture(copy.texture);
+    it = picture.stretched.erase(it);
+  }
   while (picture.stretched.size() > kMostStretches) {
     auto oldest = std::min_element(picture.stretched.begin(), picture.stretched.end(),
                                    [](auto& a, auto& b) { return a.second.lastAsked < b.second.lastAsked; });
@@ -583,8 +840,6 @@ SDL_Texture* Renderer::stretchedTexture(Picture& picture, SDL_Texture* texture, 
     if (oldest->second.texture) SDL_DestroyTexture(oldest->second.texture);
     picture.stretched.erase(oldest);
   }
-  auto found = picture.stretched.find(key);
-  return found == picture.stretched.end() ? nullptr : found->second.texture;
 }
 
 void Renderer::texturedQuad(Picture& picture, double l, double t, double w, double h, SDL_FRect uv, Color color,
@@ -610,18 +865,31 @@ void Renderer::texturedQuad(Picture& picture, double l, double t, double w, doub
     }
     // What SDL draws: the truncated whole pixels. Stretched or tinted the same way frame
     // after frame, and not much larger than the screen, the picture is drawn from a copy
-    // made that way, cut like any other. An opaque picture has no alpha to fade in a copy.
+    // made that way, cut like any other. An opaque picture has no alpha to fade in a copy;
+    // unfaded, it is copied fastest from pixels laid out as the target's are.
     int toW = int(std::min(dst.w, 1e6f)), toH = int(std::min(dst.h, 1e6f));
     bool screenSized = double(toW) * toH <= 2.0 * target_.w * target_.h;
     SDL_Color baked{c.r, c.g, c.b, picture.opaque ? Uint8(255) : c.a};
     bool tinted = baked.r != 255 || baked.g != 255 || baked.b != 255 || baked.a != 255;
     bool stretched = toW != src.w || toH != src.h;
-    if (!flip && screenSized && toW > 0 && toH > 0 && (stretched || tinted)) {
-      Stretch key{mirror, src.x, src.y, src.w, src.h, toW, toH, baked.r, baked.g, baked.b, baked.a};
+    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+    SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
+    bool toTarget = picture.opaque && c.a == 255 && !SDL_GetRenderTarget(renderer_) && format != targetFormat_;
+    if (toTarget) format = targetFormat_;
+    // Blended here, a translucent picture is stretched and faded as it is drawn.
+    bool blendedHere = pixels_ && !picture.opaque && !SDL_GetRenderTarget(renderer_) && c.r == 255 && c.g == 255 && c.b == 255;
+    // A playing sheet shows each frame for a few frames only: not worth a stretched copy.
+    if (blendedHere) {
+      baked = {255, 255, 255, 255};
+      tinted = false;
+      if (playing_) stretched = false;
+    }
+    if (!flip && screenSized && toW > 0 && toH > 0 && (stretched || tinted || toTarget)) {
+      Stretch key{mirror, src.x, src.y, src.w, src.h, toW, toH, baked.r, baked.g, baked.b, baked.a, format};
       SDL_Texture* prepared = stretchedTexture(picture, texture, key);
-      if (prepared) {
+      if (prepared && !blendedHere) {
         c = {255, 255, 255, picture.opaque ? c.a : Uint8(255)};
-      } else if (stretched && tinted) {
+      } else if (!prepared && stretched && tinted) {
         // Fading or tinted anew each frame at one size: at least the stretch is kept.
         key.r = key.g = key.b = key.a = 255;
         prepared = stretchedTexture(picture, texture, key);
@@ -646,8 +914,18 @@ void Renderer::texturedQuad(Picture& picture, double l, double t, double w, doub
   SDL_SetTextureBlendMode(picture.texture, picture.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(picture.texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(picture.texture, 255);
-  SDL_Vertex quad[4];
   const Point corners[4] = {{l, t}, {l + w, t}, {l, t + h}, {l + w, t + h}};
+  if (c.r == 255 && c.g == 255 && c.b == 255) {
+    SDL_SetTextureAlphaMod(picture.texture, c.a);
+    Point onScreen[4];
+    for (int i = 0; i < 4; ++i) onScreen[i] = m.apply(corners[i]);
+    SDL_Rect src{int(std::lround(uv.x * picture.w)), int(std::lround(uv.y * picture.h)), int(std::lround(uv.w * picture.w)),
+                 int(std::lround(uv.h * picture.h))};
+    bool done = turnedInto(picture.texture, src, m, l, t, w, h, onScreen);
+    SDL_SetTextureAlphaMod(picture.texture, 255);
+    if (done) return;
+  }
+  SDL_Vertex quad[4];
   const SDL_FPoint uvs[4] = {{uv.x, uv.y}, {uv.x + uv.w, uv.y}, {uv.x, uv.y + uv.h}, {uv.x + uv.w, uv.y + uv.h}};
   for (int i = 0; i < 4; ++i) {
     Point p = m.apply(corners[i]);
@@ -673,7 +951,7 @@ Renderer::Picture Renderer::pictureOf(SDL_Surface* surface, SDL_BlendMode mode) 
   // picture without one far faster.
   Uint32 format = picture.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
   SDL_Surface* converted = surface->format->format == format ? surface : SDL_ConvertSurfaceFormat(surface, format, 0);
-  picture.texture = SDL_CreateTextureFromSurface(renderer_, converted ? converted : surface);
+  picture.texture = textureOf(converted ? converted : surface);
   if (converted && converted != surface) SDL_FreeSurface(converted);
   if (!picture.texture) return picture;
   SDL_SetTextureBlendMode(picture.texture, mode);
@@ -699,6 +977,12 @@ Renderer::Picture* Renderer::imagePicture(const std::string& path, ImageFolder f
 void Renderer::drawImage(const Image& image, const Paint& paint) {
   Picture* picture = imagePicture(image.path(), image.folder());
   if (!picture->texture) return drawPlaceholder(image, image.path(), paint);
+  if (image.mask) {
+    FrameCell whole{0, 0, picture->w, picture->h};
+    picture = maskedPicture(*picture, {image.folder(), image.path()}, whole, image.left(), image.top(), image.width,
+                            image.height, *image.mask, image);
+    if (!picture) return;
+  }
   texturedQuad(*picture, image.left(), image.top(), image.width, image.height, {0, 0, 1, 1}, image.tint, paint);
 }
 
@@ -713,7 +997,92 @@ void Renderer::drawSprite(const Sprite& sprite, const Paint& paint) {
                                          std::to_string(sprite.sheetFrame()) + "; drawing its first frame");
   SDL_FRect uv{float(cell.x) / float(texW), float(cell.y) / float(texH), float(cell.w) / float(texW),
                float(cell.h) / float(texH)};
+  if (sprite.mask) {
+    Picture* masked = maskedPicture(*picture, {sheet.folder, sheet.path}, cell, sprite.left(), sprite.top(), sprite.width,
+                                    sprite.height, *sprite.mask, sprite);
+    if (!masked) return;
+    if (masked != picture) uv = {0, 0, 1, 1};
+    picture = masked;
+  }
+  playing_ = sprite.isPlaying();
   texturedQuad(*picture, sprite.left(), sprite.top(), sprite.width, sprite.height, uv, sprite.tint, paint);
+  playing_ = false;
+}
+
+namespace {
+// How much of a mask picture's pixel shows what it masks: its brightness times its alpha.
+double coverageOf(Uint32 pixel) {
+  double a = (pixel >> 24) & 0xFF, r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
+  return (0.299 * r + 0.587 * g + 0.114 * b) / 255 * a / 255;
+}
+
+// The mask's coverage at (u, v) in its pixels, blended between the four nearest; nothing
+// outside it.
+double sampleMask(const SDL_Surface* mask, double u, double v) {
+  if (u < -0.5 || v < -0.5 || u > mask->w - 0.5 || v > mask->h - 0.5) return 0;
+  u = std::clamp(u, 0.0, mask->w - 1.0);
+  v = std::clamp(v, 0.0, mask->h - 1.0);
+  int u0 = int(u), v0 = int(v), u1 = std::min(u0 + 1, mask->w - 1), v1 = std::min(v0 + 1, mask->h - 1);
+  double fu = u - u0, fv = v - v0;
+  auto at = [mask](int x, int y) {
+    return coverageOf(reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(mask->pixels) + y * mask->pitch)[x]);
+  };
+  return (at(u0, v0) * (1 - fu) + at(u1, v0) * fu) * (1 - fv) + (at(u0, v1) * (1 - fu) + at(u1, v1) * fu) * fv;
+}
+}  // namespace
+
+Renderer::Picture* Renderer::maskedPicture(Picture& picture, const ImageKey& image, const FrameCell& cell, double l,
+                                           double t, double ow, double oh, const MaskPicture& mask,
+                                           const DisplayObject& object) {
+  if (!(mask.width >= 0 && mask.height >= 0 && std::isfinite(mask.width + mask.height + mask.x + mask.y))) {
+    log::once("mask-size:" + describe(object), "not drawing " + describe(object) + ": its mask's size is negative or not a number");
+    return nullptr;
+  }
+  if (!(mask.width > 0 && mask.height > 0 && ow > 0 && oh > 0) || cell.w <= 0 || cell.h <= 0) return nullptr;
+  // Where the mask lies over the picture's part, in its texels.
+  const double kx = cell.w / ow, ky = cell.h / oh;
+  const double u0 = (mask.x - mask.width / 2 - l) * kx, v0 = (mask.y - mask.height / 2 - t) * ky;
+  const double uw = mask.width * kx, vh = mask.height * ky;
+  auto sixteenths = [](double v) { return std::lround(std::clamp(v, -1e9, 1e9) * 16); };
+  MaskedKey key{image, {mask.folder, mask.path}, cell.x, cell.y, cell.w, cell.h,
+                {sixteenths(u0), sixteenths(v0), sixteenths(uw), sixteenths(vh)}};
+  if (Picture* made = masked_.find(key, frame_)) return made;
+  if (u0 >= cell.w || v0 >= cell.h || u0 + uw <= 0 || v0 + vh <= 0) return nullptr;  // the mask lies beside it
+  auto full = images_->resolve(mask.path, mask.folder);
+  if (!full || !std::filesystem::exists(*full)) {
+    log::once("mask:" + mask.path, "mask picture " + mask.path + " is missing; drawing " + describe(object) + " unmasked");
+    return &picture;
+  }
+  SDL_Surface* maskFile = images_->surface(mask.path, mask.folder);
+  SDL_Surface* imageFile = maskFile ? images_->surface(image.second, image.first) : nullptr;
+  SDL_Surface* maskPixels = maskFile ? SDL_ConvertSurfaceFormat(maskFile, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+  SDL_Surface* imagePixels = imageFile ? SDL_ConvertSurfaceFormat(imageFile, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+  SDL_Surface* out = imagePixels ? SDL_CreateRGBSurfaceWithFormat(0, cell.w, cell.h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+  images_->release(mask.path, mask.folder);
+  if (picture.texture) images_->release(image.second, image.first);
+  Picture* made = nullptr;
+  if (!maskPixels) {
+    log::once("mask:" + mask.path, "mask picture " + mask.path + " cannot be read; drawing " + describe(object) + " unmasked");
+    made = &picture;
+  } else if (out && imagePixels->w >= cell.x + cell.w && imagePixels->h >= cell.y + cell.h) {
+    for (int y = 0; y < cell.h; ++y) {
+      auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(imagePixels->pixels) +
+                                                   (cell.y + y) * imagePixels->pitch) + cell.x;
+      auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
+      double mv = (y + 0.5 - v0) / vh * maskPixels->h - 0.5;
+      for (int x = 0; x < cell.w; ++x) {
+        double mu = (x + 0.5 - u0) / uw * maskPixels->w - 0.5;
+        Uint32 alpha = Uint32(std::lround(((from[x] >> 24) & 0xFF) * sampleMask(maskPixels, mu, mv)));
+        to[x] = (from[x] & 0x00FFFFFF) | alpha << 24;
+      }
+    }
+    Picture result = pictureOf(out, SDL_BLENDMODE_BLEND);
+    if (result.texture) made = &masked_.add(key, result, frame_);
+  }
+  for (SDL_Surface* s : {maskPixels, imagePixels, out}) {
+    if (s) SDL_FreeSurface(s);
+  }
+  return made;
 }
 
 void Renderer::drawPlaceholder(const DisplayObject& object, const std::string& path, const Paint& paint) {
@@ -765,7 +1134,7 @@ void Renderer::drawText(const Text& text, const Paint& paint) {
     entry.picture.release();
     entry = TextPicture{std::static_pointer_cast<const DisplayObject>(text.shared_from_this()), text.text(), text.font(),
                         pixelSize, boxPx, text.align(), {}};
-    if (SDL_Surface* surface = fonts_->render(text.text(), text.font(), pixelSize, boxPx, text.align())) {
+    if (SDL_Surface* surface = fonts_->render(text.text(), text.font(), pixelSize, boxPx, text.align(), &entry.cut)) {
       entry.picture = pictureOf(surface, SDL_BLENDMODE_BLEND);
       SDL_FreeSurface(surface);
     }
@@ -775,6 +1144,9 @@ void Renderer::drawText(const Text& text, const Paint& paint) {
   double unit = text.fontSize() / pixelSize;
   double w = entry.picture.w * unit, h = entry.picture.h * unit;
   double l = text.left();
+  // A line cut to the largest picture is placed by what is drawn of it, not by the width
+  // measured for all of it.
+  if (entry.cut && text.boxWidth() <= 0) l = -text.anchorX * w;
   if (text.boxWidth() > 0) {
     if (text.align() == TextAlign::Center) l += (text.width - w) / 2;
     if (text.align() == TextAlign::Right) l += text.width - w;

@@ -32,13 +32,17 @@ class ImageLibrary;
 
 class Renderer {
  public:
-  Renderer(SDL_Renderer* renderer, std::shared_ptr<ImageLibrary> images, std::shared_ptr<FontLibrary> fonts);
+  // targetFormat: the layout of the pixels drawn into.
+  Renderer(SDL_Renderer* renderer, std::shared_ptr<ImageLibrary> images, std::shared_ptr<FontLibrary> fonts,
+           Uint32 targetFormat = SDL_PIXELFORMAT_ARGB8888);
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  // Clears the whole target (letterbox bars black) and draws the tree.
-  void draw(const DisplayObject& root, const ContentArea& area);
+  // Clears the whole target (letterbox bars black) and draws the tree. `pixels`: the
+  // surface a software renderer draws into, when there is one: plain translucent copies
+  // are blended straight into it, several times faster than SDL's own blender.
+  void draw(const DisplayObject& root, const ContentArea& area, SDL_Surface* pixels = nullptr);
   // Lets go of what no object in the tree uses any more: image textures and decoded
   // files, texts' pictures, placeholders. Hidden objects keep theirs.
   void releaseUnused(const DisplayObject& root);
@@ -60,6 +64,7 @@ class Renderer {
   struct Stretch {
     int flip, x, y, w, h, toW, toH;  // which texture, the part of it, the size on screen
     Uint8 r, g, b, a;                // the tint and fade made part of the copy
+    Uint32 format;                   // the copy's pixel layout
     auto operator<=>(const Stretch&) const = default;
   };
   struct Stretched {
@@ -96,6 +101,7 @@ class Renderer {
     int pixelSize = 0, boxPx = 0;
     TextAlign align = TextAlign::Left;
     Picture picture;
+    bool cut = false;  // only the start of the words fitted
   };
   struct ShapeKey {
     int w, h, radius;
@@ -108,6 +114,14 @@ class Renderer {
     bool operator==(const ShapeKey& o) const { return (*this <=> o) == 0; }
   };
   using ImageKey = std::pair<ImageFolder, std::string>;
+  // A picture (or one frame of a sheet) with a mask picture's coverage made part of its
+  // alpha: the mask lies still over the object, so this is made once, not every frame.
+  struct MaskedKey {
+    ImageKey image, mask;
+    int x, y, w, h;                 // the part of the picture: a sheet's frame or all of it
+    std::array<long, 4> placement;  // the mask over that part, in 1/16 texels
+    auto operator<=>(const MaskedKey&) const = default;
+  };
 
   void drawObject(const DisplayObject& object, const Paint& parent);
   // False (logged once) for sizes or transforms no picture can have.
@@ -117,6 +131,11 @@ class Renderer {
   void drawText(const Text& text, const Paint& paint);
   void drawSprite(const Sprite& sprite, const Paint& paint);
   void drawPlaceholder(const DisplayObject& object, const std::string& path, const Paint& paint);
+  // The part (x, y, w, h) of an image masked by `mask`, for an object whose rectangle is
+  // (l, t, ow, oh). The picture itself when the mask picture is missing (logged once);
+  // null when nothing of the object shows.
+  Picture* maskedPicture(Picture& picture, const ImageKey& image, const FrameCell& cell, double l, double t, double ow,
+                         double oh, const MaskPicture& mask, const DisplayObject& object);
   // A rounded (or plain) rectangle in local units, filled with one colour or a gradient.
   void fillShape(double l, double t, double w, double h, double radius, Color top, Color bottom, const Paint& paint);
   void strokeShape(double l, double t, double w, double h, double radius, double width, Color color, const Paint& paint);
@@ -126,14 +145,41 @@ class Renderer {
                     const Paint& paint);
   // The source rectangle stretched over dst, cut to the clip rectangle first.
   void copyClipped(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst);
+  // SDL_RenderCopy, or the same blend done here when it is a plain translucent copy into
+  // the software target.
+  void copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst);
+  bool blendInto(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst);
+  // A translucent picture's part stretched to w by h texel for texel as blendInto picks
+  // them; null when this renderer cannot read the texture.
+  SDL_Texture* stretchedCopy(SDL_Texture* texture, const SDL_Rect& src, int w, int h);
+  // A turned or skewed picture blended straight into the software target, pixel by pixel
+  // from the texel under each; false when SDL must draw it.
+  bool turnedInto(SDL_Texture* texture, const SDL_Rect& src, const Affine& toPixels, double l, double t, double w,
+                  double h, const Point corners[4]);
+  // A texture's pixels, locked, when this renderer can blend from them (a streaming
+  // texture, no colour change); pixels null otherwise.
+  struct Readable {
+    void* pixels = nullptr;
+    int pitch = 0, w = 0, h = 0;
+    Uint8 fade = 255;
+    bool opaque = false, blend = false;
+  };
+  Readable readable(SDL_Texture* texture);
+  // A texture of the surface's pixels; readable (streaming) on a software renderer.
+  SDL_Texture* textureOf(SDL_Surface* surface);
   // Triangles wholly outside the clip rectangle are left out; SDL clips the rest.
   void drawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices, int indexCount);
   SDL_Texture* mirroredTexture(Picture& picture, int flip);
   // Null until the same stretch is asked for in two frames running (or twice in one).
   SDL_Texture* stretchedTexture(Picture& picture, SDL_Texture* texture, const Stretch& key);
+  // After a frame: copies not asked for lately go, and no picture keeps more than a few
+  // besides what the frame drew.
+  void forgetStretches(Picture& picture);
+  static constexpr std::size_t kMostStretches = 8;
   // The texture's pixels drawn once into a new texture of the given size, tinted by tint
   // (alpha: faded) and not blended.
-  SDL_Texture* copyOf(SDL_Texture* texture, const SDL_Rect* src, int w, int h, int flip, SDL_Color tint);
+  SDL_Texture* copyOf(SDL_Texture* texture, const SDL_Rect* src, int w, int h, int flip, SDL_Color tint,
+                      Uint32 format = SDL_PIXELFORMAT_UNKNOWN);
   // Rounded and gradient fills are drawn once into a picture of their pixel size (or of
   // the part of it on screen, for a shape larger than the clip rectangle).
   Picture* shapePicture(const ShapeKey& key, Color top, Color bottom);
@@ -148,6 +194,10 @@ class Renderer {
   int largestSide() const { return std::max(target_.w, target_.h); }
 
   SDL_Renderer* renderer_;
+  Uint32 targetFormat_;
+  bool software_ = false;
+  SDL_Surface* pixels_ = nullptr;  // the software target during a draw
+  bool playing_ = false;           // drawing a playing sprite's frame
   std::shared_ptr<ImageLibrary> images_;
   std::shared_ptr<FontLibrary> fonts_;
   double pixelScale_ = 1;
@@ -163,9 +213,12 @@ class Renderer {
   // rectangles: faded as it is copied, a picture blends several times faster in software
   // than a filled rectangle does.
   PictureCache<std::uint32_t> fills_{8u << 20};
+  PictureCache<MaskedKey> masked_{16u << 20};
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<int> keptIndices_;
+  std::vector<Uint32> rowBuffer_;
+  std::vector<int> columnBuffer_;
 };
 
 }  // namespace tovik::engine

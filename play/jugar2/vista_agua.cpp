@@ -17,6 +17,7 @@ void VistaAgua::prepara(double escalaY) {
   agua2_->toBack();
   agua_ = p_.imagen(tablero_, "agua.png", 520, 304, x, G::kAbajo - 304 * escalaY / 2);
   agua_->name = "agua";
+  static_cast<engine::Image&>(*agua_).mask = engine::MaskPicture{.path = "aguamask.png", .width = 520, .height = 304};
   agua_->yScale = escalaY;
   agua_->alpha = 0;
 }

@@ -1,0 +1,123 @@
+// A picture masking an image or a sprite: its white shows the object, its black and
+// its transparent parts hide it, nothing shows beyond it, and it moves with the object.
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <filesystem>
+
+#include "support/test_app.hpp"
+
+namespace {
+using namespace tovik::engine;
+using tovik::testing::LogCapture;
+using tovik::testing::Picture;
+using tovik::testing::TestApp;
+
+void writeFilled(const std::filesystem::path& file, int w, int h, SDL_Color colour) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, colour.r, colour.g, colour.b, colour.a));
+  ASSERT_EQ(IMG_SavePNG(s, file.string().c_str()), 0);
+  SDL_FreeSurface(s);
+}
+
+// 20x20: white on the left half, black on the right half of the top, and clear below.
+void writeMask(const std::filesystem::path& file) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 20, 20, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Rect white{0, 0, 10, 10}, black{10, 0, 10, 10}, clear{0, 10, 20, 10};
+  SDL_FillRect(s, &white, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+  SDL_FillRect(s, &black, SDL_MapRGBA(s->format, 0, 0, 0, 255));
+  SDL_FillRect(s, &clear, SDL_MapRGBA(s->format, 255, 255, 255, 0));
+  ASSERT_EQ(IMG_SavePNG(s, file.string().c_str()), 0);
+  SDL_FreeSurface(s);
+}
+
+bool red(tovik::testing::Pixel p) { return p.r > 200 && p.g < 40 && p.b < 40; }
+bool dark(tovik::testing::Pixel p) { return p.r + p.g + p.b < 30; }
+
+TEST(PictureMask, ShowsTheObjectWhereTheMaskIsWhiteOnly) {
+  struct Case {
+    const char* what;
+    double maskX, scale, rotation;
+    bool sprite;
+  };
+  // The red square is 100 wide at (160, 240); the mask is 100 wide too, or moved right by 50.
+  for (const Case& c : {Case{"image", 0, 1, 0, false}, Case{"sprite", 0, 1, 0, true},
+                       Case{"moved mask", 50, 1, 0, false}, Case{"scaled with the object", 0, 1.5, 0, false},
+                       Case{"turned half round", 0, 1, 180, false}}) {
+    SCOPED_TRACE(c.what);
+    TestApp ui({.pixelWidth = 320, .pixelHeight = 480});
+    writeFilled(ui.documentsDir() / "red.png", 40, 40, {230, 10, 10, 255});
+    writeMask(ui.documentsDir() / "mask.png");
+    auto& d = ui.display();
+    d.newRect(d.stage(), 160, 240, 320, 480)->fill = {0, 0, 0, 1};
+    MaskPicture mask{.path = "mask.png", .width = 100, .height = 100, .x = c.maskX, .folder = ImageFolder::Documents};
+    std::shared_ptr<DisplayObject> object;
+    if (c.sprite) {
+      auto s = d.newSprite(d.stage(), {.path = "red.png", .frameWidth = 20, .frameHeight = 20, .numFrames = 4,
+                                       .folder = ImageFolder::Documents},
+                           {SpriteSequence{"all", {1, 2, 3, 4}, 400, 0}});
+      s->width = s->height = 100;
+      s->mask = mask;
+      object = s;
+    } else {
+      auto i = d.newImageRect(d.stage(), "red.png", 100, 100, ImageFolder::Documents);
+      i->mask = mask;
+      object = i;
+    }
+    object->x = 160, object->y = 240, object->xScale = object->yScale = c.scale, object->rotation = c.rotation;
+    auto shot = ui.documentsDir() / "masked.png";
+    ASSERT_TRUE(ui.screenshot(shot));
+    Picture p(shot);
+    // In the object's own units, where the mask's white, black and clear parts lie.
+    const double s = c.scale, m = c.maskX;
+    const double turn = c.rotation == 180 ? -1 : 1;
+    auto at = [&](double lx, double ly) { return p.at(int(160 + turn * lx * s), int(240 + turn * ly * s)); };
+    EXPECT_TRUE(red(at(m - 25, -25))) << "under the white";
+    EXPECT_TRUE(dark(at(m + 25, -25))) << "under the black";
+    EXPECT_TRUE(dark(at(m - 25, 25))) << "under the clear part";
+    if (m > 0) {
+      EXPECT_TRUE(dark(at(-40, -25))) << "beyond the mask";
+    }
+  }
+}
+
+TEST(PictureMask, AMissingMaskPictureDrawsTheObjectUnmaskedWithOneLogLine) {
+  TestApp ui({.pixelWidth = 320, .pixelHeight = 480});
+  LogCapture logs;
+  writeFilled(ui.documentsDir() / "red.png", 40, 40, {230, 10, 10, 255});
+  auto& d = ui.display();
+  auto image = d.newImageRect(d.stage(), "red.png", 100, 100, ImageFolder::Documents);
+  image->x = 160, image->y = 240;
+  image->mask = MaskPicture{.path = "nomask.png", .width = 100, .height = 100, .folder = ImageFolder::Documents};
+  for (int i = 0; i < 3; ++i) ui.app().render();
+  auto shot = ui.documentsDir() / "unmasked.png";
+  ASSERT_TRUE(ui.screenshot(shot));
+  Picture p(shot);
+  EXPECT_TRUE(red(p.at(160 + 30, 240 + 30)));
+  int lines = 0;
+  for (auto& line : logs.lines()) lines += line.find("nomask.png") != std::string::npos;
+  EXPECT_EQ(lines, 1);
+}
+
+TEST(PictureMask, TheMaskedPictureIsMadeOnceAndLetGoWithItsImage) {
+  TestApp ui({.pixelWidth = 320, .pixelHeight = 480});
+  writeFilled(ui.documentsDir() / "red.png", 40, 40, {230, 10, 10, 255});
+  writeMask(ui.documentsDir() / "mask.png");
+  auto& d = ui.display();
+  auto image = d.newImageRect(d.stage(), "red.png", 100, 100, ImageFolder::Documents);
+  image->x = 160, image->y = 240;
+  image->mask = MaskPicture{.path = "mask.png", .width = 100, .height = 100, .folder = ImageFolder::Documents};
+  ui.app().render();
+  const std::size_t withMask = ui.app().pictureBytes();
+  for (double scale : {1.2, 0.7, 2.0}) {
+    image->xScale = image->yScale = scale;  // the mask scales with it: the same masked picture
+    ui.app().render();
+    EXPECT_EQ(ui.app().pictureBytes(), withMask);
+  }
+  image->removeSelf();
+  ui.frames(1);
+  EXPECT_EQ(ui.app().pictureBytes(), 0u);
+}
+
+}  // namespace
