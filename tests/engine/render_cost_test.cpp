@@ -383,9 +383,13 @@ TEST(RenderCost, ATextLargerThanTheScreenIsCutToABoundedPicture) {
   EXPECT_LE(ui.app().pictureBytes(), std::size_t(2 * 4 * kScreenBytes));
   EXPECT_TRUE(logs.contains("larger than a picture may be"));
   Picture p(shot);
-  int lit = 0;  // what fits of the line is drawn
-  for (int x = 0; x < p.width(); ++x) lit += p.at(x, 200).r > 0;
-  EXPECT_GT(lit, 10);
+  // What fits of the line is drawn, centred on the line's place: it reaches both edges
+  // of the screen (placed by the width measured for all of it, it would end mid-screen).
+  int left = 0, right = 0;
+  for (int x = 0; x < 40; ++x) left += p.at(x, 200).r > 0;
+  for (int x = p.width() - 40; x < p.width(); ++x) right += p.at(x, 200).r > 0;
+  EXPECT_GT(left, 5);
+  EXPECT_GT(right, 5);
 }
 
 TEST(RenderCost, DrawEveryFrameDrawsHeadlessWithoutAScreenshot) {

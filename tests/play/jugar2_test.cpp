@@ -371,6 +371,32 @@ TEST_F(Jugar2Test, WaterBlocksTouchesUnderItWithItsSplash) {
   EXPECT_FALSE(ui.findByName("seleccion") && ui.findByName("seleccion")->isVisible);
 }
 
+// The water picture is masked by its mask picture, which hides a wavy band along its top.
+TEST_F(Jugar2Test, TheWatersTopIsShapedByItsMask) {
+  game.agua = 1;
+  Jugar2& j = abre();
+  hastaJuego(j);
+  ui.advance(40000);
+  ASSERT_TRUE(j.partida().aguaVisible());
+  auto agua = std::dynamic_pointer_cast<engine::Image>(ui.findByName("agua"));
+  ASSERT_TRUE(agua && agua->mask);
+  EXPECT_EQ(agua->mask->path, "aguamask.png");
+  const auto dir = ui.documentsDir();
+  ASSERT_TRUE(ui.screenshot(dir / "masked.png"));
+  agua->mask.reset();
+  ASSERT_TRUE(ui.screenshot(dir / "unmasked.png"));
+  tovik::testing::Picture masked(dir / "masked.png"), unmasked(dir / "unmasked.png");
+  const auto& area = ui.display().content();
+  auto row = [&](double local) { return int(area.offsetY + agua->localToContent({0, local}).y * area.scale); };
+  int hiddenInBand = 0;
+  for (int py = std::max(0, row(-152)); py < row(-152 + 304 * 0.16); ++py) {
+    for (int px = 0; px < masked.width(); px += 3) {
+      auto a = masked.at(px, py), b = unmasked.at(px, py);
+      hiddenInBand += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 12;
+    }
+  }
+  EXPECT_GT(hiddenInBand, 50);
+}
 
 TEST_F(Jugar2Test, ASwapByTouchClearsPaysAndRefillsTheBoard) {
   Jugar2& j = abre();
