@@ -1,15 +1,29 @@
 #include "engine/render/images.hpp"
 
 #include <SDL_image.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
+#include <thread>
 
 #include "engine/log.hpp"
 
 namespace tovik::engine {
 
 ImageLibrary::ImageLibrary(std::string resourceDir, std::string documentsDir)
-    : resourceDir_(std::move(resourceDir)), documentsDir_(std::move(documentsDir)) {}
+    : resourceDir_(std::move(resourceDir)), documentsDir_(std::move(documentsDir)) {
+#ifdef __GLIBC__
+  // Decoded pictures and their textures are large and short-lived: given back to the
+  // system when freed, instead of glibc raising its threshold and keeping them in its
+  // heaps (one per decoding thread), where a process's size only grows.
+  static const bool once = mallopt(M_MMAP_THRESHOLD, 1 << 20) != 0;
+  (void)once;
+#endif
+}
 
 ImageLibrary::~ImageLibrary() {
   for (auto& [key, entry] : loaded_) SDL_FreeSurface(entry.surface);
@@ -70,6 +84,40 @@ std::optional<ImageSize> ImageLibrary::size(const std::string& path, ImageFolder
   auto known = loaded_[{folder, path}].size;
   release(path, folder);  // only the size was asked for; drawing reads the file again
   return known;
+}
+
+void ImageLibrary::preload(const std::vector<std::pair<std::string, ImageFolder>>& files) {
+  struct Job {
+    std::pair<ImageFolder, std::string> key;
+    std::string file;
+    SDL_Surface* surface = nullptr;
+  };
+  std::vector<Job> jobs;
+  for (const auto& [path, folder] : files) {
+    auto key = std::make_pair(folder, path);
+    auto it = loaded_.find(key);
+    if (it != loaded_.end() && (it->second.surface || !it->second.size)) continue;  // decoded, or known missing
+    auto full = resolve(path, folder);
+    if (!full || !std::filesystem::exists(*full)) continue;
+    if (std::none_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.key == key; })) jobs.push_back({key, *full});
+  }
+  if (jobs.size() < 2) return;  // one file decodes as fast where it is asked for
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i; (i = next++) < jobs.size();) jobs[i].surface = IMG_Load(jobs[i].file.c_str());
+  };
+  const std::size_t helpers = std::min<std::size_t>({jobs.size() - 1, 3, std::max(1u, std::thread::hardware_concurrency()) - 1});
+  std::vector<std::thread> threads;
+  for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+  work();
+  for (auto& t : threads) t.join();
+  for (auto& job : jobs) {
+    if (!job.surface) continue;  // surface() reads it again and says why
+    Entry& entry = loaded_[job.key];
+    if (entry.surface) SDL_FreeSurface(entry.surface);
+    entry.surface = job.surface;
+    entry.size = ImageSize{job.surface->w, job.surface->h};
+  }
 }
 
 void ImageLibrary::release(const std::string& path, ImageFolder folder) {

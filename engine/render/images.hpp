@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/display/shapes.hpp"
 
@@ -32,6 +33,10 @@ class ImageLibrary {
   SDL_Surface* surface(const std::string& path, ImageFolder folder);
   // The file's pixel size without keeping its pixels; nothing when missing.
   std::optional<ImageSize> size(const std::string& path, ImageFolder folder);
+  // Decodes the files not decoded yet on several threads at once, so a screen showing
+  // many new pictures waits for the slowest file rather than for all of them in turn.
+  // Missing and unreadable files are left to surface() to report.
+  void preload(const std::vector<std::pair<std::string, ImageFolder>>& files);
   // Frees the decoded pixels (the size stays known).
   void release(const std::string& path, ImageFolder folder);
   // A file that appeared since (a download finished) is read on the next look.

@@ -288,9 +288,15 @@ void Renderer::draw(const DisplayObject& root, const ContentArea& area, SDL_Surf
   SDL_Rect content{int(std::lround(area.offsetX)), int(std::lround(area.offsetY)),
                    int(std::lround(area.width * area.scale)), int(std::lround(area.height * area.scale))};
   if (SDL_IntersectRect(&content, &target_, &clip_)) {
+    preloadNew(root);
     SDL_RenderSetClipRect(renderer_, &clip_);
     Paint paint{Affine::translate(area.offsetX, area.offsetY) * Affine::scale(area.scale, area.scale), 1};
     drawObject(root, paint);
+    // Decoded for pictures that did not draw after all (cut away by a mask): not kept.
+    for (const auto& [path, folder] : preloaded_) {
+      if (!imagePictures_.contains({folder, path})) images_->release(path, folder);
+    }
+    preloaded_.clear();
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   for (auto& [key, picture] : imagePictures_) forgetStretches(picture);
@@ -301,6 +307,40 @@ void Renderer::draw(const DisplayObject& root, const ContentArea& area, SDL_Surf
   for (auto& [key, picture] : masked_.pictures) forgetStretches(picture);
   for (auto& [key, picture] : placeholders_.pictures) forgetStretches(picture);
   pixels_ = nullptr;
+}
+
+void Renderer::preloadNew(const DisplayObject& root) {
+  // The pictures this frame shows for the first time, decoded together.
+  std::vector<std::pair<std::string, ImageFolder>> wanted;
+  auto want = [&](const std::string& path, ImageFolder folder) {
+    if (!imagePictures_.contains({folder, path})) wanted.emplace_back(path, folder);
+  };
+  std::vector<const DisplayObject*> pending{&root};
+  while (!pending.empty()) {
+    const DisplayObject* object = pending.back();
+    pending.pop_back();
+    if (!object->isVisible || object->removed() || !(object->alpha > 0)) continue;
+    switch (object->kind()) {
+      case ObjectKind::Image: {
+        auto& image = static_cast<const Image&>(*object);
+        want(image.path(), image.folder());
+        break;
+      }
+      case ObjectKind::Sprite: {
+        auto& sprite = static_cast<const Sprite&>(*object);
+        want(sprite.sheet().path, sprite.sheet().folder);
+        break;
+      }
+      case ObjectKind::Group:
+        for (auto& child : static_cast<const Group&>(*object).children()) pending.push_back(child.get());
+        break;
+      case ObjectKind::Text:
+      case ObjectKind::Rect: break;
+    }
+  }
+  if (wanted.size() < 2) return;
+  images_->preload(wanted);
+  preloaded_ = std::move(wanted);
 }
 
 bool Renderer::drawable(const DisplayObject& object, const Paint& paint) const {

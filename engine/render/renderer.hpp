@@ -124,6 +124,8 @@ class Renderer {
   };
 
   void drawObject(const DisplayObject& object, const Paint& parent);
+  // Decodes the files of the pictures about to be shown for the first time together.
+  void preloadNew(const DisplayObject& root);
   // False (logged once) for sizes or transforms no picture can have.
   bool drawable(const DisplayObject& object, const Paint& paint) const;
   void drawRect(const Rect& rect, const Paint& paint);
@@ -217,6 +219,7 @@ class Renderer {
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<int> keptIndices_;
+  std::vector<std::pair<std::string, ImageFolder>> preloaded_;
   std::vector<Uint32> rowBuffer_;
   std::vector<int> columnBuffer_;
 };
