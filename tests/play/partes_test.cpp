@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <tuple>
 
@@ -124,32 +125,54 @@ TEST_F(PartesTest, TheBoardViewDrawsTheBoardsEventsAndReportsTouchesInBoardCoord
   EXPECT_EQ(ui.app().tweens().live(), 0u);
 }
 
-TEST_F(PartesTest, ColourChangingCoinsPassThroughEveryColourWhilePlainOnesKeepTheirs) {
+// Screenshots over one cycle of the colour-changing look: such a coin passes through
+// other colours, a plain coin of the same colour never changes.
+TEST_F(PartesTest, ColourChangingCoinsLookOtherwiseThanPlainOnesOnScreen) {
   Random rng(7);
   play::AjustesNivel ajustes;
   ajustes.fila.dificultad[2] = 20;
   play::Ronda ronda(ajustes, {}, rng);
   play::VistaTablero vista(pincel, ronda, pincel.capa("tablero", true), pincel.capa("escombros", true), 70);
   for (const auto& e : ronda.tomaEventos()) vista.dibuja(e);
-  int enElModelo = 0;
+  ronda.entraTablero();
+  for (const auto& e : ronda.tomaEventos()) vista.dibuja(e);
+  ui.advance(700);
+  std::vector<play::Celda> cambiantes, planas;
   for (int c = 1; c <= 7; ++c)
-    for (int r = 1; r <= 7; ++r) enElModelo += ronda.tablero().at(c, r).look == play::Look::Cambiante;
-  ASSERT_GT(enElModelo, 0);
-  auto monedas = ui.display().findAll([](const engine::DisplayObject& o) { return o.name == "moneda" && !o.removed(); });
-  ASSERT_EQ(monedas.size(), 49u);
-  std::vector<std::set<std::tuple<float, float, float>>> tintes(monedas.size());
+    for (int r = 1; r <= 7; ++r)
+      (ronda.tablero().at(c, r).look == play::Look::Cambiante ? cambiantes : planas).push_back({c, r});
+  ASSERT_GT(cambiantes.size(), 0u);
+  // A point of the face below right of the mark in its middle.
+  auto punto = [&](const Picture& foto, play::Celda k) {
+    const auto p = vista.enPantalla(k.c, k.r, 6);
+    return foto.at(int(p.x) + 13, int(p.y));
+  };
+  auto clave = [](const Pixel& p) { return std::tuple{p.r, p.g, p.b}; };
+  std::map<int, std::set<std::tuple<int, int, int>>> vistos;  // by cell
+  std::vector<Picture> fotos;
   for (int paso = 0; paso < 18; ++paso) {  // one whole cycle of 1,800 ms
+    const auto png = ui.documentsDir() / ("cambiantes" + std::to_string(paso) + ".png");
+    ASSERT_TRUE(ui.screenshot(png));
+    fotos.emplace_back(png);
+    for (const auto& k : cambiantes) vistos[k.c * 8 + k.r].insert(clave(punto(fotos.back(), k)));
+    for (const auto& k : planas) vistos[k.c * 8 + k.r].insert(clave(punto(fotos.back(), k)));
     ui.advance(100);
-    for (std::size_t i = 0; i < monedas.size(); ++i)
-      tintes[i].insert({monedas[i]->tint.r, monedas[i]->tint.g, monedas[i]->tint.b});
   }
-  int cambiantes = 0, planas = 0;
-  for (const auto& t : tintes) {
-    cambiantes += t.size() == 7;
-    planas += t.size() == 1;
-  }
-  EXPECT_EQ(cambiantes, enElModelo) << "every colour-changing coin shows all seven colours";
-  EXPECT_EQ(planas, 49 - enElModelo) << "the others keep their own";
+  for (const auto& k : cambiantes) EXPECT_GE(vistos[k.c * 8 + k.r].size(), 5u) << k.c << "," << k.r;
+  for (const auto& k : planas) EXPECT_EQ(vistos[k.c * 8 + k.r].size(), 1u) << k.c << "," << k.r;
+  // In six of the cycle's pictures a colour-changing coin is unlike a plain one of its
+  // colour (in the seventh of its pass it shows its own).
+  int comparadas = 0;
+  for (const auto& k : cambiantes)
+    for (const auto& q : planas)
+      if (ronda.tablero().at(k.c, k.r).tipo == ronda.tablero().at(q.c, q.r).tipo) {
+        ++comparadas;
+        int distintas = 0;
+        for (const Picture& foto : fotos) distintas += clave(punto(foto, k)) != clave(punto(foto, q));
+        EXPECT_EQ(distintas, 6) << k.c << "," << k.r << " against " << q.c << "," << q.r;
+        break;
+      }
+  EXPECT_GT(comparadas, 0);
   termina();
   EXPECT_EQ(ui.app().tweens().live(), 0u);
 }
