@@ -177,7 +177,7 @@ void VistaPoderes::efectoColores() {
 // CHORREOPINTURA
 void VistaPoderes::chorreoPintura(double escala, engine::Color color) {
   static const int tam[8][2] = {{21, 31}, {17, 21}, {8, 15}, {13, 15}, {27, 21}, {23, 25}, {19, 34}, {28, 49}};
-  Random& rng = p_.contexto().app.random();
+  Random& rng = p_.azar();
   auto& capa = *capas_.chorreo;
   auto quedan = std::make_shared<int>(8);
   for (int i = 0; i < 8; ++i) {

@@ -285,7 +285,7 @@ void VistaTablero::racha(const std::string& texto) {
   estrella->name = "estrellaracha";
   estrella->xScale = estrella->yScale = 0.2;
   estrella->alpha = 0;
-  estrella->rotation = p_.contexto().app.random().range(1, 359);
+  estrella->rotation = p_.azar().range(1, 359);
   p_.transition(estrella, {.time = 50, .delay = 100, .xScale = 1.0, .yScale = 1.0, .alpha = 1.0});
   p_.transition(estrella,
                 {.time = 450, .delay = 380, .xScale = 1.6, .yScale = 1.6, .alpha = 0.0, .onComplete = quita(estrella)});
@@ -465,7 +465,7 @@ void VistaTablero::miras(int c, int r, int codigo) {
 
 // ESCOMBROS
 void VistaTablero::escombros(double x, double y, int n) {
-  Random& rng = p_.contexto().app.random();
+  Random& rng = p_.azar();
   for (int i = 0; i < n; ++i) {
     auto p = p_.imagen(*escombros_, "piedras/piedra" + std::to_string(rng.range(1, 7)) + ".png", 16, 16, x, y);
     p->alpha = 0.8;

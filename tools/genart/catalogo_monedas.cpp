@@ -16,6 +16,16 @@ namespace {
 constexpr double kCelda = 42;  // the pictures other screens draw a coin with
 constexpr double kHd = 2;
 constexpr double kCuadro = 100;  // a frame of the board's sheets
+constexpr double kCara = 88;     // the coin in it: drawn 50 wide on cells 45 apart, neighbours keep a gap
+
+// A board sheet: seven frames, each coin painted on a canvas of its own in the frame's middle.
+Pieza hojaMonedas(std::string nombre, Cuadro pinta) {
+  return hoja(std::move(nombre), 7, kCuadro, kCuadro, 1, [pinta](Lienzo& l, int f) {
+    Lienzo cara(kCara, kCara, 1);
+    pinta(cara, f);
+    l.pega(cara, int((kCuadro - kCara) / 2), int((kCuadro - kCara) / 2));
+  });
+}
 
 void ratonSimple(Lienzo& l, double cx, double cy, double r) { raton(l, cx, cy, r, false); }
 void ratonTaladro(Lienzo& l, double cx, double cy, double r) { raton(l, cx, cy, r, true); }
@@ -47,11 +57,11 @@ void monedaDeColor(Lienzo& l, int color) {
 
 // A power-up's coins: the colour's coin with the power-up's symbol in place of the mark.
 Pieza hojaEspecial(std::string nombre, void (*simbolo)(Lienzo&, double, double, double), bool rodillo = false) {
-  return hoja(std::move(nombre), 7, kCuadro, kCuadro, 1, [=](Lienzo& l, int f) {
+  return hojaMonedas(std::move(nombre), [=](Lienzo& l, int f) {
     const Color cara = kColores[colorDeCuadro(f, rodillo) - 1].cara;
     moneda(l, cara, oscurece(cara, 0.3f));
-    l.circulo(kCuadro / 2, kCuadro / 2, kCuadro * 0.3, Color{1, 1, 1, 0.75f});
-    simbolo(l, kCuadro / 2, kCuadro / 2, kCuadro * 0.3);
+    l.circulo(kCara / 2, kCara / 2, kCara * 0.3, Color{1, 1, 1, 0.75f});
+    simbolo(l, kCara / 2, kCara / 2, kCara * 0.3);
   });
 }
 
@@ -68,12 +78,12 @@ void destelloCruzando(Lienzo& l, double t) {
 // The police coin; on frames 2 to 7 its lights flash red and blue in turn.
 void policia(Lienzo& l, int f) {
   moneda(l, kAzulPolicia, rgb(25, 50, 120));
-  placa(l, kCuadro / 2, kCuadro / 2, kCuadro * 0.34);
+  placa(l, kCara / 2, kCara / 2, kCara * 0.34);
   if (f == 1) return;
   const bool rojo = f % 2 == 0;
-  const double lado = rojo ? kCuadro * 0.28 : kCuadro * 0.72;
-  l.circulo(lado, kCuadro * 0.2, kCuadro * 0.16, rojo ? Color{1, 0.15f, 0.1f, 0.85f} : Color{0.3f, 0.6f, 1, 0.85f});
-  l.circulo(lado, kCuadro * 0.2, kCuadro * 0.07, Color{1, 1, 1, 0.9f});
+  const double lado = rojo ? kCara * 0.28 : kCara * 0.72;
+  l.circulo(lado, kCara * 0.2, kCara * 0.16, rojo ? Color{1, 0.15f, 0.1f, 0.85f} : Color{0.3f, 0.6f, 1, 0.85f});
+  l.circulo(lado, kCara * 0.2, kCara * 0.07, Color{1, 1, 1, 0.9f});
 }
 
 void arcoiris(Lienzo& l) {
@@ -129,21 +139,20 @@ void billete(Lienzo& l) {
 
 std::vector<Pieza> monedas() {
   std::vector<Pieza> v = {
-      hoja("monedasHD/monedas de colores efectos.png", 7, kCuadro, kCuadro, 1,
-           [](Lienzo& l, int f) { monedaDeColor(l, colorDeCuadro(f)); }),
-      hoja("monedasHD/monedas policia.png", 7, kCuadro, kCuadro, 1, policia),
-      hoja("monedasHD/sheet block.png", 7, kCuadro, kCuadro, 1, bloqueCuadro),
+      hojaMonedas("monedasHD/monedas de colores efectos.png", [](Lienzo& l, int f) { monedaDeColor(l, colorDeCuadro(f)); }),
+      hojaMonedas("monedasHD/monedas policia.png", policia),
+      hojaMonedas("monedasHD/sheet block.png", bloqueCuadro),
       hojaEspecial("monedasHD/sheet raton hi res.png", ratonTaladro),
       hojaEspecial("monedasHD/sheet bomba hi res.png", bomba),
       hojaEspecial("monedasHD/sheet misil hi res.png", cohete),
       hojaEspecial("monedasHD/sheet tiempo hi res.png", reloj),
       hojaEspecial("monedasHD/sheet binoculares hi res.png", binoculares),
       // a gunslinger coin is the same whatever its colour
-      hoja("monedasHD/sheet pistola.png", 7, kCuadro, kCuadro, 1,
-           [](Lienzo& l, int) {
-             moneda(l, kOro, kOroOscuro);
-             pistola(l, kCuadro / 2, kCuadro / 2, kCuadro * 0.33);
-           }),
+      hojaMonedas("monedasHD/sheet pistola.png",
+                  [](Lienzo& l, int) {
+                    moneda(l, kOro, kOroOscuro);
+                    pistola(l, kCara / 2, kCara / 2, kCara * 0.33);
+                  }),
       hojaEspecial("monedasHD/sheet rolo hi res.png", rodillo, true),
       {"monedasHD/coin 3.png", kCelda, kCelda, kHd, [](Lienzo& l) {
          moneda(l, kOro, kOroOscuro);
