@@ -1,5 +1,6 @@
 #include "play/jugar2/vista_tablero.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/app/app.hpp"
@@ -31,6 +32,10 @@ VistaTablero::VistaTablero(Pincel& pincel, const Ronda& ronda, Grp tablero, Grp 
   recuadro_ = p_.imagen(*tablero_, "recuadro.png", G::kMarcoAncho, G::kMarcoAlto, 160, 240);
   recuadro_->name = "recuadro";
   recuadro_->alpha = 0;
+  // The coins in a layer of their own, so what is drawn over them stays over the coins
+  // that fall in later.
+  monedas_ = p_.display().newGroup(*tablero_);
+  monedas_->name = "monedas";
   marco->addTouchListener([this](const engine::TouchEvent& e) {
     if (alTocar) alTocar(tablero_->contentToLocal({e.x, e.y}), e.phase);
     return true;
@@ -39,7 +44,7 @@ VistaTablero::VistaTablero(Pincel& pincel, const Ronda& ronda, Grp tablero, Grp 
 
 Obj VistaTablero::creaMoneda(int c, int r, int tipo, int look, double y) {
   const Moneda& m = ronda_.tablero().at(c, r);
-  auto o = pintaMoneda(*tablero_, aspectoMoneda(tipo, Look(look), m.especial), G::x(c), y);
+  auto o = pintaMoneda(*monedas_, aspectoMoneda(tipo, Look(look), m.especial), G::x(c), y);
   o->name = "moneda";
   return o;
 }
@@ -58,7 +63,7 @@ void VistaTablero::reemplaza(int c, int r, const AspectoMoneda& a) {
   if (!o) return;
   const double x = o->x, y = o->y;
   o->removeSelf();
-  o = pintaMoneda(*tablero_, a, x, y);
+  o = pintaMoneda(*monedas_, a, x, y);
   o->name = "moneda";
   if (x != G::x(c) || y != G::y(r)) mueve(o, c, r, 70);
 }
@@ -232,7 +237,8 @@ void VistaTablero::vuelaALata(int c, int r, const AspectoMoneda& aspecto, int ti
                 {.time = 780, .y = y + 100, .xScale = 0.5, .yScale = 0.5, .alpha = 0.5, .onComplete = quita(estallido)});
 
   auto aro = p_.display().newImageRect(*tablero_, "arin.png", 33, 33);
-  tablero_->insertAt(2, aro);  // under the coins, over the frame
+  const auto& capas = tablero_->children();
+  tablero_->insertAt(std::size_t(std::find(capas.begin(), capas.end(), monedas_) - capas.begin()), aro);  // under the coins
   aro->name = "aro";
   aro->x = x;
   aro->y = y;

@@ -99,6 +99,7 @@ class VistaTablero {
   std::array<std::array<Obj, 8>, 8> celdas_{};
   std::array<std::array<bool, 8>, 8> aparcada_{};  // cleared, its picture waiting above the board
   Obj recuadro_;
+  Grp monedas_;
   engine::Handle<engine::DisplayObject> marcador_;
   engine::Handle<engine::DisplayObject> sirena_;
   engine::TweenId temblor_ = 0;

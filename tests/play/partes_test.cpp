@@ -292,11 +292,10 @@ TEST_F(PartesTest, ACollectedCoinBurstsRingsAndFliesIntoTheCanWhichDips) {
   auto estallido = ui.findByName("estallido");
   ASSERT_TRUE(aro && estallido && ui.findByName("vuelo"));
   EXPECT_EQ(aro->tint, play::tinte(tipo));
-  auto& tablero = *aro->parent();
-  const auto debajo = std::find(tablero.children().begin(), tablero.children().end(), aro);
-  EXPECT_TRUE(std::any_of(std::next(debajo), tablero.children().end(),
-                          [](const auto& o) { return o->name == "moneda"; }))
-      << "the ring lies under the coins";
+  const auto& hijos = aro->parent()->children();
+  const auto monedas = std::find_if(hijos.begin(), hijos.end(), [](const auto& o) { return o->name == "monedas"; });
+  ASSERT_NE(monedas, hijos.end());
+  EXPECT_LT(std::find(hijos.begin(), hijos.end(), aro), monedas) << "the ring lies under the coins";
   EXPECT_DOUBLE_EQ(estallido->alpha, 0.0);
   const double y0 = estallido->y, desde = ui.app().nowMs();
   std::vector<double> lata;
@@ -388,6 +387,10 @@ TEST_F(PartesTest, StreakBoxAndComboLineSwellInAndGo) {
   EXPECT_EQ(caja->width, 140);
   EXPECT_EQ(caja->height, 80);
   EXPECT_DOUBLE_EQ(caja->strokeWidth, 4);
+  const auto& capas = caja->parent()->children();
+  EXPECT_GT(std::find(capas.begin(), capas.end(), caja),
+            std::find_if(capas.begin(), capas.end(), [](const auto& o) { return o->name == "monedas"; }))
+      << "over the coins, also those that fall in later";
   EXPECT_EQ(combo->parent(), raiz.get()) << "above the whole scene";
   const auto p = combo->contentPosition();
   EXPECT_DOUBLE_EQ(p.x, 160 + (ui.display().contentWidth() - 320) / 2);
