@@ -308,9 +308,14 @@ void VistaTablero::racha(const std::string& texto) {
   }
 }
 
-// COMBOX2's line over the whole scene, near the top bar.
+// COMBOX2's line over the whole scene, on the top bar; a dark copy under it keeps it
+// readable over the bar's own texts.
 void VistaTablero::comboX2(const std::string& texto) {
-  auto t = p_.texto(p_.raiz(), texto, 160 + (p_.W() - 320) / 2, 60 + (p_.H() - 480) / 2, 18);
+  auto t = p_.display().newGroup(p_.raiz());
+  t->x = 160 + (p_.W() - 320) / 2;
+  t->y = 60 + (p_.H() - 480) / 2;
+  p_.texto(*t, texto, 1, 1, 18, {0.1f, 0.06f, 0.02f, 1});
+  p_.texto(*t, texto, 0, 0, 18);
   t->name = "combox2";
   t->xScale = t->yScale = 0.1;
   t->alpha = 0;
