@@ -36,17 +36,22 @@ struct Servidor::Partes {
         almacen((std::filesystem::create_directories(ajustes.datos), ajustes.datos), ajustes.esperaOcupadaMs),
         contrasenas(ajustes.coste),
         scripts(ajustes, almacen, contrasenas),
+        solicitudes(ajustes.datos, ajustes.esperaOcupadaMs),
+        scriptsSolicitudes(ajustes, solicitudes),
         archivos(ajustes),
-        facebook(ajustes, almacen),
+        facebook(ajustes, almacen, solicitudes),
         twitter(ajustes, almacen),
         http(hilosDe(ajustes)) {
     almacen.sembrarJugadores();  // a fresh server's boards are full
+    facebook.sembrar();          // and its stand-in user has fries waiting
   }
 
   Ajustes ajustes;
   Almacen almacen;
   Contrasenas contrasenas;
   Scripts scripts;
+  Solicitudes solicitudes;
+  ScriptsSolicitudes scriptsSolicitudes;
   Archivos archivos;
   StandinFacebook facebook;
   StandinTwitter twitter;
@@ -87,6 +92,7 @@ Servidor::Servidor(Ajustes ajustes) : partes_(std::make_unique<Partes>(std::move
     }
   });
   partes_->scripts.montar(http);
+  partes_->scriptsSolicitudes.montar(http);
   partes_->archivos.montar(http);
   partes_->facebook.montar(http);
   partes_->twitter.montar(http);

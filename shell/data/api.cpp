@@ -111,6 +111,13 @@ constexpr Clave kClavesMundial[] = {k("usuario"), secreto("password"), k("jugado
 constexpr Clave kClavesPais[] = {k("usuario"),     secreto("password"), k("jugador"),
                                  k("am[0]"),       k("nacionalidad"),   k("mifortuna")};
 
+constexpr Clave kClavesPosibleRequests[] = {k("usuario"), secreto("password"), k("idfacebook"), k("accion"),
+                                            k("tipo")};
+constexpr Clave kClavesEnviarRequests[] = {k("usuario"), secreto("password"), k("accion"), k("tipo"),
+                                           k("jugador"), k("nombre"),          k("envia")};
+constexpr Clave kClavesRequestsRecibido[] = {k("usuario"), secreto("password"), k("ids"), k("tipo"),
+                                             k("forma"),   k("idfacebook")};
+
 static_assert(std::size(kClavesActualizar) == 42);
 static_assert(std::size(kClavesInscribir) == 41);
 static_assert(std::size(kCuentaApi) == 2);
@@ -143,12 +150,16 @@ const Script kNivelesRanking{"tovik/nivelesranking.php", Metodo::Get, kClavesNiv
 const Script kDesvinculaFb{"tovik/desvinculafb.php", Metodo::Post, kClavesDesvinculaFb};
 const Script kMundial{"tovik/datosamigosmundial.php", Metodo::Get, kClavesMundial};
 const Script kPais{"tovik/datosamigospais.php", Metodo::Get, kClavesPais};
+const Script kPosibleRequests{"tovik/posiblerequests.php", Metodo::Get, kClavesPosibleRequests};
+const Script kEnviarRequests{"tovik/enviarrequests.php", Metodo::Post, kClavesEnviarRequests};
+const Script kRequestsRecibido{"tovik/requestsrecibido.php", Metodo::Post, kClavesRequestsRecibido};
 
 std::span<const Script* const> todos() {
-  static const std::array<const Script*, 14> lista{
+  static const std::array<const Script*, 17> lista{
       &kFecha,          &kDescarga,        &kComprobacion,    &kActualizar,     &kInscribir,    &kExiste,
       &kLostPassword,   &kLostPassword2,   &kInscribirAmigos, &kNivelesInsertar, &kNivelesRanking,
-      &kDesvinculaFb,   &kMundial,         &kPais};
+      &kDesvinculaFb,   &kMundial,         &kPais,
+      &kPosibleRequests, &kEnviarRequests, &kRequestsRecibido};
   return lista;
 }
 
