@@ -8,11 +8,13 @@
 
 #include "server/almacen.hpp"
 #include "server/archivos.hpp"
+#include "server/borrar_solicitudes.hpp"
 #include "server/consola.hpp"
 #include "server/contrasenas.hpp"
 #include "server/http.hpp"
 #include "server/respuestas.hpp"
 #include "server/scripts.hpp"
+#include "server/sociales.hpp"
 #include "server/standin.hpp"
 
 namespace tovik::servidor {
@@ -36,6 +38,8 @@ struct Servidor::Partes {
         almacen((std::filesystem::create_directories(ajustes.datos), ajustes.datos), ajustes.esperaOcupadaMs),
         contrasenas(ajustes.coste),
         scripts(ajustes, almacen, contrasenas),
+        sociales(ajustes, almacen),
+        borrarSolicitudes(ajustes),
         archivos(ajustes),
         facebook(ajustes, almacen),
         twitter(ajustes, almacen),
@@ -47,6 +51,8 @@ struct Servidor::Partes {
   Almacen almacen;
   Contrasenas contrasenas;
   Scripts scripts;
+  ScriptsSociales sociales;
+  BorrarSolicitudes borrarSolicitudes;
   Archivos archivos;
   StandinFacebook facebook;
   StandinTwitter twitter;
@@ -87,6 +93,8 @@ Servidor::Servidor(Ajustes ajustes) : partes_(std::make_unique<Partes>(std::move
     }
   });
   partes_->scripts.montar(http);
+  partes_->sociales.montar(http);
+  partes_->borrarSolicitudes.montar(http);
   partes_->archivos.montar(http);
   partes_->facebook.montar(http);
   partes_->twitter.montar(http);
