@@ -41,7 +41,7 @@ struct Servidor::Partes {
         solicitudes(ajustes.datos, ajustes.esperaOcupadaMs),
         scriptsSolicitudes(ajustes, solicitudes),
         sociales(ajustes, almacen),
-        borrarSolicitudes(ajustes),
+        borrarSolicitudes(ajustes, solicitudes),
         archivos(ajustes),
         facebook(ajustes, almacen, solicitudes),
         twitter(ajustes, almacen),
