@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/app/app.hpp"
-#include "play/jugar2/aspecto_moneda.hpp"
 #include "engine/random.hpp"
+#include "play/jugar2/aspecto_moneda.hpp"
 #include "shell/data/game.hpp"
 
 namespace tovik::play {
