@@ -303,7 +303,8 @@ void VistaTablero::racha(const std::string& texto) {
     t->name = "popup";
     t->xScale = t->yScale = 0.1;
     t->alpha = 0;
-    p_.transition(t, {.time = 300, .xScale = 1.0, .yScale = 1.0, .alpha = 1.0});
+    const double lleno = std::min(1.0, (140 - 2 * 6) / std::max(1.0, t->width));  // a long streak stays in its box
+    p_.transition(t, {.time = 300, .xScale = lleno, .yScale = lleno, .alpha = 1.0});
     p_.transition(t, {.time = 200, .delay = 1500, .xScale = 0.1, .yScale = 0.1, .alpha = 0.0, .onComplete = quita(t)});
   }
 }

@@ -410,6 +410,11 @@ TEST_F(PartesTest, StreakBoxAndComboLineSwellInAndGo) {
   ui.advance(500);
   EXPECT_TRUE(caja->removed());
   EXPECT_FALSE(ui.findText("!STREAK of 8"));
+  // a streak of three figures keeps its line inside the box
+  vista.dibuja({.kind = play::EventKind::StreakPaid, .a = 123, .b = 30750, .texto = play::textoRacha(123, 2)});
+  ui.advance(400);
+  for (const auto& t : ui.display().findAll([](const engine::DisplayObject& o) { return o.name == "popup"; }))
+    EXPECT_LE(t->width * t->xScale, 140 - 8);
   termina();
   EXPECT_EQ(ui.app().tweens().live(), 0u);
 }
