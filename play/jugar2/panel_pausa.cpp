@@ -95,8 +95,10 @@ void PanelPausa::creaPanel() {
   });
   p_.imagen(p, "especial tiempo.png", 50, 50, 60, 335);
   p_.imagen(p, "especial binoculares.png", 50, 50, 150, 335);
-  p_.texto(p, "0%", 60, 365, 12)->name = "llenado1";
-  p_.texto(p, "0%", 150, 365, 12)->name = "llenado2";
+  for (int k = 0; k < 2; ++k) {
+    llenado_[k] = p_.texto(p, "0%", k == 0 ? 60 : 150, 365, 12);
+    llenado_[k]->name = k == 0 ? "llenado1" : "llenado2";
+  }
   nota_ = p_.display().newText(p, {.text = textoJugar(16, i) + textoJugar(17, i),
                                    .font = p_.contexto().master.fuente,
                                    .fontSize = 12,
@@ -284,6 +286,11 @@ void PanelPausa::escribeTextos() {
   no_->setText(textoJugar(15, i));
   nota_->setText(textoJugar(16, i) + textoJugar(17, i));
   idioma_->setText(textoJugar(18, i));
+}
+
+void PanelPausa::llenado(int tipo, const std::string& texto) {
+  if (tipo != 4 && tipo != 5) return;
+  if (const Txt& t = llenado_[tipo - 4]) t->setText(texto);  // the vault's pause has none
 }
 
 // sliderListener
