@@ -15,6 +15,9 @@ namespace tovik::play {
 namespace {
 double acotado(std::optional<double> v) { return std::clamp(v.value_or(1.0), 0.0, 1.0); }
 double alturaIcono(double vol) { return 246 - 72 * vol; }
+// Where the pause card's picture stops being see-through, and the extra-help panel's
+// border strip that may lie under it.
+constexpr double kFinCarton = 194, kBorde = 6;
 // ADVERTENCIA: the note under the bomb count where the bomb does nothing.
 constexpr ParTexto kPausa{"PAUSA", "PAUSED"};
 constexpr ParTexto kPractica1{"Mientras m\xC3\xA1s practiques", "More practice... "};
@@ -201,12 +204,16 @@ void PanelPausa::cierra(bool conSonido, std::function<void()> fuera) {
 // ARMAAYUDAEXTRA
 void PanelPausa::armaAyudaExtra() {
   auto& a = *capas_.ayudaExtra;
-  // On a narrow screen the panel keeps its texts and bomb clear of the pause panel's controls (x 194 on).
-  const double x = std::max(p_.W() - 95, 250.0);
+  // The panel fills what the pause card leaves at the right (its card ends at x 194),
+  // 190 wide where the screen has room, narrower on a 320 screen, so no part of it lies
+  // under the card or past the screen's edge. Its left border strip tucks under the card.
+  const double ancho = std::clamp(p_.W() - kFinCarton + kBorde, 120.0, 190.0);
+  const double x = p_.W() - ancho / 2;
+  const double escala = ancho / 190;
   const int i = p_.idioma();
-  p_.imagen(a, "pantalladerecha.png", 190, 480, x, 240);
-  p_.imagen(a, "titulo.png", 182.5, 25, x, 12);
-  p_.imagen(a, "titulo.png", 182.5, 25, x, 468);
+  p_.imagen(a, "pantalladerecha.png", ancho, 480, x, 240)->name = "pantalladerecha";
+  p_.imagen(a, "titulo.png", 182.5 * escala, 25, x, 12);
+  p_.imagen(a, "titulo.png", 182.5 * escala, 25, x, 468);
   tituloAyuda_ = p_.texto(a, textoJugar(22, i), x, 60, 16, {0, 0, 0, 1});
   textoAyuda_ = p_.display().newText(a, {.text = textoJugar(23, i),
                                          .font = p_.contexto().master.fuente,
@@ -222,7 +229,7 @@ void PanelPausa::armaAyudaExtra() {
                                          .fontSize = 12,
                                          .x = x,
                                          .y = 268,
-                                         .boxWidth = 150,
+                                         .boxWidth = std::min(150.0, ancho - 16),
                                          .align = engine::TextAlign::Center});
     nota->name = "advertencia";
     advertencia_ = nota;

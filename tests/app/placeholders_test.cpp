@@ -6,8 +6,12 @@
 //
 // The picture check of the sources (images_test.cpp) finds names the code spells; this
 // one finds what only a run shows: built names, sheets, downloads that never arrive.
+// Screenshots of each step are kept in `escenas/` of the test's folder (or
+// $TOVIK_ESCENAS) for a maintainer to look through.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
@@ -152,7 +156,7 @@ std::vector<Ronda> rondas() {
       {"bomb", 2, tocaIcono("TNT"), "bombagrande"},
       {"rockets", 3, tocaIcono("COHETE"), "personaje2"},
       {"freeze", 4, [](Recorrido& r) { r.avanzar(1000); }, "ICONOCONGELADO"},
-      {"auto-play", 5, nullptr, "personaje5"},
+      {"auto-play", 5, [](Recorrido& r) { r.avanzar(2500); }, "personaje5"},
       {"gunslinger", 6, tocaIcono("PISTOLERO"), "personaje4"},
       {"roller", 7, [](Recorrido& r) {
          r.tocar("ROLO");
@@ -192,9 +196,19 @@ class PlaceholdersTest : public ::testing::TestWithParam<const char*> {
 };
 
 TEST_P(PlaceholdersTest, NoSceneDrawsALabelledPlaceholder) {
-  Recorrido r(ui, servidor, GetParam());
+  const std::string idioma = GetParam();
+  const char* elegida = std::getenv("TOVIK_ESCENAS");
+  const std::filesystem::path carpeta = elegida ? std::filesystem::path(elegida) : std::filesystem::current_path() / "escenas";
+  std::filesystem::create_directories(carpeta);
+  Recorrido r(ui, servidor, idioma);
   std::vector<std::string> fallos;
+  auto captura = [&](std::string donde) {
+    for (char& c : donde)
+      if (c == ' ' || c == ',') c = '-';
+    EXPECT_TRUE(ui.screenshot(carpeta / (idioma + "-" + donde + ".png")));
+  };
   auto anota = [&](const std::string& donde) {
+    captura(donde);
     for (const auto& p : r.nuevos()) fallos.push_back(donde + ": " + p);
   };
   // The check itself: a picture that is not there is seen drawn as a placeholder.
@@ -235,11 +249,28 @@ TEST_P(PlaceholdersTest, NoSceneDrawsALabelledPlaceholder) {
     } else {
       EXPECT_TRUE(r.ronda()->partida().estado().especialactivo);
     }
+    captura("round, " + k.nombre + " running");
     r.avanzar(4000);
     anota("round, " + k.nombre);
   }
-  // The pause panel, then the round played out to its tally.
+  // The meters filling from power-up coins, the pause panel's two, then the round
+  // played out to its tally.
   r.jugar(nivelLlano(), 0);
+  {
+    play::Ronda& ronda = r.ronda()->partida().ronda();
+    int c = 0;
+    for (const auto& [tipo, veces] : {std::pair{2, 3}, std::pair{3, 6}, std::pair{6, 1}, std::pair{4, 2}, std::pair{5, 1},
+                                      std::pair{7, 9}}) {
+      for (int i = 0; i < veces; ++i) {
+        ronda.tablero().at(c % 7 + 1, 7).especial = tipo;
+        ronda.recogeMoneda(c % 7 + 1, 7);
+        ++c;
+        r.avanzar(400);
+      }
+    }
+  }
+  r.avanzar(600);
+  anota("round, meters filling");
   r.tocar("pausa");
   r.avanzar(1000);
   anota("pause");
