@@ -223,22 +223,22 @@ void PanelPausa::armaAyudaExtra() {
                                          .boxWidth = 112,
                                          .align = engine::TextAlign::Center});
   p_.texto(a, std::to_string(p_.game().bombas), x, 230, 16)->name = "bombas";
+  // The tutorial's bomb sits lower, under its note.
+  auto bomba = p_.imagen(a, "angrybomba.png", 107.5, 205.5, x, tipo_ == TipoPausa::Tutorial ? 374 : 340);
+  bomba->name = "TNT2";
+  bomba->rotation = 10;
   if (tipo_ == TipoPausa::Tutorial) {
+    // Shown whole, and inert; the note in its box of 100 starts under the count.
     auto nota = p_.display().newText(a, {.text = elige(kAdvertencia, i),
                                          .font = p_.contexto().master.fuente,
                                          .fontSize = 12,
                                          .x = x,
-                                         .y = 268,
+                                         .y = 244 + 50,
                                          .boxWidth = std::min(150.0, ancho - 16),
+                                         .boxHeight = 100,
                                          .align = engine::TextAlign::Center});
     nota->name = "advertencia";
     advertencia_ = nota;
-  }
-  auto bomba = p_.imagen(a, "angrybomba.png", 107.5, 205.5, x, 340);
-  bomba->name = "TNT2";
-  bomba->rotation = 10;
-  if (tipo_ == TipoPausa::Tutorial) {
-    // shown whole, and inert
   } else if (bombaActiva()) {
     bomba->addTouchListener([this](const engine::TouchEvent& e) {
       if (e.phase == engine::TouchPhase::Began && !cerrando_ && alBomba) alBomba();

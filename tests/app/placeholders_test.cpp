@@ -23,11 +23,10 @@
 #include "play/jugar2/jugar2.hpp"
 #include "shell/data/niveles.hpp"
 #include "shell/scene_registry.hpp"
-#include "shell/startup/shell.hpp"
 #include "support/test_app.hpp"
 
 #ifdef TOVIK_SERVER_BIN
-#include "server/proceso_servidor.hpp"
+#include "juego_real.hpp"
 #endif
 
 namespace tovik::testing {
@@ -35,61 +34,18 @@ namespace {
 
 #ifdef TOVIK_SERVER_BIN
 
-class Recorrido {
+// The real game, drawn every 100 ms, with what this check plays through.
+class Recorrido : public JuegoReal {
  public:
-  Recorrido(TestApp& ui, pruebas::ProcesoServidor& servidor, const std::string& idioma) : ui_(ui) {
-    shell::ShellOptions o;
-    o.dataDir = ui.documentsDir() / "datos";
-    o.settingOverrides = {{"server", "http://127.0.0.1:" + std::to_string(servidor.puerto()) + "/"},
-                          {"api-user", pruebas::CuentaApiPrueba::usuario},
-                          {"api-password", pruebas::CuentaApiPrueba::password}};
-    o.secrets = std::make_unique<engine::MemorySecureStore>();
-    o.language = idioma;
-    o.clock = [] { return std::int64_t(1700000000); };
-    shell_ = std::make_unique<shell::Shell>(ui.app(), std::move(o));
-  }
-  shell::Shell& shell() { return *shell_; }
-  Game& game() { return shell_->game(); }
-  shell::Master& master() { return shell_->master(); }
-
-  // Frames for `ms` of virtual time (held still while a request is out), drawn every 100 ms.
-  void avanzar(double ms) {
-    for (double hecho = 0; hecho < ms; hecho += 100) {
-      const double fin = ui_.app().nowMs() + std::min(100.0, ms - hecho);
-      ui_.framesUntil([&] { return ui_.app().nowMs() >= fin; },
-                      [this] { return shell_->context().http.pendingCount() > 0; });
-      ui_.app().render();
-    }
-  }
-  bool hay(const std::string& nombre) {
-    auto o = ui_.findByName(nombre);
-    return o && TestApp::read(*o).shown;
-  }
-  void tocar(const std::string& nombre) {
-    auto o = ui_.findByName(nombre);
-    ASSERT_TRUE(o) << nombre;
-    const auto s = TestApp::read(*o);
-    ui_.tap(s.x, s.y);
+  Recorrido(TestApp& ui, pruebas::ProcesoServidor& servidor, const std::string& idioma)
+      : JuegoReal(ui, servidor, idioma), ui_(ui) {
+    dibujaCada = 100;
   }
   // The advice overlays, banners and shop tips that come up over screens, closed.
   void despeja() {
-    for (int i = 0; i < 40; ++i) {
-      const char* boton = hay("boton-ayuda") ? "boton-ayuda" : hay("cerrar-banner") ? "cerrar-banner"
-                          : hay("tips close")                ? "tips close"
-                                                             : nullptr;
-      if (!boton) return;
-      tocar(boton);
-      avanzar(800);
-    }
-  }
-  void abrir(const std::string& escena, shell::SceneArg a = {}, shell::SceneArg b = {}, shell::SceneArg c = {}) {
-    despeja();
-    master().aviso();
-    master().NUEVAESCENA(escena, "fade", std::move(a), false, std::move(b), std::move(c));
-    // built, not only switched to: a scene is built in a later frame
-    ASSERT_TRUE(ui_.framesUntil([&] { return master().requerido && master().requerido->name() == escena; },
-                                [this] { return shell_->context().http.pendingCount() > 0; }))
-        << escena;
+    cerrarConsejos();
+    cerrarAnuncios();
+    cerrarSugerencia();
   }
   play::Jugar2* ronda() { return dynamic_cast<play::Jugar2*>(master().requerido); }
   // The level card's settings of a built-in level, as PLAY leaves them.
@@ -108,9 +64,9 @@ class Recorrido {
     game().REGALO.assign(10, 0);
     if (regalo > 0) game().REGALO[std::size_t(regalo - 1)] = 5;
     abrir("jugar2");
+    ASSERT_TRUE(ronda());
     avanzar(ronda()->partida().esperaInicial() + 700 + 2000 + 200);  // the gifts have armed
   }
-
   // What has been drawn as a placeholder since the last call.
   std::set<std::string> nuevos() {
     std::set<std::string> out;
@@ -121,17 +77,8 @@ class Recorrido {
 
  private:
   TestApp& ui_;
-  std::unique_ptr<shell::Shell> shell_;
   std::set<std::string> vistos_;
 };
-
-// A level of the built-in table whose row passes `prueba`.
-int nivelCon(const std::function<bool(const niveles::Fila&)>& prueba) {
-  for (int n = 1; n <= niveles::kNiveles; ++n)
-    if (auto f = niveles::fila(n); f && prueba(*f)) return n;
-  ADD_FAILURE() << "no level fits";
-  return 1;
-}
 
 int nivelLlano() { return nivelCon([](auto& f) { return f.noep == 0 && f.policia == 0 && f.agua == 0; }); }
 
@@ -184,7 +131,7 @@ std::map<std::string, Apertura> aperturas() {
       {"frases2", {{}, false, 10}},
       {"CINEMA", {{}, {}, {}, [](Recorrido& r) { r.game().levelcompleto = 12; }}},
       {"002", {{}, {}, {}, [](Recorrido& r) { r.game().levelcompleto = 13; }}},
-      {"arrestado", {{}, {}, {}, [](Recorrido& r) { r.game().fechaarresto = 1700000000 - 30; }}},
+      {"arrestado", {{}, {}, {}, [](Recorrido& r) { r.game().fechaarresto = r.reloj_ - 30; }}},
       {"jugar2", {{}, {}, {}, [](Recorrido& r) { r.nivel(nivelLlano()); }}},
   };
 }
@@ -219,8 +166,7 @@ TEST_P(PlaceholdersTest, NoSceneDrawsALabelledPlaceholder) {
   r.shell().arrancar();
   r.avanzar(1200);
   anota("splash");
-  ASSERT_TRUE(ui.framesUntil([&] { return r.master().actual == "historia"; },
-                             [&] { return r.shell().context().http.pendingCount() > 0; }));
+  ASSERT_TRUE(r.hasta([&] { return r.master().actual == "historia"; }));
   r.avanzar(6000);
   anota("historia");
 
@@ -237,6 +183,14 @@ TEST_P(PlaceholdersTest, NoSceneDrawsALabelledPlaceholder) {
     r.avanzar(1000);
     anota(escena);
   }
+
+  // The tutorial's pause panel, with its note on the inert bomb.
+  r.abrir("jugartutorial");
+  r.avanzar(9000);
+  r.tocar("pausa");
+  r.avanzar(1000);
+  EXPECT_TRUE(r.hay("advertencia"));
+  anota("tutorial paused");
 
   // The round's power-ups at work, each from its gift.
   for (const Ronda& k : rondas()) {
