@@ -312,10 +312,11 @@ bool VistaPoderes::dibuja(const EventoEspecial& e) {
           if (auto o = h.lock()) o->removeSelf();
       };
       if (auto o = ratonTaladro_.lock()) {
-        p_.transition(o, {.time = double(std::max(e.ms, 1)), .y = 1000.0, .alpha = 0.0, .onComplete = [o = engine::Handle<engine::DisplayObject>(o), quitaSacude] {
-                            if (auto x = o.lock()) x->removeSelf();
-                            quitaSacude();
-                          }});
+        auto fuera = [h = engine::Handle<engine::DisplayObject>(o), quitaSacude] {
+          if (auto x = h.lock()) x->removeSelf();
+          quitaSacude();
+        };
+        p_.transition(o, {.time = double(std::max(e.ms, 1)), .y = 1000.0, .alpha = 0.0, .onComplete = fuera});
       } else {
         quitaSacude();
       }

@@ -4,8 +4,8 @@
 //
 // A scene drives it so: build it before the round and pass ganchos() to the round;
 // conecta() once the round stands; arrancaRonda() when the clock starts; send the icon
-// taps, the drags of the big bomb and the rockets, the palette taps and the
-// accelerometer readings, the pause and its end; mirror taladrando() into MASTER's TALADRANDO; draw
+// taps, the drags of the big bomb and the rockets, the palette taps, the accelerometer
+// readings, the pause and its end; mirror taladrando() into MASTER's TALADRANDO; draw
 // tomaEventos(); call sale() when the scene is left; copy regalo and bombas of
 // config() back into the record.
 #include "play/model/poderes/automatico.hpp"
