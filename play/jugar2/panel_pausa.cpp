@@ -208,10 +208,10 @@ void PanelPausa::armaAyudaExtra() {
   // 190 wide where the screen has room, narrower on a 320 screen, so no part of it lies
   // under the card or past the screen's edge. Its left border strip tucks under the card.
   const double ancho = std::clamp(p_.W() - kFinCarton + kBorde, 120.0, 190.0);
-  const double x = p_.W() - ancho / 2;
-  const double escala = ancho / 190;
+  const double x = p_.W() - (ancho - kBorde) / 2;  // the middle of what shows of it
+  const double escala = (ancho - kBorde) / 190;
   const int i = p_.idioma();
-  p_.imagen(a, "pantalladerecha.png", ancho, 480, x, 240)->name = "pantalladerecha";
+  p_.imagen(a, "pantalladerecha.png", ancho, 480, p_.W() - ancho / 2, 240)->name = "pantalladerecha";
   p_.imagen(a, "titulo.png", 182.5 * escala, 25, x, 12);
   p_.imagen(a, "titulo.png", 182.5 * escala, 25, x, 468);
   tituloAyuda_ = p_.texto(a, textoJugar(22, i), x, 60, 16, {0, 0, 0, 1});

@@ -293,6 +293,30 @@ TEST_F(PartesTest, AnInertBombPanelShowsTheBombWholeWithItsNoteInBothLanguages) 
   }
 }
 
+// On the 320 screen the extra-help half fills what the pause card leaves: nothing of it
+// under the card's controls (they end at x 194, its border strip aside) or past the edge.
+TEST_F(PartesTest, TheExtraHelpHalfLiesBesideThePauseCardOnANarrowScreen) {
+  for (auto tipo : {play::TipoPausa::Completa, play::TipoPausa::Tutorial}) {
+    for (int idioma : {1, 2}) {
+      SCOPED_TRACE(std::to_string(int(tipo)) + " " + std::to_string(idioma));
+      game.idioma = idioma;
+      play::CapasPausa c = capas();
+      play::PanelPausa panel(pincel, c, [] { return true; }, tipo);
+      panel.abre();
+      ui.advance(500);
+      for (const auto& o : c.ayudaExtra->children()) {
+        const engine::Point a = o->localToContent({o->left(), o->top()});
+        const engine::Point b = o->localToContent({o->left() + o->width, o->top() + o->height});
+        const bool fondo = o->name == "pantalladerecha";
+        const std::string cual = o->kind() == engine::ObjectKind::Text ? static_cast<engine::Text&>(*o).text() : o->name;
+        EXPECT_GE(std::min(a.x, b.x), fondo ? 194 - 6 : 194) << cual;
+        EXPECT_LE(std::max(a.x, b.x), 320.01) << cual;
+      }
+      raiz->removeAll();
+    }
+  }
+}
+
 TEST_F(PartesTest, ThePowerUpViewDrawsItsOwnEffectsAndKeepsItsCharactersByHandle) {
   Random rng(3);
   play::AjustesNivel ajustes;
