@@ -91,10 +91,19 @@ void BM_BusiestPlayFrame(benchmark::State& state) {
   imagen(stage, "fondo lose02.png", 320, 480, 160, 240)->alpha = 0.5;
   auto board = d.newGroup(stage);
   imagen(*board, "recuadro.png", 326, 334, 160, 240);
-  for (int i = 0; i < 49; ++i) {
-    auto coin = imagen(*board, "monedasHD/monedas de colores efectos.png", 42, 42, 25 + 45 * (i % 7), 100 + 46 * (i / 7));
-    coin->tint = {float(i % 2), float(i % 3) / 2, float(i % 5) / 4, 1};
-  }
+  // The coins are frames of the colour sheet, as the play scene draws them; a few change colour.
+  auto moneda = [&](Group& g, int i, double x, double y) {
+    std::vector<int> frames{i % 7 + 1};
+    if (i % 9 == 0) frames = {1, 2, 3, 4, 5, 6, 7};
+    auto s = d.newSprite(g, {.path = "monedasHD/monedas de colores efectos.png", .frameWidth = 100, .frameHeight = 100, .numFrames = 7},
+                         {SpriteSequence{"color", frames, 1800, 0}});
+    s->width = s->height = 42;
+    s->x = x;
+    s->y = y;
+    s->play();
+    return s;
+  };
+  for (int i = 0; i < 49; ++i) moneda(*board, i, 25 + 45 * (i % 7), 100 + 46 * (i / 7));
   sprite(*board, "monedasHD/sheet efecto5.png", 100, 100, 7, 44, 42, 115, 192, 240);
   sprite(*board, "nuevaexplosion_Spritesheet.png", 200, 200, 6, 84, 84, 160, 238, 500);
   sprite(stage, "sheet explosion.png", 230, 237, 12, 230, 237, 160, 280, 1000);
@@ -109,7 +118,7 @@ void BM_BusiestPlayFrame(benchmark::State& state) {
                                 .rotation = 720, .onComplete = [&vuela, coin, x, y] { vuela(coin, x, y, 0); }});
       };
   for (int i = 0; i < 20; ++i) {
-    auto coin = imagen(*flying, "monedasHD/monedas de colores efectos.png", 42, 42, 25 + 14 * i, 100 + 12 * i);
+    std::shared_ptr<DisplayObject> coin = moneda(*flying, i, 25 + 14 * i, 100 + 12 * i);
     vuela(coin, coin->x, coin->y, 35.0 * i);
   }
   // HUD: the top bar with clock and counters, the goal bar, the icons and the can.

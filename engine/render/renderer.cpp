@@ -671,6 +671,20 @@ TOVIK_VECTORISED void blendRow(Uint32* __restrict dst, const Uint32* __restrict 
 }
 }  // namespace
 
+// blendRow without the clear pixels at either end of the row, which change nothing:
+// pictures of glows, sheets and coins are mostly clear around what they show.
+static void blendVisible(Uint32* dst, const Uint32* src, int n, Uint32 fade) {
+  int first = 0, last = n;
+  while (first < last && !(src[first] >> 24)) ++first;
+  while (last > first && !(src[last - 1] >> 24)) --last;
+  if (last > first) blendRow(dst + first, src + first, last - first, fade);
+}
+
+// The texels of a stretched row, by their columns.
+static TOVIK_VECTORISED void gatherRow(Uint32* __restrict out, const Uint32* __restrict line, const int* __restrict columns, int n) {
+  for (int i = 0; i < n; ++i) out[i] = line[columns[i]];
+}
+
 void Renderer::copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst) {
   if (blendInto(texture, src, dst)) return;
   SDL_RenderCopy(renderer_, texture, &src, &dst);
@@ -729,13 +743,13 @@ bool Renderer::blendInto(SDL_Texture* texture, const SDL_Rect& src, const SDL_Re
       const Uint32* source = line + src.x + (visible.x - dst.x);
       if (!plain) {
         if (sy != gathered) {
-          for (int x = 0; x < visible.w; ++x) row[std::size_t(x)] = line[columns[std::size_t(x)]];
+          gatherRow(row.data(), line, columns.data(), visible.w);
           gathered = sy;
         }
         source = row.data();
       }
       auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels_->pixels) + (visible.y + y) * pixels_->pitch) + visible.x;
-      blendRow(out, source, visible.w, from.fade);
+      blendVisible(out, source, visible.w, from.fade);
     }
   }
   SDL_UnlockTexture(texture);
@@ -832,7 +846,7 @@ bool Renderer::turnedInto(SDL_Texture* texture, const SDL_Rect& src, const Affin
       row[std::size_t(i)] = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from.pixels) + (src.y + tv) * from.pitch)[src.x + tu] | alpha;
     }
     auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels_->pixels) + y * pixels_->pitch) + x0 + first;
-    blendRow(out, row.data(), count, from.fade);
+    blendVisible(out, row.data(), count, from.fade);
   }
   SDL_UnlockTexture(texture);
   return true;
@@ -918,11 +932,12 @@ void Renderer::texturedQuad(Picture& picture, double l, double t, double w, doub
     if (toTarget) format = targetFormat_;
     // Blended here, a translucent picture is stretched and faded as it is drawn.
     bool blendedHere = pixels_ && !picture.opaque && !SDL_GetRenderTarget(renderer_) && c.r == 255 && c.g == 255 && c.b == 255;
-    // A playing sheet shows each frame for a few frames only: not worth a stretched copy.
+    // A playing sheet shows each frame for a few frames only: a large frame is not worth
+    // a stretched copy (small ones, coins and icons, are kept one per frame).
     if (blendedHere) {
       baked = {255, 255, 255, 255};
       tinted = false;
-      if (playing_) stretched = false;
+      if (playing_ && toW * toH > 160 * 160) stretched = false;
     }
     if (!flip && screenSized && toW > 0 && toH > 0 && (stretched || tinted || toTarget)) {
       Stretch key{mirror, src.x, src.y, src.w, src.h, toW, toH, baked.r, baked.g, baked.b, baked.a, format};
