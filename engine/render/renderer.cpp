@@ -195,6 +195,37 @@ std::size_t Renderer::textureBytes() const {
   return total;
 }
 
+namespace {
+// Every picture file and every text in the tree (only what would be drawn, when
+// `shownOnly`), with no recursion however deep the tree.
+template <class OnPicture, class OnText>
+void visit(const DisplayObject& root, bool shownOnly, OnPicture&& picture, OnText&& text) {
+  std::vector<const DisplayObject*> pending{&root};
+  while (!pending.empty()) {
+    const DisplayObject* object = pending.back();
+    pending.pop_back();
+    if (shownOnly && (!object->isVisible || object->removed() || !(object->alpha > 0))) continue;
+    switch (object->kind()) {
+      case ObjectKind::Image: {
+        auto& image = static_cast<const Image&>(*object);
+        picture(image.path(), image.folder());
+        break;
+      }
+      case ObjectKind::Sprite: {
+        auto& sprite = static_cast<const Sprite&>(*object);
+        picture(sprite.sheet().path, sprite.sheet().folder);
+        break;
+      }
+      case ObjectKind::Text: text(*object); break;
+      case ObjectKind::Group:
+        for (auto& child : static_cast<const Group&>(*object).children()) pending.push_back(child.get());
+        break;
+      case ObjectKind::Rect: break;
+    }
+  }
+}
+}  // namespace
+
 void Renderer::releaseUnused(const DisplayObject& root) {
   // Marks what the tree uses (hidden objects too: they may show again), then lets go of
   // the rest.
@@ -207,28 +238,7 @@ void Renderer::releaseUnused(const DisplayObject& root) {
       if (!it->second.texture) placeholderPaths.push_back(&path);
     }
   };
-  std::vector<const DisplayObject*> pending{&root};
-  while (!pending.empty()) {
-    const DisplayObject* object = pending.back();
-    pending.pop_back();
-    switch (object->kind()) {
-      case ObjectKind::Image: {
-        auto& image = static_cast<const Image&>(*object);
-        mark(image.path(), image.folder());
-        break;
-      }
-      case ObjectKind::Sprite: {
-        auto& sprite = static_cast<const Sprite&>(*object);
-        mark(sprite.sheet().path, sprite.sheet().folder);
-        break;
-      }
-      case ObjectKind::Text: texts.push_back(object); break;
-      case ObjectKind::Group:
-        for (auto& child : static_cast<const Group&>(*object).children()) pending.push_back(child.get());
-        break;
-      case ObjectKind::Rect: break;
-    }
-  }
+  visit(root, false, mark, [&](const DisplayObject& text) { texts.push_back(&text); });
   std::sort(texts.begin(), texts.end());
   auto usedPlaceholder = [&](const std::string& path) {
     return std::any_of(placeholderPaths.begin(), placeholderPaths.end(), [&](const std::string* p) { return *p == path; });
@@ -315,29 +325,7 @@ void Renderer::preloadNew(const DisplayObject& root) {
   auto want = [&](const std::string& path, ImageFolder folder) {
     if (!imagePictures_.contains({folder, path})) wanted.emplace_back(path, folder);
   };
-  std::vector<const DisplayObject*> pending{&root};
-  while (!pending.empty()) {
-    const DisplayObject* object = pending.back();
-    pending.pop_back();
-    if (!object->isVisible || object->removed() || !(object->alpha > 0)) continue;
-    switch (object->kind()) {
-      case ObjectKind::Image: {
-        auto& image = static_cast<const Image&>(*object);
-        want(image.path(), image.folder());
-        break;
-      }
-      case ObjectKind::Sprite: {
-        auto& sprite = static_cast<const Sprite&>(*object);
-        want(sprite.sheet().path, sprite.sheet().folder);
-        break;
-      }
-      case ObjectKind::Group:
-        for (auto& child : static_cast<const Group&>(*object).children()) pending.push_back(child.get());
-        break;
-      case ObjectKind::Text:
-      case ObjectKind::Rect: break;
-    }
-  }
+  visit(root, true, want, [](const DisplayObject&) {});
   if (wanted.size() < 2) return;
   images_->preload(wanted);
   preloaded_ = std::move(wanted);
