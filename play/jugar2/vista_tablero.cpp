@@ -11,17 +11,6 @@ namespace tovik::play {
 namespace {
 using G = GeometriaTablero;
 
-const char* hojaEspecial(int k) {
-  static const char* const hojas[8] = {"",
-                                       "monedasHD/sheet raton hi res.png",
-                                       "monedasHD/sheet bomba hi res.png",
-                                       "monedasHD/sheet misil hi res.png",
-                                       "monedasHD/sheet tiempo hi res.png",
-                                       "monedasHD/sheet binoculares hi res.png",
-                                       "monedasHD/sheet pistola.png",
-                                       "monedasHD/sheet rolo hi res.png"};
-  return k >= 1 && k <= 7 ? hojas[k] : hojas[0];
-}
 }  // namespace
 
 std::optional<Celda> GeometriaTablero::celda(double px, double py) {

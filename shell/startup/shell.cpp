@@ -91,6 +91,8 @@ Shell::Shell(engine::App& app, ShellOptions options)
   context_.twitter = &twitter_;
   context_.facebook = facebook_.get();
   context_.vinculoFacebook = &vinculoFacebook_;
+  context_.paginasWeb = &paginasTwitter_;
+  context_.capaWeb = &capaTwitter_;
   if (!files_.createFolders()) log::error("the game's folders could not be created");
   // HD images live in the documents folder the files service uses.
   app.display().images().setDocumentsDir(files_.paths().documents.string());

@@ -99,7 +99,7 @@ class Shell {
   Master master_;
   AppContext context_;
   // The Twitter client of the run (its tokens live in memory), with the page fetcher
-  // and the layer of its sign-in pop-up; the Facebook link's web view shares both.
+  // and the layer of its sign-in pop-up; the Facebook link's web view and the menu's review page share both.
   engine::CurlPageFetcher paginasTwitter_;
   engine::SystemLayer capaTwitter_;
   engine::TwitterClient twitter_;
