@@ -25,6 +25,8 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include <nlohmann/json.hpp>
+
 #include <random>
 
 #include "server/almacen.hpp"
@@ -270,6 +272,15 @@ void tablaFortuna(benchmark::State& state, bool pais) {
       if (!r || r->status != 200 || r->body.find("posicionjugador") == std::string::npos) ++fallos;
       latencias.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
     }
+    // The poorest asker stands below everyone stored: the board really counts a million.
+    {
+      std::map<std::string, std::string> v = {{"usuario", kUsuarioApi}, {"password", kPasswordApi},
+                                              {"jugador", "jugadornuevo"}, {"am[0]", "12345678"},
+                                              {"nacionalidad", paisBench(0)}, {"mifortuna", "0"}};
+      auto r = c.Get(objetivo(pais ? tovik::api::kPais : tovik::api::kMundial, v).c_str());
+      const auto cuerpo = r ? nlohmann::json::parse(r->body, nullptr, false) : nlohmann::json();
+      if (cuerpo.is_array() && !cuerpo.empty()) state.counters["rank_of_poorest"] = cuerpo[0].value("posicionjugador", -1.0);
+    }
     std::vector<double> orden = latencias;
     std::sort(orden.begin(), orden.end());
     double suma = 0;
@@ -281,9 +292,9 @@ void tablaFortuna(benchmark::State& state, bool pais) {
     state.counters["failed"] = double(fallos);
     std::printf(
         "%s over %d players: %d requests, mean %.3f ms, p50 %.3f ms, p99 %.3f ms, max %.3f ms, %ld failed (goal < 2 "
-        "ms a request)\n",
+        "ms a request); the poorest asker's rank %.0f\n",
         pais ? "datosamigospais.php" : "datosamigosmundial.php", kJugadores, kPedidos, suma / double(orden.size()),
-        percentil(0.5), percentil(0.99), orden.back(), fallos);
+        percentil(0.5), percentil(0.99), orden.back(), fallos, state.counters["rank_of_poorest"].value);
   }
 }
 

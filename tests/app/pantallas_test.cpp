@@ -452,6 +452,19 @@ void columna(Partida& p) {
   p.tocar("boton menu");
   p.avanzar(500);
 }
+// A sub-panel opened from the column.
+void panelMenu(Partida& p, const std::string& boton) {
+  menu(p);
+  columna(p);
+  p.tocar(boton);
+  p.avanzar(1000);
+}
+void opciones(Partida& p) {
+  menu(p);
+  columna(p);
+  p.tocar("opciones.png");
+  p.avanzar(600);
+}
 
 std::vector<Pantalla> pantallas() {
   return {
@@ -540,42 +553,21 @@ std::vector<Pantalla> pantallas() {
          p.game().usuario = "RataDePrueba";  // the banner names him; the boards answer him
          menu(p);
        }},
-      {"menu-options", [](Partida& p) {
-         menu(p);
-         columna(p);
-         p.tocar("opciones.png");
-         p.avanzar(600);
-       }},
-      {"menu-profile", [](Partida& p) {
-         menu(p);
-         columna(p);
-         p.tocar("profile.png");
-         p.avanzar(800);
-       }},
+      {"menu-options", opciones},
+      {"menu-profile", [](Partida& p) { panelMenu(p, "profile.png"); }},
       {"menu-profile-guest", [](Partida& p) {
          p.game().usuario = "invitado";
-         menu(p);
-         columna(p);
-         p.tocar("profile.png");
-         p.avanzar(800);
+         panelMenu(p, "profile.png");
          p.game().usuario = "RataDePrueba";
        }},
-      {"menu-objectives", [](Partida& p) {
-         menu(p);
-         columna(p);
-         p.tocar("objetivos.png");
-         p.avanzar(1000);
-       }},
+      {"menu-objectives", [](Partida& p) { panelMenu(p, "objetivos.png"); }},
       {"menu-world-board", [](Partida& p) {
          p.tocar("ranking4.png");
          p.hasta([&] { return p.hay("titulo mundo") && p.hay("titulo pais"); });
          p.avanzar(600);
        }},
       {"menu-help", [](Partida& p) {
-         menu(p);
-         columna(p);
-         p.tocar("opciones.png");
-         p.avanzar(600);
+         opciones(p);
          p.tocar("ayuda.png");
          p.avanzar(800);
        }},
@@ -635,7 +627,10 @@ TEST_P(PantallasTest, EveryScreenReadsInItsLanguage) {
   partida.avanzar(1200);  // the logo faded in, the images on their way
   anotar("splash");
   ASSERT_TRUE(partida.hasta([&] { return partida.master().actual == "historia"; }));
+  // $TOVIK_PANTALLAS_SOLO: only the screens whose name starts with it (the README's pictures).
+  const char* solo = std::getenv("TOVIK_PANTALLAS_SOLO");
   for (const auto& p : pantallas()) {
+    if (solo && p.nombre.rfind(solo, 0) != 0) continue;
     SCOPED_TRACE(p.nombre);
     p.mostrar(partida);
     anotar(p.nombre);

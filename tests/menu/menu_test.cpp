@@ -127,12 +127,11 @@ class MenuPerfilTest : public MenuTest {
     tocar("profile.png");
     ui.advance(600);
   }
+  // Frames until `listo`, waiting on the replies' own events (up to a minute) with the
+  // clock held while a request is out: a count of frames with sleeps between them ran
+  // out under a loaded machine before the loopback replies came.
   bool hasta(const std::function<bool()>& listo) {
-    for (int i = 0; i < 2500 && !listo(); ++i) {
-      ui.frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return listo();
+    return ui.framesUntil(listo, [this] { return http.pendingCount() > 0; });
   }
 };
 
@@ -729,23 +728,54 @@ TEST_F(MenuAyudaTest, PlayTutorialLeavesTheMenuWhateverTheProgress) {
   }
 }
 
+// Every way out of the menu ends what the visit started: its pulses, the help's sheets,
+// the banner's slides, and what the world boards were still waiting for.
+TEST_F(MenuObjetivosTest, EveryExitEndsTheVisitsTimersTransitionsAndRequests) {
+  struct Salida {
+    const char* nombre;
+    std::vector<const char*> toques;  // from the open column
+    const char* destino;
+  };
+  const Salida salidas[] = {
+      {"shop", {"carrito.png"}, "STORE"},
+      {"credits", {"opciones.png", "creditos.png"}, "CINEMA"},
+      {"tutorial", {"opciones.png", "ayuda.png", "jugar tutorial"}, "jugartutorial"},
+      {"tap to play", {"toca para jugar"}, "transjugar"},
+  };
+  for (const Salida& s : salidas) {
+    SCOPED_TRACE(s.nombre);
+    abrirObjetivos();
+    tocar("ranking4.png");
+    tocar("boton menu");  // closing the panel ends the boards' requests
+    EXPECT_EQ(http.pendingCount(), 0u);
+    ui.advance(600);
+    for (const char* t : s.toques) {
+      if (std::string(t) == "toca para jugar") {
+        tocar("boton menu");  // the column away, the cover free
+        ui.advance(600);
+        ui.tap(20, 240);
+      } else {
+        tocar(t);
+      }
+      ui.advance(600);
+    }
+    ui.frames(2);
+    EXPECT_EQ(actual(), s.destino);
+    EXPECT_EQ(ui.app().tweens().live(), 0u);
+    EXPECT_EQ(http.pendingCount(), 0u);
+    master.QUITAESCENA(s.destino);
+    ui.frames(1);
+  }
+}
+
 // The back key on the menu: with a sub-panel open the menu is built anew without it, and
 // whatever the boards were waiting for comes to nothing; else the quit question.
-TEST_F(MenuTest, TheBackKeyRebuildsTheMenuFromASubPanelAndEndsItsRequests) {
+TEST_F(MenuObjetivosTest, TheBackKeyRebuildsTheMenuFromASubPanelAndEndsItsRequests) {
   shell::servicios::TeclaAtras tecla{context, nullptr};
   tecla.instalar();
   auto atras = [&] { return tecla.tecla({"back", engine::KeyPhase::Up}); };
-  game.usuario = "cuentavieja1";
-  enLinea = true;
-  servidor.responder("/tovik/datosamigosmundial.php", "[]");
-  abrir("menu");
-  ui.advance(2100);
-  tocar("boton menu");
-  ui.advance(400);
-  tocar("objetivos.png");
-  ui.advance(600);
+  abrirObjetivos();
   tocar("ranking4.png");
-  ASSERT_EQ(http.pendingCount(), 2u);
   ASSERT_TRUE(atras());
   EXPECT_EQ(http.pendingCount(), 0u) << "the boards' requests end with the menu";
   ui.frames(2);
