@@ -728,6 +728,34 @@ TEST_F(MenuAyudaTest, PlayTutorialLeavesTheMenuWhateverTheProgress) {
   }
 }
 
+// The playing-as banner: its two lines on its plate, and gone as soon as a panel or the
+// options bar opens over the place it holds.
+TEST_F(MenuObjetivosTest, ThePlayingAsBannerSitsOnItsPlateAndMakesWayForAPanel) {
+  for (const char* abre : {"profile.png", "objetivos.png", "opciones.png"}) {
+    SCOPED_TRACE(abre);
+    game.usuario = "unnombremuylargodejugador";
+    abrir("menu");
+    ui.advance(1500);
+    auto placa = buscar("banner jugando");
+    auto letra = std::static_pointer_cast<engine::Text>(buscar("texto jugando"));
+    ASSERT_TRUE(placa && letra);
+    EXPECT_EQ(letra->text(), "Jugando como: unnombremuylargodejugador");
+    const auto p = TestApp::read(*placa), t = TestApp::read(*letra);
+    EXPECT_TRUE(p.shown && t.shown);
+    const double altoPlaca = placa->height * placa->yScale;
+    EXPECT_GE(t.y - letra->height / 2, p.y - altoPlaca / 2 - 0.5) << "the label starts on its plate";
+    EXPECT_LE(t.y + letra->height / 2, p.y + altoPlaca / 2 + 0.5) << "and ends on it";
+    ui.advance(700);
+    tocar("boton menu");
+    ui.advance(400);
+    tocar(abre);
+    ui.frames(2);
+    EXPECT_FALSE(buscar("banner jugando"));
+    EXPECT_FALSE(buscar("texto jugando"));
+    master.QUITAESCENA("menu");
+  }
+}
+
 // Every way out of the menu ends what the visit started: its pulses, the help's sheets,
 // the banner's slides, and what the world boards were still waiting for.
 TEST_F(MenuObjetivosTest, EveryExitEndsTheVisitsTimersTransitionsAndRequests) {
