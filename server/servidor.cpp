@@ -8,11 +8,13 @@
 
 #include "server/almacen.hpp"
 #include "server/archivos.hpp"
+#include "server/borrar_solicitudes.hpp"
 #include "server/consola.hpp"
 #include "server/contrasenas.hpp"
 #include "server/http.hpp"
 #include "server/respuestas.hpp"
 #include "server/scripts.hpp"
+#include "server/sociales.hpp"
 #include "server/standin.hpp"
 
 namespace tovik::servidor {
@@ -36,17 +38,26 @@ struct Servidor::Partes {
         almacen((std::filesystem::create_directories(ajustes.datos), ajustes.datos), ajustes.esperaOcupadaMs),
         contrasenas(ajustes.coste),
         scripts(ajustes, almacen, contrasenas),
+        solicitudes(ajustes.datos, ajustes.esperaOcupadaMs),
+        scriptsSolicitudes(ajustes, solicitudes),
+        sociales(ajustes, almacen),
+        borrarSolicitudes(ajustes, solicitudes),
         archivos(ajustes),
-        facebook(ajustes, almacen),
+        facebook(ajustes, almacen, solicitudes),
         twitter(ajustes, almacen),
         http(hilosDe(ajustes)) {
     almacen.sembrarJugadores();  // a fresh server's boards are full
+    facebook.sembrar();          // and its stand-in user has fries waiting
   }
 
   Ajustes ajustes;
   Almacen almacen;
   Contrasenas contrasenas;
   Scripts scripts;
+  Solicitudes solicitudes;
+  ScriptsSolicitudes scriptsSolicitudes;
+  ScriptsSociales sociales;
+  BorrarSolicitudes borrarSolicitudes;
   Archivos archivos;
   StandinFacebook facebook;
   StandinTwitter twitter;
@@ -87,6 +98,9 @@ Servidor::Servidor(Ajustes ajustes) : partes_(std::make_unique<Partes>(std::move
     }
   });
   partes_->scripts.montar(http);
+  partes_->scriptsSolicitudes.montar(http);
+  partes_->sociales.montar(http);
+  partes_->borrarSolicitudes.montar(http);
   partes_->archivos.montar(http);
   partes_->facebook.montar(http);
   partes_->twitter.montar(http);

@@ -12,9 +12,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "server/ajustes.hpp"
 #include "server/almacen.hpp"
+#include "server/solicitudes.hpp"
 
 namespace tovik::servidor {
 
@@ -45,12 +47,15 @@ class Fichas {
 
 class StandinFacebook {
  public:
-  StandinFacebook(const Ajustes& ajustes, Almacen& almacen);
+  StandinFacebook(const Ajustes& ajustes, Almacen& almacen, Solicitudes& solicitudes);
   void montar(httplib::Server& servidor);
+  // A fresh store: the stand-in user gets a gift, an ask and an invitation from friends.
+  void sembrar();
 
  private:
   const Ajustes& ajustes_;
   Almacen& almacen_;
+  Solicitudes& solicitudes_;
   Fichas fichas_;
   std::mutex dibujando_;
 };
@@ -68,6 +73,11 @@ class StandinTwitter {
   std::mutex dibujando_;
   std::map<std::string, std::string> llamadas_;  // request token -> callback address
   UsuarioPrueba juego_;                          // the game's own account
+  // The made-up friends of --tw-standin-friends, with the texts their views point into.
+  std::vector<std::string> textosInventados_;
+  std::vector<UsuarioPrueba> inventados_;
+  // Whom the user follows: the made-up friends when there are any, else his seeded friends.
+  std::vector<const UsuarioPrueba*> amigosDe(const UsuarioPrueba& u) const;
 };
 
 }  // namespace tovik::servidor

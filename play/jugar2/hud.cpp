@@ -185,6 +185,12 @@ void Hud::masTres(int segundos) {
   auto t = p_.texto(*capas_.barra, "+3", relojX_ + 10, 54, 16, {250 / 255.f, 100 / 255.f, 0, 1});
   p_.transition(t, {.time = 1000, .delay = 1000, .y = 10.0, .alpha = 0.0, .onComplete = quita(t)});
   reloj_->setText(std::to_string(segundos));
+  // black above 10, red from 10 down: three seconds can lift it out of the red
+  if (segundos > 10) {
+    reloj_->setFillColor(0, 0, 0);
+  } else {
+    reloj_->setFillColor(250 / 255.f, 0, 0);
+  }
 }
 
 void Hud::rotulaReloj(const std::string& texto) {
@@ -235,7 +241,15 @@ void Hud::subeLata(double ms) {
 
 void Hud::ocultaLata(double ms) {
   lata_->isVisible = false;
-  if (ms > 0) p_.after(ms, [this] { lata_->isVisible = true; });
+  // The latest call says when it comes back, fading in as the icon bars do.
+  p_.tweens().cancel(vuelveLata_);
+  vuelveLata_ = 0;
+  if (ms <= 0) return;
+  vuelveLata_ = p_.after(ms, [this] {
+    lata_->isVisible = true;
+    lata_->alpha = 0;
+    p_.transition(lata_, {.time = 570, .alpha = 1.0});
+  });
 }
 
 void Hud::lataFuera() {

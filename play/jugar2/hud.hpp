@@ -81,6 +81,7 @@ class Hud {
   Txt rotulo_, rotuloSombra_;
   std::optional<int> nivelMostrado_;
   double relojX_ = 34;
+  engine::TweenId vuelveLata_ = 0;
 };
 
 }  // namespace tovik::play

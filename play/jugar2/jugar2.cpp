@@ -244,6 +244,7 @@ void Jugar2::tocaTablero(engine::Point q, engine::TouchPhase fase) {
 
 void Jugar2::pausa() {
   partida_->ronda().pausa();
+  especiales_->pausa();
   poderes_->muestraPersonajes(false);
   alPausar(true);
   pausa_->abre();
@@ -251,6 +252,7 @@ void Jugar2::pausa() {
 }
 
 void Jugar2::reanuda(bool conSonido) {
+  especiales_->reanuda();
   poderes_->muestraPersonajes(true);
   alPausar(false);
   pausa_->cierra(conSonido, [this, conSonido] {
@@ -364,6 +366,9 @@ void Jugar2::dibujaEspeciales(const std::vector<especiales::EventoEspecial>& eve
         break;
       case Efecto::Escenario:
         fondo_->alpha = e.a / 100.0;
+        break;
+      case Efecto::TextoMedidor:
+        pausa_->llenado(e.a, e.texto);
         break;
       default:
         poderes_->dibuja(e);

@@ -26,8 +26,11 @@ const char* kIconos[5] = {"", "especial bombasheet.png", "especial misilsheet.pn
 
 const Pincel::Hoja kChispa{"efecto pistola.png", 87, 72, 4};  // the shot's flash, also the fuse's sparks
 
-// The icon sheets: frames 1 to 10 the meter at 10 % to 100 %.
+// The icon sheets: frames 1 to 10 the meter at 10 % to 100 %, 11 and 12 the full icon
+// lit. A full icon glows between the two until it is fired, so the cue that it may be
+// fired is still there when the bars come back after a power-up hid them.
 constexpr int kFramesIcono = 12, kIconoLleno = 10;
+const engine::SpriteSequence kIconoBrilla{"lleno", {11, 12}, 700, 0};
 
 // A sequence of `pasos` steps running through frames 1..frames again and again.
 std::vector<int> ciclo(int frames, int pasos) {
@@ -67,7 +70,8 @@ VistaPoderes::VistaPoderes(Pincel& pincel, CapasPoderes capas, engine::Group& ta
     std::vector<int> bajando;  // the start animation: full down to 10 %
     for (int f = kIconoLleno; f >= 1; --f) bajando.push_back(f);
     auto o = p_.sprite(capa, {kIconos[i], 243, 242, kFramesIcono},
-                       {{"medidor", ciclo(kFramesIcono, kFramesIcono), 1000, 1}, {"arranque", bajando, 1200, 1}},
+                       {{"medidor", ciclo(kFramesIcono, kFramesIcono), 1000, 1}, {"arranque", bajando, 1200, 1},
+                        kIconoBrilla},
                        121.5 * 0.4, 121 * 0.4, xs[i], 450 * ry);
     o->setSequence("medidor");  // still until a meter shows on it
     o->name = i == 1 ? "TNT" : i == 2 ? "COHETE" : i == 3 ? "ROLO" : "PISTOLERO";
@@ -124,8 +128,11 @@ void VistaPoderes::sale() {
 
 void VistaPoderes::ocultaIconos(double ms, bool vuelven) {
   capas_.iconosIzq->isVisible = capas_.iconosDer->isVisible = false;
+  // The latest call says when they come back: an earlier call's return gives way.
+  p_.tweens().cancel(vuelta_);
+  vuelta_ = 0;
   if (ms <= 0 || !vuelven) return;
-  p_.after(ms, [this] {
+  vuelta_ = p_.after(ms, [this] {
     for (const Grp& g : {capas_.iconosIzq, capas_.iconosDer}) {
       g->isVisible = true;
       g->alpha = 0;
@@ -210,8 +217,15 @@ bool VistaPoderes::dibuja(const EventoEspecial& e) {
       return true;
     case Efecto::IconoImagen:
       if (const auto& o = icono(e.a)) {
-        o->setSequence("medidor");
-        o->setFrame(std::clamp(e.b, 1, kIconoLleno));
+        if (e.b >= kIconoLleno) {
+          if (o->sequence() != kIconoBrilla.name || !o->isPlaying()) {
+            o->setSequence(kIconoBrilla.name);
+            o->play();
+          }
+        } else {
+          o->setSequence("medidor");
+          o->setFrame(std::clamp(e.b, 1, kIconoLleno));
+        }
         o->alpha = 1;
       }
       return true;
@@ -228,7 +242,8 @@ bool VistaPoderes::dibuja(const EventoEspecial& e) {
         if (o) p_.transition(o, {.time = 370, .xScale = e.b / 40.0, .yScale = e.b / 40.0});
       return true;
     case Efecto::IconoPulsa:
-      if (const Obj& o = icono(e.a)) {
+      // Only an icon on show grows: one hidden with its bar keeps its size.
+      if (const Obj& o = icono(e.a); o && o->parent() && o->parent()->isVisible) {
         p_.transition(o, {.time = double(e.ms), .delay = double(e.delay), .xScale = 1.25, .yScale = 1.25,
                           .onComplete = [this, h = engine::Handle<engine::DisplayObject>(o)] {
                             if (auto x = h.lock()) p_.transition(x, {.time = 200, .xScale = 1.0, .yScale = 1.0});
@@ -266,38 +281,75 @@ bool VistaPoderes::dibuja(const EventoEspecial& e) {
                           446 + (p_.H() - 480) / 2);
       s1->name = s2->name = "sacude";
       s2->tint = {20 / 255.f, 30 / 255.f, 20 / 255.f, 1};
+      s1->isVisible = s2->isVisible = false;  // until the prompt blinks
       sacude1_ = s1;
       sacude2_ = s2;
-      // The prompt blinks through the drill: the first, then both, then neither, and again.
-      if (e.ms > 0) {
-        auto paso = std::make_shared<int>(0);
-        p_.every(e.ms * 0.05, [this, paso] {
-          const int fase = (*paso)++ % 3;
-          if (auto o = sacude1_.lock()) o->isVisible = fase != 2;
-          if (auto o = sacude2_.lock()) o->isVisible = fase == 1;
-        }, 20);
+      escuchaSacudidas();
+      return true;
+    }
+    case Efecto::Sacude: {
+      // The first, then both, then neither, and again.
+      p_.tweens().cancel(parpadeoSacude_);
+      auto paso = std::make_shared<int>(0);
+      parpadeoSacude_ = p_.every(std::max(e.ms, 1), [this, paso] {
+        const int fase = (*paso)++ % 3;
+        if (auto o = sacude1_.lock()) o->isVisible = fase != 2;
+        if (auto o = sacude2_.lock()) o->isVisible = fase == 1;
+      }, std::max(e.a, 1));
+      return true;
+    }
+    case Efecto::SacudeFin:
+      p_.tweens().cancel(parpadeoSacude_);
+      parpadeoSacude_ = 0;
+      return true;
+    case Efecto::RatonTaladroX:
+      if (auto o = ratonTaladro_.lock()) o->x = e.x * rx;
+      return true;
+    case Efecto::TaladroSube: {
+      // The rat drops away; the prompts go once it is out of sight.
+      auto quitaSacude = [a = sacude1_, b = sacude2_] {
+        for (const auto& h : {a, b})
+          if (auto o = h.lock()) o->removeSelf();
+      };
+      if (auto o = ratonTaladro_.lock()) {
+        auto fuera = [h = engine::Handle<engine::DisplayObject>(o), quitaSacude] {
+          if (auto x = h.lock()) x->removeSelf();
+          quitaSacude();
+        };
+        p_.transition(o, {.time = double(std::max(e.ms, 1)), .y = 1000.0, .alpha = 0.0, .onComplete = fuera});
+      } else {
+        quitaSacude();
       }
       escuchaSacudidas();
       return true;
     }
-    case Efecto::RatonTaladroX:
-      if (auto o = ratonTaladro_.lock()) o->x = e.x * rx;
-      return true;
-    case Efecto::TaladroSube:
-      if (auto o = ratonTaladro_.lock())
-        p_.transition(o, {.time = 370, .y = 1000.0, .alpha = 0.0, .onComplete = quita(o)});
-      for (auto* s : {&sacude1_, &sacude2_})
-        if (auto o = s->lock()) o->removeSelf();
-      escuchaSacudidas();
-      return true;
     case Efecto::RatonEntra:
       personaje(e.a, e.x, e.y, e.ms, e.delay);
       return true;
     case Efecto::RatonSale:
       if (e.a >= 1 && e.a <= 5)
-        if (auto o = personajes_[std::size_t(e.a)].lock())
-          p_.transition(o, {.time = double(std::max(e.ms, 1)), .delay = double(e.delay), .x = -460.0, .alpha = 0.0,
-                            .onComplete = quita(o)});
+        if (auto o = personajes_[std::size_t(e.a)].lock()) {
+          if (e.a == especiales::kRatonAutomatico) {
+            // The mouse turns round and stands still on its way out.
+            o->xScale = -o->xScale;
+            if (auto raton = std::dynamic_pointer_cast<engine::Sprite>(o)) raton->pause();
+          }
+          engine::TweenParams sale{.time = double(std::max(e.ms, 1)), .delay = double(e.delay), .x = -460.0,
+                                   .alpha = 0.0, .onComplete = quita(o)};
+          if (e.x != 0) {
+            sale.x = double(e.x);
+            sale.alpha.reset();
+          }
+          p_.transition(o, std::move(sale));
+        }
+      return true;
+    case Efecto::RatonAuto:
+      // Each move the mouse makes plays its sequence again.
+      if (auto o = personajes_[especiales::kRatonAutomatico].lock())
+        if (auto raton = std::dynamic_pointer_cast<engine::Sprite>(o)) {
+          raton->setSequence("entra");
+          raton->play();
+        }
       return true;
     case Efecto::BombaGrande:
       if (!bombaGrande_) {

@@ -37,7 +37,7 @@ class VistaPoderes {
   bool taladrando() const { return activa_ && especiales_.taladrando(); }
   void muestraPersonajes(bool si) { capas_.personajes->isVisible = si; }
   void quitaPersonajes() { capas_.personajes->removeSelf(); }
-  // Icons hidden; back (fading in) after `ms` when `vuelven`.
+  // Icons hidden; back (fading in) after `ms` when `vuelven`, else until a later call.
   void ocultaIconos(double ms, bool vuelven);
   void iconosFuera();  // the time-up slides them out
   void iconosInertes() { inertes_ = true; }  // shown, but touching them does nothing
@@ -59,6 +59,7 @@ class VistaPoderes {
   engine::Handle<engine::DisplayObject> ratonTaladro_, sacude1_, sacude2_, paleta_;
   Obj bombaGrande_;
   std::vector<Obj> cohetesPuestos_;
+  engine::TweenId parpadeoSacude_ = 0, vuelta_ = 0;
   engine::ListenerId acelerometro_ = 0;
   bool activa_ = true;
   bool inertes_ = false;

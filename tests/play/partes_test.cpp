@@ -293,6 +293,30 @@ TEST_F(PartesTest, AnInertBombPanelShowsTheBombWholeWithItsNoteInBothLanguages) 
   }
 }
 
+// On the 320 screen the extra-help half fills what the pause card leaves: nothing of it
+// under the card's controls (they end at x 194, its border strip aside) or past the edge.
+TEST_F(PartesTest, TheExtraHelpHalfLiesBesideThePauseCardOnANarrowScreen) {
+  for (auto tipo : {play::TipoPausa::Completa, play::TipoPausa::Tutorial}) {
+    for (int idioma : {1, 2}) {
+      SCOPED_TRACE(std::to_string(int(tipo)) + " " + std::to_string(idioma));
+      game.idioma = idioma;
+      play::CapasPausa c = capas();
+      play::PanelPausa panel(pincel, c, [] { return true; }, tipo);
+      panel.abre();
+      ui.advance(500);
+      for (const auto& o : c.ayudaExtra->children()) {
+        const engine::Point a = o->localToContent({o->left(), o->top()});
+        const engine::Point b = o->localToContent({o->left() + o->width, o->top() + o->height});
+        const bool fondo = o->name == "pantalladerecha";
+        const std::string cual = o->kind() == engine::ObjectKind::Text ? static_cast<engine::Text&>(*o).text() : o->name;
+        EXPECT_GE(std::min(a.x, b.x), fondo ? 194 - 6 : 194) << cual;
+        EXPECT_LE(std::max(a.x, b.x), 320.01) << cual;
+      }
+      raiz->removeAll();
+    }
+  }
+}
+
 TEST_F(PartesTest, ThePowerUpViewDrawsItsOwnEffectsAndKeepsItsCharactersByHandle) {
   Random rng(3);
   play::AjustesNivel ajustes;
@@ -323,13 +347,42 @@ TEST_F(PartesTest, ThePowerUpViewDrawsItsOwnEffectsAndKeepsItsCharactersByHandle
   ui.advance(200);
   EXPECT_EQ(vistos("personaje2"), 0);
 
-  // The icons show their meter's picture and run their start animation down to 10 %.
+  // The icons show their meter's picture and run their start animation down to 10 %;
+  // a full one glows between its two lit pictures, hidden with its bar or not.
   auto tnt = std::dynamic_pointer_cast<engine::Sprite>(ui.findByName("TNT"));
   ASSERT_TRUE(tnt);
-  for (const auto& [lleno, cuadro] : {std::pair{3, 3}, std::pair{10, 10}, std::pair{14, 10}, std::pair{0, 1}}) {
+  for (const auto& [lleno, cuadro] : {std::pair{3, 3}, std::pair{9, 9}, std::pair{0, 1}}) {
     vista.dibuja({.kind = Efecto::IconoImagen, .a = 1, .b = lleno});
     EXPECT_EQ(tnt->sheetFrame(), cuadro) << "meter " << lleno;
+    EXPECT_FALSE(tnt->isPlaying());
   }
+  for (int lleno : {10, 14}) {
+    vista.dibuja({.kind = Efecto::IconoImagen, .a = 1, .b = lleno});
+    vista.ocultaIconos(100, true);
+    std::set<int> cuadros;
+    for (int i = 0; i < 8; ++i) {
+      ui.advance(100);
+      cuadros.insert(tnt->sheetFrame());
+    }
+    EXPECT_EQ(cuadros, (std::set<int>{11, 12})) << "meter " << lleno;
+    EXPECT_TRUE(TestApp::read(*tnt).shown) << "the bar is back";
+  }
+  // A later call without a delay keeps them hidden: an earlier call's return gives way.
+  vista.ocultaIconos(300, true);
+  vista.ocultaIconos(0, true);
+  ui.advance(1000);
+  EXPECT_FALSE(TestApp::read(*tnt).shown);
+  // Hidden, an icon keeps its size through a meter update; shown, it grows and comes back.
+  vista.dibuja({.kind = Efecto::IconoPulsa, .a = 1, .delay = 10, .ms = 400});
+  ui.advance(200);
+  EXPECT_DOUBLE_EQ(tnt->xScale, 1.0);
+  vista.ocultaIconos(100, true);
+  ui.advance(800);
+  vista.dibuja({.kind = Efecto::IconoPulsa, .a = 1, .delay = 10, .ms = 400});
+  ui.advance(410);
+  EXPECT_NEAR(tnt->xScale, 1.25, 0.02) << "0.5 over the icons' 0.4";
+  ui.advance(300);
+  EXPECT_DOUBLE_EQ(tnt->xScale, 1.0);
   vista.dibuja({.kind = Efecto::IconosArranque});
   EXPECT_EQ(tnt->sheetFrame(), 10) << "from full";
   ui.advance(600);
@@ -341,30 +394,55 @@ TEST_F(PartesTest, ThePowerUpViewDrawsItsOwnEffectsAndKeepsItsCharactersByHandle
 
   vista.dibuja({.kind = Efecto::TaladroBaja, .ms = 6000});
   EXPECT_EQ(vistos("ratontaladro"), 1);
-  EXPECT_EQ(vistos("sacude"), 2);
-  // The prompt blinks every 300 ms: the first, both, neither.
   auto mostrados = [&] {
     int n = 0;
     for (const auto& o : ui.display().findAll([](const engine::DisplayObject& x) { return x.name == "sacude" && !x.removed(); }))
       n += o->isVisible;
     return n;
   };
+  EXPECT_EQ(mostrados(), 0) << "until the prompt blinks";
+  // The prompt blinks every 300 ms: the first, both, neither, and again, until it stops.
+  vista.dibuja({.kind = Efecto::Sacude, .a = 20, .ms = 300});
   std::vector<int> vistosPorPaso;
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < 4; ++i) {
     ui.advance(300);
     vistosPorPaso.push_back(mostrados());
   }
-  EXPECT_EQ(vistosPorPaso, (std::vector<int>{1, 2, 0}));
+  EXPECT_EQ(vistosPorPaso, (std::vector<int>{1, 2, 0, 1}));
+  vista.dibuja({.kind = Efecto::SacudeFin});
+  ui.advance(600);
+  EXPECT_EQ(mostrados(), 1) << "stopped where it was";
   auto rata = std::dynamic_pointer_cast<engine::Sprite>(ui.findByName("ratontaladro"));
   ASSERT_TRUE(rata);
   const int antes = rata->sheetFrame();
   ui.advance(200);
   EXPECT_NE(rata->sheetFrame(), antes) << "the drill rat strikes";
   vista.dibuja({.kind = Efecto::RatonTaladroX, .x = 100});
-  vista.dibuja({.kind = Efecto::TaladroSube});
-  EXPECT_EQ(vistos("sacude"), 0);
-  ui.advance(500);
+  vista.dibuja({.kind = Efecto::TaladroSube, .ms = 370});
+  ui.advance(200);
+  EXPECT_EQ(mostrados(), 1) << "the prompt goes with the rat";
+  ui.advance(300);
   EXPECT_EQ(vistos("ratontaladro"), 0);
+  EXPECT_EQ(vistos("sacude"), 0);
+
+  // The auto-play mouse plays its sequence at every move, and turns round to leave.
+  vista.dibuja({.kind = Efecto::RatonEntra, .a = 5, .x = 90, .y = 400, .delay = 100, .ms = 600});
+  auto raton = std::dynamic_pointer_cast<engine::Sprite>(ui.findByName("personaje5"));
+  ASSERT_TRUE(raton);
+  ui.advance(1000);
+  EXPECT_FALSE(raton->isPlaying()) << "once, on its way in";
+  vista.dibuja({.kind = Efecto::RatonAuto});
+  EXPECT_TRUE(raton->isPlaying());
+  ui.advance(400);
+  EXPECT_GT(raton->sheetFrame(), 1);
+  vista.dibuja({.kind = Efecto::RatonSale, .a = 5, .x = -190, .delay = 100, .ms = 600});
+  EXPECT_FALSE(raton->isPlaying());
+  EXPECT_LT(raton->xScale, 0);
+  ui.advance(400);
+  EXPECT_LT(raton->x, 90);
+  EXPECT_DOUBLE_EQ(TestApp::read(*raton).alpha, 1.0);
+  ui.advance(400);
+  EXPECT_EQ(vistos("personaje5"), 0);
 
   vista.dibuja({.kind = Efecto::Paleta, .a = 1});
   EXPECT_EQ(vistos("paleta"), 1);

@@ -21,7 +21,7 @@ enum class Efecto {
   Dinero,          // a: the money counter shows this (rat bonus)
   Explosion,       // c,r: a bomb coin's blast sprite (700 ms, then sinks and fades 680 ms)
   RatonEntra,      // a personaje (see Personaje), x,y where it rests; ms the entry
-  RatonSale,       // a personaje; ms the exit
+  RatonSale,       // a personaje; ms the exit; x where it goes (0: off the left edge, fading)
   BombaGrande,     // x,y: the big bomb stands here (entry or drag)
   Chispas,         // x,y: two fuse sparks at the bomb
   BombaEstalla,    // the big bomb's burst and explosion at (160, 280); the bomb is gone
