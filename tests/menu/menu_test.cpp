@@ -11,6 +11,7 @@
 #include "menu/rules/valoracion.hpp"
 #include "menu/rules/ayuda.hpp"
 #include "engine/platform/page_fetcher.hpp"
+#include "engine/ui/scroll_view.hpp"
 #include "engine/ui/system_layer.hpp"
 #include "shell/servicios/tecla_atras.hpp"
 
@@ -697,6 +698,16 @@ TEST_F(MenuAyudaTest, TheHelpInTheLanguageChosenWithItsValuesAndSheets) {
   for (int s : {1, 2, 3, 7}) EXPECT_TRUE(buscar("ayuda hoja " + std::to_string(s))) << s;
   EXPECT_FALSE(buscar("ayuda hoja 4")) << "the rat coin has no sheet";
   ASSERT_TRUE(ui.screenshot(std::filesystem::temp_directory_path() / "tovik-menu-ayuda-es.png"));
+  // Scrolled down the sections and to the drill, the tutorial button stays at the foot.
+  auto vista = std::static_pointer_cast<engine::ScrollView>(buscar("ayuda scroll"));
+  for (double y : {-560.0, -1150.0, -1600.0}) {
+    vista->scrollToPosition(std::nullopt, y, 0);
+    ui.frames(2);
+    EXPECT_TRUE(visible("jugar tutorial"));
+    ASSERT_TRUE(ui.screenshot(std::filesystem::temp_directory_path() /
+                              ("tovik-menu-ayuda-es" + std::to_string(int(-y)) + ".png")));
+  }
+  vista->scrollToPosition(std::nullopt, 0, 0);
 
   // Closed, the language switched, opened again: every text in English.
   tocar("boton menu");
