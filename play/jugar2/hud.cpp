@@ -146,8 +146,8 @@ void Hud::escribeEtiquetas() {
 
 void Hud::sacaBarajar(double ms) {
   if (!barajarBoton_) return;
-  p_.transition(barajarBoton_, {.time = ms, .x = 420.0});
-  p_.transition(barajar_, {.time = ms, .x = 420.0});
+  p_.transition(barajarBoton_, {.time = ms, .x = 700.0, .alpha = 0.0, .onComplete = quita(barajarBoton_)});
+  p_.transition(barajar_, {.time = ms, .x = 700.0, .alpha = 0.0, .onComplete = quita(barajar_)});
 }
 
 void Hud::meneaBarajar() {
@@ -156,10 +156,10 @@ void Hud::meneaBarajar() {
   p_.every(100, [b = engine::Handle<engine::DisplayObject>(barajarBoton_), paso] {
     auto o = b.lock();
     if (!o) return;
-    const bool fin = ++*paso == 14;
-    const bool grande = *paso % 2 == 1 && !fin;
+    // larger and tilted one way, then its size and tilted the other; level the last two
+    const bool grande = ++*paso % 2 == 1;
     o->xScale = o->yScale = grande ? 0.35 / 0.3 : 1.0;
-    o->rotation = fin ? 0 : (*paso % 4 < 2 ? 15 : -15);
+    o->rotation = *paso >= 13 ? 0 : grande ? 15 : -15;
   }, 14);
 }
 
@@ -236,7 +236,7 @@ void Hud::apagaCongelado() {
 
 void Hud::subeLata(double ms) {
   lata_->isVisible = true;
-  p_.transition(lata_, {.time = ms, .y = p_.H() + 30});
+  p_.transition(lata_, {.time = ms, .y = kLataReposo + p_.H()});
 }
 
 void Hud::ocultaLata(double ms) {
@@ -252,13 +252,19 @@ void Hud::ocultaLata(double ms) {
   });
 }
 
+void Hud::sacudeLata() {
+  if (!lata_->isVisible || lata_->y != kLataReposo + p_.H()) return;  // moving, or dipping already
+  lata_->y += 5;
+  p_.transition(lata_, {.time = 200, .delay = 10, .y = kLataReposo + p_.H()});
+}
+
 void Hud::lataFuera() {
   p_.transition(lata_, {.time = 400, .delay = 10, .y = p_.H() + 200, .onComplete = [this] { lata_->isVisible = false; }});
 }
 
 void Hud::lataVuelve() {
   lata_->isVisible = true;
-  p_.transition(lata_, {.time = 200, .delay = 50, .y = p_.H() + 30});
+  p_.transition(lata_, {.time = 200, .delay = 50, .y = kLataReposo + p_.H()});
 }
 
 void Hud::lataAbajo() { p_.transition(lata_, {.time = 300, .y = p_.H() + 200}); }

@@ -60,6 +60,7 @@ class Hud {
   double lataX() const { return lata_->x; }
   void subeLata(double ms);    // into place from below
   void ocultaLata(double ms);  // power-ups: hidden, back after ms (0: stays hidden)
+  void sacudeLata();           // SACUDELATA: a coin lands in it
   void lataFuera();            // the pause: drops out of sight
   void lataVuelve();           // the pause is over
   void lataAbajo();            // the time-up
@@ -72,6 +73,8 @@ class Hud {
   bool boton(const engine::TouchEvent& e, engine::DisplayObject& o, bool encoge);
   void creaBarra();
   void creaBarraBoveda();
+
+  static constexpr double kLataReposo = 30;  // below the bottom edge: only its top shows
 
   Pincel& p_;
   CapasHud capas_;

@@ -175,7 +175,7 @@ void PanelPausa::abre() {
     return;
   }
   respiracion_ = p_.every(400, [this] {
-    if (auto b = bomba_.lock()) b->xScale = b->yScale = p_.contexto().app.random().below(2) ? 0.5 : 0.52;
+    if (auto b = bomba_.lock()) b->xScale = b->yScale = p_.azar().below(2) ? 0.5 : 0.52;
   });
   armaAyudaExtra();
   capas_.panel->isVisible = true;

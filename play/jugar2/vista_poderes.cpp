@@ -14,13 +14,6 @@ using G = GeometriaTablero;
 using especiales::Efecto;
 using especiales::EventoEspecial;
 
-// The rules measure the board on cells 45 by 46 from (25, 100); this board draws them
-// G::kCelda apart. Points are carried cell for cell between the two.
-double aEscenaX(int x) { return G::x(1) + (x - 25) * G::kCelda / 45.0; }
-double aEscenaY(int y) { return G::y(1) + (y - 100) * G::kCelda / 46.0; }
-int aReglaX(double x) { return int(25 + (x - G::x(1)) * 45.0 / G::kCelda); }
-int aReglaY(double y) { return int(100 + (y - G::y(1)) * 46.0 / G::kCelda); }
-
 const char* kIconos[5] = {"", "especial bombasheet.png", "especial misilsheet.png", "especial pinturasheet.png",
                           "especial pistolasheet.png"};
 
@@ -97,9 +90,8 @@ VistaPoderes::VistaPoderes(Pincel& pincel, CapasPoderes capas, engine::Group& ta
 
 void VistaPoderes::anchoBarra(double ancho) {
   ancho = std::clamp(ancho, 0.0, 320.0);
-  const double izquierda = G::x(1) - G::kCelda / 2 - 4;
-  barraTaladro_->width = std::max(ancho, 0.01) * (7 * G::kCelda + 8) / 320;
-  barraTaladro_->x = izquierda + barraTaladro_->width / 2;
+  barraTaladro_->width = std::max(ancho, 0.01);
+  barraTaladro_->x = G::kIzquierda + barraTaladro_->width / 2;
 }
 
 void VistaPoderes::escuchaSacudidas() {
@@ -139,6 +131,15 @@ void VistaPoderes::ocultaIconos(double ms, bool vuelven) {
       p_.transition(g, {.time = 570, .alpha = 1.0});
     }
   });
+}
+
+void VistaPoderes::iconosEsperan() {
+  capas_.iconosIzq->x = -800;
+  capas_.iconosDer->x = 800;
+}
+
+void VistaPoderes::iconosEntran() {
+  for (const Grp& g : {capas_.iconosIzq, capas_.iconosDer}) p_.transition(g, {.time = 800, .delay = 600, .x = 0.0});
 }
 
 void VistaPoderes::iconosFuera() {
@@ -183,7 +184,7 @@ void VistaPoderes::efectoColores() {
 // CHORREOPINTURA
 void VistaPoderes::chorreoPintura(double escala, engine::Color color) {
   static const int tam[8][2] = {{21, 31}, {17, 21}, {8, 15}, {13, 15}, {27, 21}, {23, 25}, {19, 34}, {28, 49}};
-  Random& rng = p_.contexto().app.random();
+  Random& rng = p_.azar();
   auto& capa = *capas_.chorreo;
   auto quedan = std::make_shared<int>(8);
   for (int i = 0; i < 8; ++i) {
@@ -207,7 +208,7 @@ bool VistaPoderes::dibuja(const EventoEspecial& e) {
   auto icono = [&](int i) -> const std::shared_ptr<engine::Sprite>& { return iconos_[std::size_t(std::clamp(i, 0, 4))]; };
   switch (e.kind) {
     case Efecto::Sonido:
-      p_.sonidos().suena(e.texto, e.a);
+      p_.sonidos().suena(e.texto, e.a, 0, e.b);
       return true;
     case Efecto::SonidoPara:
       p_.contexto().audio.stop(e.a);
@@ -353,29 +354,29 @@ bool VistaPoderes::dibuja(const EventoEspecial& e) {
       return true;
     case Efecto::BombaGrande:
       if (!bombaGrande_) {
-        bombaGrande_ = p_.imagen(*capas_.bomba, "angrybomba.png", 215 * 0.5, 411 * 0.5, -400, aEscenaY(e.y));
+        bombaGrande_ = p_.imagen(*capas_.bomba, "angrybomba.png", 215 * 0.5, 411 * 0.5, -400, double(e.y));
         bombaGrande_->name = "bombagrande";
         bombaGrande_->addTouchListener([this](const engine::TouchEvent& t) {
           auto& input = p_.contexto().app.input();
           if (t.phase == engine::TouchPhase::Began) input.setFocus(bombaGrande_, t.id);
           if (t.phase == engine::TouchPhase::Moved && activa_) {
             const engine::Point q = capas_.bomba->contentToLocal({t.x, t.y});
-            especiales_.arrastraBomba(aReglaX(q.x), aReglaY(q.y));
+            especiales_.arrastraBomba(int(q.x), int(q.y));
           }
           if (t.phase == engine::TouchPhase::Ended || t.phase == engine::TouchPhase::Cancelled) input.clearFocus(t.id);
           return true;
         });
-        p_.transition(bombaGrande_, {.time = double(e.ms), .delay = double(e.delay), .x = aEscenaX(e.x)});
+        p_.transition(bombaGrande_, {.time = double(e.ms), .delay = double(e.delay), .x = double(e.x)});
       } else {
         p_.tweens().cancelTweensOf(*bombaGrande_);
-        bombaGrande_->x = aEscenaX(e.x);
-        bombaGrande_->y = aEscenaY(e.y);
+        bombaGrande_->x = double(e.x);
+        bombaGrande_->y = double(e.y);
       }
       return true;
     case Efecto::Chispas:
       for (int i = 0; i < 2; ++i) {
         auto s = p_.sprite(*capas_.bomba, kChispa, {{"chispa", ciclo(4, 4), 385, 0}}, 43.5 * 0.8, 36 * 0.8,
-                           aEscenaX(e.x), aEscenaY(e.y));
+                           double(e.x), double(e.y));
         s->alpha = 0.8;
         p_.transition(s, {.time = double(e.ms), .y = 100.0, .xScale = 0.1, .yScale = 0.1, .alpha = 0.0,
                           .onComplete = quita(s)});
@@ -393,7 +394,7 @@ bool VistaPoderes::dibuja(const EventoEspecial& e) {
     }
     case Efecto::Explosion: {
       auto x = p_.sprite(*capas_.bomba, {"nuevaexplosion_Spritesheet.png", 200, 200, 6},
-                         {{"bombaexplota", ciclo(6, 6), 500, 1}}, G::kCelda * 2, G::kCelda * 2, G::x(e.c), G::y(e.r));
+                         {{"bombaexplota", ciclo(6, 6), 500, 1}}, 2 * G::kPasoX, 2 * G::kPasoX, G::x(e.c), G::y(e.r));
       p_.transition(x, {.time = 680, .delay = 700, .y = G::y(e.r) + 20, .xScale = 1.5, .yScale = 1.5, .alpha = 0.1,
                         .onComplete = quita(x)});
       return true;
@@ -413,7 +414,7 @@ bool VistaPoderes::dibuja(const EventoEspecial& e) {
       if (cohetesPuestos_.size() < i) cohetesPuestos_.resize(i);
       Obj& o = cohetesPuestos_[i - 1];
       if (!o) {
-        o = p_.imagen(*capas_.cohetes, "misil cover sin brillo.png", 30, 60, G::x(7) + 20, aEscenaY(e.y));
+        o = p_.imagen(*capas_.cohetes, "misil cover sin brillo.png", 30, 60, G::x(7) + 20, double(e.y));
         o->rotation = 228;
         const int indice = e.a;
         o->addTouchListener([this, indice, h = engine::Handle<engine::DisplayObject>(o)](const engine::TouchEvent& t) {
@@ -422,12 +423,12 @@ bool VistaPoderes::dibuja(const EventoEspecial& e) {
             if (auto x = h.lock()) input.setFocus(x, t.id);
           }
           if (t.phase == engine::TouchPhase::Moved && activa_)
-            especiales_.arrastraCohete(indice, aReglaY(capas_.cohetes->contentToLocal({t.x, t.y}).y));
+            especiales_.arrastraCohete(indice, int(capas_.cohetes->contentToLocal({t.x, t.y}).y));
           if (t.phase == engine::TouchPhase::Ended || t.phase == engine::TouchPhase::Cancelled) input.clearFocus(t.id);
           return true;
         });
       }
-      o->y = aEscenaY(e.y);
+      o->y = double(e.y);
       return true;
     }
     case Efecto::CuentaCohete: {

@@ -40,6 +40,9 @@ class VistaPoderes {
   // Icons hidden; back (fading in) after `ms` when `vuelven`, else until a later call.
   void ocultaIconos(double ms, bool vuelven);
   void iconosFuera();  // the time-up slides them out
+  // The icon bars wait off the screen's sides and slide in with the board.
+  void iconosEsperan();
+  void iconosEntran();
   void iconosInertes() { inertes_ = true; }  // shown, but touching them does nothing
   void muestraBarra(bool si) { barraTaladro_->isVisible = si; }
   // The scene is left: no more touches, no device listener.

@@ -67,6 +67,7 @@ TEST_F(EspecialesEscenaTest, AGiftedDrillRunsWithTheDeviceAndStopsWhenTheSceneIs
   ui.advance(j.partida().esperaInicial() + 700 + 2000 + 100);  // the gifts arm 2000 ms into play
   ASSERT_EQ(master.TALADRANDO, std::optional<bool>(true));
   EXPECT_EQ(game.REGALO[7], 0);
+  ui.advance(400);  // the drill's own first clears have landed: their columns take clears again
   const auto antes = j.partida().estado().monedasronda;
   ui.app().injectAccelerometer({0, 0, -1, true});
   ui.frames(1);
