@@ -6,15 +6,14 @@
 #include "flow/lienzo.hpp"
 #include "menu/menu/menu.hpp"
 #include "menu/rules/ayuda.hpp"
-#include "play/jugar2/pincel.hpp"
+#include "play/jugar2/aspecto_moneda.hpp"
 
 namespace tovik::menu {
 namespace {
 
 using flow::lienzo::rgb;
 
-constexpr const char* kMoneda = "monedasHD/monedas de colores efectos.png";
-constexpr double kMonedaLado = 22;  // the board's coin at half size
+constexpr double kMonedaLado = 22;  // the swaps' and the values' coins
 constexpr double kAlto = 1890;      // the scroll's dark backing
 
 // The icon sheets' two sequences; the help plays "demo" for ever.
@@ -39,12 +38,18 @@ void Menu::ayuda(double w, double h) {
     textosAyuda_.push_back({engine::Handle<engine::Text>(t), par});
     return t;
   };
-  auto moneda = [&](engine::Group& padre, int color, int especial, double x, double y) {
-    const char* hoja = especial ? play::hojaEspecial(especial) : kMoneda;
-    auto m = d.newImageRect(padre, hoja, kMonedaLado, kMonedaLado);
+  // A coin as the board draws it, `lado` units wide.
+  auto moneda = [&](engine::Group& padre, int color, int especial, double x, double y, double lado = kMonedaLado) {
+    const play::AspectoMoneda a =
+        play::aspectoMoneda(color, especial ? play::Look::Especial : play::Look::Plana, especial);
+    auto m = d.newSprite(padre, {.path = a.hoja, .frameWidth = 100, .frameHeight = 100, .numFrames = play::kCuadrosMoneda},
+                         {a.secuencia});
+    m->width = m->height = 100;
+    m->xScale = m->yScale = lado / 100;
     m->x = x;
     m->y = y;
-    m->tint = play::tinte(color);
+    m->tint = a.tinte;
+    m->play();
     return m;
   };
   auto flecha = [&](engine::Group& padre, double x, double y, double giro) {
@@ -119,8 +124,7 @@ void Menu::ayuda(double w, double h) {
     banda->fill = rgb(20, 35, 95, 0.95f);
     banda->strokeWidth = 1;
     banda->stroke = rgb(150, 90, 200);
-    auto m = moneda(c, s.color, s.especial, 46, y - 4 + baja);
-    m->width = m->height = 40;
+    moneda(c, s.color, s.especial, 46, y - 4 + baja, 40);
     texto(c, s.descripcion, {.tamano = 11, .x = 74, .y = y - 54, .color = rgb(255, 255, 255),
                              .alinear = engine::TextAlign::Left, .caja = 186, .alto = 56});
     texto(c, s.nota, {.tamano = 10, .x = 74, .y = y + 6 + baja, .color = rgb(255, 225, 140),

@@ -21,18 +21,6 @@ constexpr engine::Color kTinte[8] = {{1, 1, 1, 1},
 
 engine::Color tinte(int color) { return color >= 1 && color <= 7 ? kTinte[color] : kTinte[0]; }
 
-const char* hojaEspecial(int k) {
-  static const char* const hojas[8] = {"",
-                                       "monedasHD/sheet raton hi res.png",
-                                       "monedasHD/sheet bomba hi res.png",
-                                       "monedasHD/sheet misil hi res.png",
-                                       "monedasHD/sheet tiempo hi res.png",
-                                       "monedasHD/sheet binoculares hi res.png",
-                                       "monedasHD/sheet pistola.png",
-                                       "monedasHD/sheet rolo hi res.png"};
-  return k >= 1 && k <= 7 ? hojas[k] : hojas[0];
-}
-
 engine::Display& Pincel::display() { return c_.app.display(); }
 engine::TweenManager& Pincel::tweens() { return c_.app.tweens(); }
 int Pincel::idioma() const { return c_.game.idioma == 2 ? 2 : 1; }

@@ -89,7 +89,5 @@ auto quita(const std::shared_ptr<T>& o) {
 
 // The colour tints of coins 1..7 (0: none).
 engine::Color tinte(int color);
-// The picture of a special coin (1 rat .. 7 roller), tinted by its colour; "" for none.
-const char* hojaEspecial(int especial);
 
 }  // namespace tovik::play
