@@ -23,6 +23,8 @@ class FacebookPlugin;
 
 namespace tovik::shell::servicios {
 class VinculoFacebook;
+class FotosAmigos;
+class DialogoSolicitudes;
 }
 
 namespace tovik::shell {
@@ -46,6 +48,9 @@ struct AppContext {
   // The platform's Facebook plug-in; only the older social modules use it. May be null.
   engine::FacebookPlugin* facebook = nullptr;
   servicios::VinculoFacebook* vinculoFacebook = nullptr;  // the Facebook link (`fbnew`)
+  // The friends' picture cache every screen shares; without it screens show placeholders.
+  servicios::FotosAmigos* fotos = nullptr;
+  servicios::DialogoSolicitudes* dialogoSolicitudes = nullptr;  // Facebook's request dialog
 };
 
 }  // namespace tovik::shell
