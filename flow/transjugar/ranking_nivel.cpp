@@ -5,7 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/files/files.hpp"
 #include "engine/log.hpp"
 #include "engine/portable/json.hpp"
 #include "engine/settings/settings.hpp"
@@ -14,7 +13,7 @@
 #include "shell/data/api.hpp"
 #include "shell/data/formato.hpp"
 #include "shell/data/game.hpp"
-#include "shell/data/tablas.hpp"
+#include "shell/servicios/fotos_amigos.hpp"
 
 namespace tovik::flow {
 
@@ -104,24 +103,25 @@ void Transjugar::dibujarRankingNivel(const nlohmann::json& filas) {
     lienzo::texto(d, *grupo, std::to_string(i + 1) + ". ", {.tamano = 12, .x = x, .y = y});
 
     const std::string id = fila.contains("idfacebook") ? comoTexto(fila["idfacebook"]) : "0";
-    const bool idUsable = id != "0" && tablas::usuarioValido(id);
-    const std::string archivo = "fbpic/" + id + ".png";
-    const bool enCache = idUsable && context().files.exists(archivo);
-    auto foto = enCache ? d.newImageRect(*grupo, archivo, 30, 30, engine::ImageFolder::Documents)
-                        : d.newImageRect(*grupo, "usuario.png", 30, 30);
-    foto->x = x + 26;
-    foto->y = y;
+    // The picture sits in a slot under its frame: from the shared cache, and swapped in
+    // when its download lands while the card is up.
+    auto ranura = d.newGroup(*grupo);
+    ranura->x = x + 26;
+    ranura->y = y;
+    engine::Handle<engine::Group> hRanura(ranura);
+    engine::Display* dp = &d;
+    auto poner = [hRanura, dp](const shell::servicios::Foto& f) {
+      auto r = hRanura.lock();
+      if (!r) return;
+      r->removeAll();
+      dp->newImageRect(*r, f.archivo, 30, 30, f.carpeta);
+    };
+    shell::servicios::Foto foto{shell::servicios::kPlaceholder};
+    if (context().fotos) foto = context().fotos->facebook(id, false, poner);
+    poner(foto);
     auto marco = d.newImageRect(*grupo, "carillafotos.png", 34, 34);
     marco->x = x + 26;
     marco->y = y;
-    if (idUsable && !enCache) {
-      // Into the cache for a later visit, whether or not the card is still there.
-      if (auto destino = context().files.pathFor(archivo)) {
-        engine::HttpRequest pedido;
-        pedido.url = context().settings.facebookGraphBase() + id + "/picture";
-        context().http.download(std::move(pedido), *destino, [](const engine::HttpReply&) {});
-      }
-    }
 
     const std::string nombre = fila.contains("nombre") ? comoTexto(fila["nombre"]) : "";
     lienzo::texto(d, *grupo, nombre, {.tamano = 11, .x = x + 46, .y = y - 7, .color = lienzo::rgb(80, 80, 80),
