@@ -57,12 +57,12 @@ void recibido(shell::AppContext& c, const std::vector<std::string>& ids, const c
 void Transjugar::botonConectar(engine::Group& banda) {
   auto& d = display();
   const int idioma = game().idioma;
-  auto boton = crearBoton(d, banda, {.imagen = "unlockstore9.png", .ancho = 250, .alto = 46, .x = 172, .y = 115,
+  auto boton = crearBoton(d, banda, {.imagen = "unlockstore9.png", .ancho = 226, .alto = 40, .x = 156, .y = 102,
                                      .id = "connect", .etiqueta = s(papas::kConectar(idioma)), .tamanoEtiqueta = 10,
                                      .colorEtiqueta = lienzo::rgb(255, 255, 255), .escalaPulsado = 1.05},
                           [this] { conectar(); });
   auto logo = d.newImageRect(*boton.grupo, "fblogo.png", 34, 34);
-  logo->x = -150;
+  logo->x = -132;
   conectar_ = boton.grupo;
 }
 
