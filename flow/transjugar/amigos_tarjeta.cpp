@@ -204,12 +204,16 @@ void Transjugar::dialogoPapas() {
   auto regalo = d.newImageRect(*g, "btnregalo.png", 40, 40);
   regalo->x = 30;
   regalo->y = 46;
+  // The ribbon is pale: the white title sits on a dark plate of its own.
+  auto placa = d.newRoundedRect(*g, 160, 76, 262, 30, 8);
+  placa->fill = lienzo::rgb(95, 40, 20);
+  placa->alpha = 0.9;
   const std::string titulo = s(papas::kTitulo(idioma));
-  lienzo::texto(d, *g, titulo, {.tamano = 19, .x = 162, .y = 50, .color = lienzo::rgb(250, 210, 0)});
-  lienzo::texto(d, *g, titulo, {.tamano = 19, .x = 160, .y = 48, .color = lienzo::rgb(255, 255, 255)})->name = "fries title";
-  lienzo::texto(d, *g, s(papas::kLinea(idioma)), {.tamano = 13, .x = 160, .y = 96, .color = lienzo::rgb(20, 60, 190)});
+  lienzo::texto(d, *g, titulo, {.tamano = 18, .x = 161, .y = 77, .color = lienzo::rgb(250, 210, 0)});
+  lienzo::texto(d, *g, titulo, {.tamano = 18, .x = 160, .y = 76, .color = lienzo::rgb(255, 255, 255)})->name = "fries title";
+  lienzo::texto(d, *g, s(papas::kLinea(idioma)), {.tamano = 13, .x = 160, .y = 104, .color = lienzo::rgb(20, 60, 190)});
 
-  auto lista = engine::ScrollView::create(app(), *g, {.left = 12, .top = 112, .width = 296, .height = 280,
+  auto lista = engine::ScrollView::create(app(), *g, {.left = 12, .top = 120, .width = 296, .height = 272,
                                                      .horizontalScrollDisabled = true, .hideScrollBar = true,
                                                      .hideBackground = true});
   lista->name = "fries list";

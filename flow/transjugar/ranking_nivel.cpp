@@ -90,8 +90,9 @@ void Transjugar::dibujarRankingNivel(const nlohmann::json& filas) {
     grupo->y = -100;
     transition(grupo, {.time = 600, .y = 0});
     const std::string nota(kSinAmigos(idioma));
-    lienzo::texto(d, *grupo, nota, {.tamano = 12, .x = 161, .y = kCentroBanda + 1, .color = lienzo::rgb(90, 90, 90), .caja = 300});
-    lienzo::texto(d, *grupo, nota, {.tamano = 12, .x = 160, .y = kCentroBanda, .color = lienzo::rgb(240, 240, 240), .caja = 300});
+    // Above the band's middle: the free video badge may stand at its lower right.
+    lienzo::texto(d, *grupo, nota, {.tamano = 11, .x = 161, .y = kCentroBanda - 11, .color = lienzo::rgb(90, 90, 90), .caja = 300});
+    lienzo::texto(d, *grupo, nota, {.tamano = 11, .x = 160, .y = kCentroBanda - 12, .color = lienzo::rgb(240, 240, 240), .caja = 300});
     return;
   }
   const int n = std::min<int>(int(filas.size()), kFilasMostradas);

@@ -314,10 +314,14 @@ engine::Handle<engine::Group> nuevo(shell::AppContext& c, std::optional<std::vec
   auto papas = d.newImageRect(*l, "comida/comida021.png", 56, 56);
   papas->x = 22;
   papas->y = -8;
-  lz::texto(d, *l, s(kTitulo(idioma)), {.tamano = 20, .x = 164, .y = 2, .color = kAmarillo, .fuente = c.master.fuente});
-  lz::texto(d, *l, s(kTitulo(idioma)), {.tamano = 20, .x = 162, .y = 0, .color = kBlanco, .fuente = c.master.fuente})
+  // The ribbon is pale: the white title sits on a dark plate of its own.
+  auto placa = d.newRoundedRect(*l, 162, 24, 262, 30, 8);
+  placa->fill = lz::rgb(95, 40, 20);
+  placa->alpha = 0.9;
+  lz::texto(d, *l, s(kTitulo(idioma)), {.tamano = 18, .x = 163, .y = 25, .color = kAmarillo, .fuente = c.master.fuente});
+  lz::texto(d, *l, s(kTitulo(idioma)), {.tamano = 18, .x = 162, .y = 24, .color = kBlanco, .fuente = c.master.fuente})
       ->name = "title";
-  lz::texto(d, *l, s(kLinea(idioma)), {.tamano = 14, .x = 162, .y = 52, .color = kAzul});
+  lz::texto(d, *l, s(kLinea(idioma)), {.tamano = 14, .x = 162, .y = 54, .color = kAzul});
   lz::texto(d, *l, s(kPie(idioma)), {.tamano = 10, .x = 162, .y = 404, .color = kAzul, .caja = 290});
 
   e->grilla = engine::ScrollView::create(c.app, *l,

@@ -155,7 +155,6 @@ TEST_F(BandaAmigosTest, AGiftAddsARationOnlyOnceItsDeleteSucceeded) {
   ASSERT_TRUE(buscar("fries row 2"));
   EXPECT_TRUE(texto("Bruno Díaz te ha enviado unas papitas fritas."));
   EXPECT_TRUE(texto("Carla Ruiz te ha pedido unas papitas fritas..."));
-  ui.screenshot("/tmp/s19a_dialogo_papas.png");
   tocarDentro("fries row 1", "fries toggle");
   tocar("fries done");
   EXPECT_FALSE(buscar("fries dialog"));

@@ -128,7 +128,6 @@ TEST_F(PidecomidaTest, AFileOfThirtyOneShowsThirtyAndNoFileEndsWithTheNoFriendsT
   elegir(5);
   elegir(5);
   EXPECT_TRUE(ui.findText("Pedir 1 Papas fritas"));
-  ui.screenshot("/tmp/s19a_pidecomida_es.png");
   tocar("close");
   EXPECT_FALSE(buscar("pidecomida"));
 

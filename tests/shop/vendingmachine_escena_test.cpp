@@ -193,7 +193,6 @@ TEST_F(VendingTest, TheFriesEntryChecksTheConnectionTheGuestAndTheLinkBeforeAski
     } else if (espera == "pidecomida") {
       EXPECT_FALSE(vinculo.enCurso());
       EXPECT_TRUE(buscar("pidecomida"));
-      ui.screenshot("/tmp/s19a_maquina_pidecomida.png");
     } else {
       EXPECT_TRUE(ui.findText(espera));
       EXPECT_FALSE(vinculo.enCurso());
