@@ -244,21 +244,9 @@ void Transjugar::filaPapas(engine::Group& lista, std::size_t i, const std::share
   fila->name = "fries row " + std::to_string(i + 1);
   fila->y = kAltoFilaPapas / 2 + double(i) * kAltoFilaPapas;
 
-  // The picture sits in a slot under its frame; a downloaded one takes its place there
-  // while the dialog is up.
-  auto ranura = d.newGroup(*fila);
-  engine::Handle<engine::Group> hRanura(ranura);
-  engine::Display* dp = &d;
-  auto poner = [hRanura, dp](const sv::Foto& foto) {
-    auto r = hRanura.lock();
-    if (!r) return;
-    r->removeAll();
-    auto imagen = dp->newImageRect(*r, foto.archivo, 34, 34, foto.carpeta);
-    imagen->x = 22;
-  };
-  sv::Foto foto{sv::kPlaceholder};
-  if (context().fotos) foto = context().fotos->facebook(f.deId, false, poner);
-  poner(foto);
+  // Swapped in when it arrives while the dialog is up.
+  auto ranura = sv::ranuraFacebook(d, *fila, context().fotos, f.deId, 34);
+  ranura->x = 22;
   auto marco = d.newImageRect(*fila, "carillafotos.png", 38, 38);
   marco->x = 22;
 

@@ -104,22 +104,10 @@ void Transjugar::dibujarRankingNivel(const nlohmann::json& filas) {
     lienzo::texto(d, *grupo, std::to_string(i + 1) + ". ", {.tamano = 12, .x = x, .y = y});
 
     const std::string id = fila.contains("idfacebook") ? comoTexto(fila["idfacebook"]) : "0";
-    // The picture sits in a slot under its frame: from the shared cache, and swapped in
-    // when its download lands while the card is up.
-    auto ranura = d.newGroup(*grupo);
+    // From the shared cache, swapped in when it arrives while the card is up.
+    auto ranura = shell::servicios::ranuraFacebook(d, *grupo, context().fotos, id, 30);
     ranura->x = x + 26;
     ranura->y = y;
-    engine::Handle<engine::Group> hRanura(ranura);
-    engine::Display* dp = &d;
-    auto poner = [hRanura, dp](const shell::servicios::Foto& f) {
-      auto r = hRanura.lock();
-      if (!r) return;
-      r->removeAll();
-      dp->newImageRect(*r, f.archivo, 30, 30, f.carpeta);
-    };
-    shell::servicios::Foto foto{shell::servicios::kPlaceholder};
-    if (context().fotos) foto = context().fotos->facebook(id, false, poner);
-    poner(foto);
     auto marco = d.newImageRect(*grupo, "carillafotos.png", 34, 34);
     marco->x = x + 26;
     marco->y = y;

@@ -116,22 +116,9 @@ void amigo(const std::shared_ptr<Estado>& e, std::size_t i) {
   marca->rotation = -45;
   marca->isVisible = false;
 
-  // The picture sits in a slot under its frame; a downloaded one takes its place there
-  // while the overlay is up.
-  auto ranura = d.newGroup(*g);
-  ranura->name = "picture";
-  engine::Handle<engine::Group> hRanura(ranura);
-  engine::Display* dp = &d;
-  auto ponerFoto = [hRanura, dp](const shell::servicios::Foto& f) {
-    auto r = hRanura.lock();
-    if (!r) return;
-    r->removeAll();
-    auto imagen = dp->newImageRect(*r, f.archivo, 30, 30, f.carpeta);
-    imagen->x = -48;
-  };
-  shell::servicios::Foto foto{shell::servicios::kPlaceholder};
-  if (e->c.fotos) foto = e->c.fotos->facebook(a.idfacebook, true, ponerFoto);
-  ponerFoto(foto);
+  // Swapped in when it arrives while the overlay is up.
+  auto ranura = shell::servicios::ranuraFacebook(d, *g, e->c.fotos, a.idfacebook, 30, true);
+  ranura->x = -48;
   auto marco = d.newImageRect(*g, "carillafotos.png", 34, 34);
   marco->x = -48;
   marco->tint = kVerde;

@@ -155,6 +155,13 @@ TEST_F(BandaAmigosTest, AGiftAddsARationOnlyOnceItsDeleteSucceeded) {
   ASSERT_TRUE(buscar("fries row 2"));
   EXPECT_TRUE(texto("Bruno Díaz te ha enviado unas papitas fritas."));
   EXPECT_TRUE(texto("Carla Ruiz te ha pedido unas papitas fritas..."));
+  // The sender's picture comes through the shared cache and takes the placeholder's place.
+  auto foto = [&] {
+    auto slot = std::dynamic_pointer_cast<engine::Group>(dentro(buscar("fries row 1"), "picture"));
+    auto img = slot && !slot->children().empty() ? std::dynamic_pointer_cast<engine::Image>(slot->children()[0]) : nullptr;
+    return img ? img->path() : std::string();
+  };
+  ASSERT_TRUE(hasta([&] { return foto() == "fbpic/710000000000002.png"; })) << foto();
   tocarDentro("fries row 1", "fries toggle");
   tocar("fries done");
   EXPECT_FALSE(buscar("fries dialog"));
