@@ -8,11 +8,13 @@
 
 #include "server/almacen.hpp"
 #include "server/archivos.hpp"
+#include "server/borrar_solicitudes.hpp"
 #include "server/consola.hpp"
 #include "server/contrasenas.hpp"
 #include "server/http.hpp"
 #include "server/respuestas.hpp"
 #include "server/scripts.hpp"
+#include "server/sociales.hpp"
 #include "server/standin.hpp"
 
 namespace tovik::servidor {
@@ -38,6 +40,8 @@ struct Servidor::Partes {
         scripts(ajustes, almacen, contrasenas),
         solicitudes(ajustes.datos, ajustes.esperaOcupadaMs),
         scriptsSolicitudes(ajustes, solicitudes),
+        sociales(ajustes, almacen),
+        borrarSolicitudes(ajustes, solicitudes),
         archivos(ajustes),
         facebook(ajustes, almacen, solicitudes),
         twitter(ajustes, almacen),
@@ -52,6 +56,8 @@ struct Servidor::Partes {
   Scripts scripts;
   Solicitudes solicitudes;
   ScriptsSolicitudes scriptsSolicitudes;
+  ScriptsSociales sociales;
+  BorrarSolicitudes borrarSolicitudes;
   Archivos archivos;
   StandinFacebook facebook;
   StandinTwitter twitter;
@@ -93,6 +99,8 @@ Servidor::Servidor(Ajustes ajustes) : partes_(std::make_unique<Partes>(std::move
   });
   partes_->scripts.montar(http);
   partes_->scriptsSolicitudes.montar(http);
+  partes_->sociales.montar(http);
+  partes_->borrarSolicitudes.montar(http);
   partes_->archivos.montar(http);
   partes_->facebook.montar(http);
   partes_->twitter.montar(http);
