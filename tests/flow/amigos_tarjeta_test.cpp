@@ -137,8 +137,8 @@ class BandaAmigosTest : public FlujoTest {
 
 TEST_F(BandaAmigosTest, ALinkOnTheCardBringsTheGiftCounterTheRankingAndTheFoodIcon) {
   vincularEnLaTarjeta();
-  EXPECT_EQ(game.idfacebook, "710000000000001");
-  EXPECT_EQ(cuenta(), "2");  // a gift and an ask; the invitation is not counted
+  EXPECT_EQ(cuenta(), "2");  // a gift and an ask, not the invitation; fetched before `me` answered
+  ASSERT_TRUE(hasta([&] { return game.idfacebook == "710000000000001"; }));  // a gift and an ask; the invitation is not counted
   ASSERT_TRUE(hasta([&] { return bool(buscar("ask for food")); }));
   // The ranking about two seconds after the friends list came: no friend has played here.
   ui.advance(2100);
