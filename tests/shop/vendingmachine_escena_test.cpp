@@ -175,6 +175,7 @@ TEST_F(VendingTest, TheFriesEntryChecksTheConnectionTheGuestAndTheLinkBeforeAski
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.espera);
+    ASSERT_TRUE(ui.deliverUntil([&] { return !vinculo.enCurso(); })) << "an earlier link never ended";
     online = c.online;
     game.usuario = c.usuario;
     game.idfacebook = c.idfacebook;
@@ -184,11 +185,13 @@ TEST_F(VendingTest, TheFriesEntryChecksTheConnectionTheGuestAndTheLinkBeforeAski
       game.access_token.reset();
     }
     abrir();
+    LogCapture registro;
     tocar("fries");
     ui.frames(1);
     const std::string espera = c.espera;
     if (espera == "link") {
-      EXPECT_TRUE(vinculo.enCurso());
+      // Under way, or already ended on this test's unreachable server.
+      EXPECT_TRUE(vinculo.enCurso() || registro.contains("Facebook link: the dialog could not load"));
       EXPECT_FALSE(buscar("pidecomida"));
     } else if (espera == "pidecomida") {
       EXPECT_FALSE(vinculo.enCurso());
