@@ -1,6 +1,7 @@
 // The friends band's social entries: the Facebook connect button, the ask-for-food icon,
 // and the fries requests (the gift counter and the fries dialog, where gifts are taken
 // and asks answered through Facebook's send dialog).
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -50,6 +51,26 @@ void recibido(shell::AppContext& c, const std::vector<std::string>& ids, const c
   const auto& cuenta = c.settings.apiAccount;
   avisarServidor(c, api::kRequestsRecibido,
                  {cuenta.usuario, cuenta.password, papas::listaComas(ids), "papitas", forma, c.game.idfacebook});
+}
+
+// A DELETE runs to its end: a gift's ration is kept, and an answered ask goes, even after
+// the card has gone; only what the card shows (`enPantalla`, guarded by the card) needs it.
+void borrarPeticion(shell::AppContext& c, const std::string& id, bool regalo, std::function<void()> enPantalla) {
+  const auto& token = c.game.access_token;
+  if (!token || !papas::idSolicitudValido(id)) return;
+  engine::HttpRequest pedido;
+  pedido.method = engine::HttpMethod::Delete;
+  pedido.url = c.settings.facebookGraphBase() + "v2.0/" + id;
+  pedido.query.add("access_token", *token);
+  Game& g = c.game;
+  c.http.request(std::move(pedido), [&g, regalo, id, enPantalla = std::move(enPantalla)](const engine::HttpReply& r) {
+    if (!bien(r) || r.body.empty()) {
+      log::warn("fries request " + id + " not deleted; it stays for the next fetch");
+      return;
+    }
+    if (regalo) g.sustento += 1;
+    if (enPantalla) enPantalla();
+  });
 }
 
 }  // namespace
@@ -295,41 +316,24 @@ void Transjugar::listoPapas(const std::vector<bool>& elegidos) {
   // What the server is told and which asks go depends on the fries having gone out; the
   // gifts were taken either way. It runs to its end after the card has gone too.
   shell::AppContext& c = context();
-  const bool abierto = dialogo->abrir(pedido, [&c, listo, alBorrar = guard([this](const std::string& id) {
-                                                 borrarSolicitud(id, false);
-                                               })](const sv::ResultadoDialogo& r) mutable {
+  const bool abierto = dialogo->abrir(pedido, [&c, listo, enPantalla = guard([this] { bajarPendientes(); })](
+                                                  const sv::ResultadoDialogo& r) {
     recibido(c, listo.regalos, "enviar");
     if (r.fin != sv::FinDialogo::Enviado) return;
     const auto& cuenta = c.settings.apiAccount;
     avisarServidor(c, api::kEnviarRequests, {cuenta.usuario, cuenta.password, "enviar", "papitas",
                                              papas::listaComas(listo.pedidores), c.game.nombre, c.game.idfacebook});
     recibido(c, listo.pedidores, "pedir");
-    for (const auto& id : listo.borrarPedidos) alBorrar(id);
+    for (const auto& id : listo.borrarPedidos) borrarPeticion(c, id, false, enPantalla);
   });
   if (!abierto) recibido(context(), listo.regalos, "enviar");
 }
 
-// A DELETE runs to its end: a gift's ration is kept even after the card has gone; only
-// what the card shows needs the card.
 void Transjugar::borrarSolicitud(const std::string& id, bool regalo) {
-  const auto& token = game().access_token;
-  if (!token || !papas::idSolicitudValido(id)) return;
-  engine::HttpRequest pedido;
-  pedido.method = engine::HttpMethod::Delete;
-  pedido.url = context().settings.facebookGraphBase() + "v2.0/" + id;
-  pedido.query.add("access_token", *token);
-  Game& g = game();
-  context().http.request(std::move(pedido), [&g, regalo, id, enPantalla = guard([this, regalo] {
-                                                if (regalo) racionRecibida();
-                                                bajarPendientes();
-                                              })](const engine::HttpReply& r) mutable {
-    if (!bien(r) || r.body.empty()) {
-      log::warn("fries request " + id + " not deleted; it stays for the next fetch");
-      return;
-    }
-    if (regalo) g.sustento += 1;
-    enPantalla();
-  });
+  borrarPeticion(context(), id, regalo, guard([this, regalo] {
+                   if (regalo) racionRecibida();
+                   bajarPendientes();
+                 }));
 }
 
 void Transjugar::racionRecibida() {
