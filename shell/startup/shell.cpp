@@ -106,8 +106,8 @@ Shell::Shell(engine::App& app, ShellOptions options)
   engine::Audio* audio = audio_.get();
   app.onFrame([audio](double nowMs) { audio->update(static_cast<std::int64_t>(nowMs)); }, lifetime_);
   // Headless runs hold virtual time while the game's requests are in flight.
-  app.waitWhileBusy([alive = lifetime_.token(), http = &http_, facebook = facebook_.get()] {
-    return !alive.expired() && (http->pendingCount() > 0 || facebook->busy());
+  app.waitWhileBusy([alive = lifetime_.token(), http = &http_, facebook = facebook_.get(), paginas = &paginasTwitter_] {
+    return !alive.expired() && (http->pendingCount() > 0 || facebook->busy() || paginas->pendingCount() > 0);
   });
 }
 

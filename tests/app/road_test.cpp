@@ -66,6 +66,18 @@ nlohmann::json savedRecord(const fs::path& dataDir) {
 }
 
 // A device whose saved player is starving: the record as an earlier run would have left it.
+// Two of the stand-in user's friends have played the level he is on.
+void friendsOnLevelSixty(const tovik::pruebas::ProcesoServidor& server) {
+  auto cliente = server.cliente();
+  const std::string cuenta = std::string("usuario=") + tovik::pruebas::CuentaApiPrueba::usuario +
+                             "&password=" + tovik::pruebas::CuentaApiPrueba::password;
+  for (const char* fila : {"idfacebook=710000000000002&nombre=Bruno&nivel=60&valor=4200",
+                           "idfacebook=710000000000003&nombre=Carla&nivel=60&valor=3100"}) {
+    auto r = cliente->Post(("/tovik/nivelesinsertar.php?" + cuenta + "&" + fila).c_str());
+    ASSERT_TRUE(r && r->status == 200);
+  }
+}
+
 void starvingPlayer(const fs::path& dataDir) {
   tovik::engine::Files files(tovik::engine::FolderPaths::fromEnvironment(dataDir / "data"));
   files.createFolders();
@@ -74,6 +86,7 @@ void starvingPlayer(const fs::path& dataDir) {
   tovik::shell::TableFiles tables(files, secrets, random);
   tovik::Game game = tables.loadGame(1'800'000'000, "es").game;
   game.tutorialbasico = 1;
+  game.usuario = "hambriento1";  // a registered player, who may link Facebook on the card
   game.sustento = 0;
   game.levelcompleto = 60;
   game.coins = 5000;
@@ -83,7 +96,8 @@ void starvingPlayer(const fs::path& dataDir) {
 // Start, story, card, round, tally, quote, lost screen, where the guest creates an
 // account; the card, the shop, the next round. Then a fresh device: a guest's round and
 // a log-in into that account, whose progress comes down. Last, a starving player goes
-// from the menu to the vending machine, eats and plays.
+// from the menu to the vending machine and eats; on the card he links Facebook, sees two
+// friends on his level, takes a fries gift, and plays.
 TEST(Road, StartStoryCardRoundTallyQuoteLostAccountCardShopNextRoundAndALogInElsewhereTraceAsExpected) {
   tovik::pruebas::ProcesoServidor server;
   fs::path dataDir = fs::temp_directory_path() / ("tovik-road-" + std::to_string(server.puerto()));
@@ -107,9 +121,12 @@ TEST(Road, StartStoryCardRoundTallyQuoteLostAccountCardShopNextRoundAndALogInEls
   actual += "# log-in on a fresh device\n" + playRoad(server, otherDevice, "road_login.script");
   const nlohmann::json second = savedRecord(otherDevice);
   starvingPlayer(hungryDevice);
+  friendsOnLevelSixty(server);
   const std::string hambre = playRoad(server, hungryDevice, "road_hambre.script");
   actual += "# a starving player on a third device\n" + hambre;
-  EXPECT_LT(savedRecord(hungryDevice).value("coins", 5000), 5000) << "the food was paid for";
+  const nlohmann::json third = savedRecord(hungryDevice);
+  EXPECT_NE(third["idfacebook"].dump().find("710000000000001"), std::string::npos) << "linked on the card";
+  EXPECT_EQ(third.value("sustento", -1), 1) << "2 rations eaten, 1 from the gift, 2 for the round";
   const auto maquina = hambre.find("scene vendingmachine"), tarjeta = hambre.find("scene transjugar", maquina),
              ronda = hambre.find("scene jugar2", tarjeta);
   EXPECT_TRUE(maquina != std::string::npos && tarjeta != std::string::npos && ronda != std::string::npos)
