@@ -25,6 +25,8 @@ class SystemLayer;
 
 namespace tovik::shell::servicios {
 class VinculoFacebook;
+class FotosAmigos;
+class DialogoSolicitudes;
 }
 
 namespace tovik::shell {
@@ -52,6 +54,9 @@ struct AppContext {
   // review page). Null: no pop-up can open.
   engine::PageFetcher* paginasWeb = nullptr;
   engine::SystemLayer* capaWeb = nullptr;
+  // The friends' picture cache every screen shares; without it screens show placeholders.
+  servicios::FotosAmigos* fotos = nullptr;
+  servicios::DialogoSolicitudes* dialogoSolicitudes = nullptr;  // Facebook's request dialog
 };
 
 }  // namespace tovik::shell

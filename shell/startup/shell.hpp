@@ -33,6 +33,7 @@
 #include "shell/scene_switcher.hpp"
 #include "shell/servicios/servicios.hpp"
 #include "shell/servicios/vinculo_facebook.hpp"
+#include "shell/servicios/dialogo_solicitudes.hpp"
 #include "shell/startup/imagenes_hd.hpp"
 #include "shell/startup/splash.hpp"
 #include "shell/table_files.hpp"
@@ -104,6 +105,7 @@ class Shell {
   engine::SystemLayer capaTwitter_;
   engine::TwitterClient twitter_;
   servicios::VinculoFacebook vinculoFacebook_;
+  servicios::DialogoSolicitudes dialogoSolicitudes_;
   // Objective banners and pop-ups: one for the run, above every scene.
   Anuncios anuncios_{context_};
   Musica musica_;
