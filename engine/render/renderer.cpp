@@ -668,6 +668,26 @@ static void blendVisible(Uint32* dst, const Uint32* src, int n, Uint32 fade) {
   if (last > first) blendRow(dst + first, src + first, last - first, fade);
 }
 
+// Two pixels mixed by an 8-bit weight, two channels at a time.
+static inline Uint32 lerpPixel(Uint32 a, Uint32 b, Uint32 w) {
+  Uint32 rb = ((a & 0xFF00FF) * (256 - w) + (b & 0xFF00FF) * w) >> 8 & 0xFF00FF;
+  Uint32 ag = (((a >> 8) & 0xFF00FF) * (256 - w) + ((b >> 8) & 0xFF00FF) * w) & 0xFF00FF00;
+  return rb | ag;
+}
+
+// Two rows of texels mixed by one weight.
+static TOVIK_VECTORISED void mixRows(Uint32* __restrict out, const Uint32* __restrict a, const Uint32* __restrict b, int n,
+                                     Uint32 w) {
+  for (int i = 0; i < n; ++i) out[i] = lerpPixel(a[i], b[i], w);
+}
+
+// Where pixel i's centre falls among the texels, in 16.16 fixed point; smoothed, the
+// place between two texels' centres (and never past the first or last).
+static std::int64_t centreOf(int i, std::int64_t step) { return step / 2 + step * i; }
+static std::int64_t betweenOf(int i, std::int64_t step, int texels) {
+  return std::clamp<std::int64_t>(centreOf(i, step) - (1 << 15), 0, std::int64_t(texels - 1) << 16);
+}
+
 // The texels of a stretched row, by their columns.
 static TOVIK_VECTORISED void gatherRow(Uint32* __restrict out, const Uint32* __restrict line, const int* __restrict columns, int n) {
   for (int i = 0; i < n; ++i) out[i] = line[columns[i]];
@@ -703,6 +723,9 @@ Renderer::Readable Renderer::readable(SDL_Texture* texture) {
 bool Renderer::blendInto(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst) {
   if (!pixels_ || SDL_GetRenderTarget(renderer_) || src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return false;
   if (src.x < 0 || src.y < 0) return false;
+  SDL_ScaleMode scale = SDL_ScaleModeNearest;
+  SDL_GetTextureScaleMode(texture, &scale);
+  const bool smooth = scale != SDL_ScaleModeNearest;
   Readable from = readable(texture);
   if (!from.pixels) return false;
   // Pictures without alpha SDL copies and fades fast itself.
@@ -714,22 +737,26 @@ bool Renderer::blendInto(SDL_Texture* texture, const SDL_Rect& src, const SDL_Re
   if (SDL_IntersectRect(&clip_, &target, &within) && SDL_IntersectRect(&dst, &within, &visible)) {
     // Stretched as SDL stretches: the texel under each pixel, stepped in 16.16 fixed point.
     const std::int64_t stepX = (std::int64_t(src.w) << 16) / dst.w, stepY = (std::int64_t(src.h) << 16) / dst.h;
-    const bool plain = src.w == dst.w;
+    const bool plain = src.w == dst.w && src.h == dst.h;
     std::vector<Uint32>& row = rowBuffer_;
     row.resize(std::size_t(visible.w));
     std::vector<int>& columns = columnBuffer_;
-    if (!plain) {
+    if (!plain && !smooth) {
       columns.resize(std::size_t(visible.w));
-      std::int64_t pos = stepX / 2 + stepX * (visible.x - dst.x);
-      for (int x = 0; x < visible.w; ++x, pos += stepX) columns[std::size_t(x)] = src.x + std::min(int(pos >> 16), src.w - 1);
+      for (int x = 0; x < visible.w; ++x) {
+        columns[std::size_t(x)] = src.x + std::min(int(centreOf(visible.x - dst.x + x, stepX) >> 16), src.w - 1);
+      }
     }
-    std::int64_t posY = stepY / 2 + stepY * (visible.y - dst.y);
     int gathered = -1;  // the texel row the row buffer holds
-    for (int y = 0; y < visible.h; ++y, posY += stepY) {
-      int sy = src.y + std::min(int(posY >> 16), src.h - 1);
+    for (int y = 0; y < visible.h; ++y) {
+      const int dy = visible.y - dst.y + y;
+      int sy = src.y + (plain ? dy : std::min(int(centreOf(dy, stepY) >> 16), src.h - 1));
       auto* line = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from.pixels) + sy * from.pitch);
       const Uint32* source = line + src.x + (visible.x - dst.x);
-      if (!plain) {
+      if (!plain && smooth) {
+        stretchRow(row.data(), from.pixels, from.pitch, src, visible.x - dst.x, visible.w, stepX, dy, stepY, true);
+        source = row.data();
+      } else if (!plain) {
         if (sy != gathered) {
           gatherRow(row.data(), line, columns.data(), visible.w);
           gathered = sy;
@@ -742,6 +769,34 @@ bool Renderer::blendInto(SDL_Texture* texture, const SDL_Rect& src, const SDL_Re
   }
   SDL_UnlockTexture(texture);
   return true;
+}
+
+void Renderer::stretchRow(Uint32* out, const void* pixels, int pitch, const SDL_Rect& src, int from, int count,
+                          std::int64_t stepX, int y, std::int64_t stepY, bool smooth) {
+  if (count <= 0) return;
+  auto line = [&](int row) {
+    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + (src.y + row) * pitch) + src.x;
+  };
+  if (!smooth) {
+    // The same texels as SDL picks for this stretch.
+    const Uint32* texels = line(std::min(int(centreOf(y, stepY) >> 16), src.h - 1));
+    for (int i = 0; i < count; ++i) out[i] = texels[std::min(int(centreOf(from + i, stepX) >> 16), src.w - 1)];
+    return;
+  }
+  // Smoothed as SDL smooths: between the four texels around the pixel's centre. The two
+  // texel rows are mixed first, over the columns this run reaches, then along the row.
+  const std::int64_t fy = betweenOf(y, stepY, src.h);
+  const int y0 = int(fy >> 16);
+  const int first = int(betweenOf(from, stepX, src.w) >> 16);
+  const int last = std::min(int(betweenOf(from + count - 1, stepX, src.w) >> 16) + 1, src.w - 1);
+  thread_local std::vector<Uint32> mixed;
+  mixed.resize(std::size_t(last - first + 1));
+  mixRows(mixed.data(), line(y0) + first, line(std::min(y0 + 1, src.h - 1)) + first, last - first + 1, Uint32(fy >> 8) & 0xFF);
+  for (int i = 0; i < count; ++i) {
+    const std::int64_t fx = betweenOf(from + i, stepX, src.w);
+    const int x0 = int(fx >> 16) - first, x1 = std::min(x0 + 1, last - first);
+    out[i] = lerpPixel(mixed[std::size_t(x0)], mixed[std::size_t(x1)], Uint32(fx >> 8) & 0xFF);
+  }
 }
 
 SDL_Texture* Renderer::stretchedCopy(SDL_Texture* texture, const SDL_Rect& src, int w, int h) {
@@ -765,15 +820,12 @@ SDL_Texture* Renderer::stretchedCopy(SDL_Texture* texture, const SDL_Rect& src, 
     SDL_DestroyTexture(copy);
     return nullptr;
   }
-  // The same texels as blendInto picks for this stretch, so the copy draws what it would.
+  SDL_ScaleMode scale = SDL_ScaleModeNearest;
+  SDL_GetTextureScaleMode(texture, &scale);
   const std::int64_t stepX = (std::int64_t(src.w) << 16) / w, stepY = (std::int64_t(src.h) << 16) / h;
-  std::int64_t posY = stepY / 2;
-  for (int y = 0; y < h; ++y, posY += stepY) {
-    int sy = src.y + std::min(int(posY >> 16), src.h - 1);
-    auto* line = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from) + sy * fromPitch);
+  for (int y = 0; y < h; ++y) {
     auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(to) + y * toPitch);
-    std::int64_t pos = stepX / 2;
-    for (int x = 0; x < w; ++x, pos += stepX) out[x] = line[src.x + std::min(int(pos >> 16), src.w - 1)];
+    stretchRow(out, from, fromPitch, src, 0, w, stepX, y, stepY, scale != SDL_ScaleModeNearest);
   }
   SDL_UnlockTexture(texture);
   SDL_UnlockTexture(copy);

@@ -155,9 +155,13 @@ class Renderer {
   // the software target.
   void copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst);
   bool blendInto(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst);
-  // A translucent picture's part stretched to w by h texel for texel as blendInto picks
-  // them; null when this renderer cannot read the texture.
+  // A translucent picture's part stretched to w by h as SDL would stretch it, sharp or
+  // smoothed by the texture's scale mode; null when this renderer cannot read the texture.
   SDL_Texture* stretchedCopy(SDL_Texture* texture, const SDL_Rect& src, int w, int h);
+  // Pixels [from, from + count) of row y of src stretched by the 16.16 steps: the texel
+  // under each pixel, or smoothed between the four around it.
+  static void stretchRow(Uint32* out, const void* pixels, int pitch, const SDL_Rect& src, int from, int count,
+                         std::int64_t stepX, int y, std::int64_t stepY, bool smooth);
   // A turned or skewed picture blended straight into the software target, pixel by pixel
   // from the texel under each; false when SDL must draw it.
   bool turnedInto(SDL_Texture* texture, const SDL_Rect& src, const Affine& toPixels, double l, double t, double w,
