@@ -11,6 +11,7 @@
 #include "server/consola.hpp"
 #include "server/contrasenas.hpp"
 #include "server/http.hpp"
+#include "server/invitaciones.hpp"
 #include "server/respuestas.hpp"
 #include "server/scripts.hpp"
 #include "server/standin.hpp"
@@ -36,6 +37,7 @@ struct Servidor::Partes {
         almacen((std::filesystem::create_directories(ajustes.datos), ajustes.datos), ajustes.esperaOcupadaMs),
         contrasenas(ajustes.coste),
         scripts(ajustes, almacen, contrasenas),
+        invitaciones(ajustes, ajustes.esperaOcupadaMs),
         archivos(ajustes),
         facebook(ajustes, almacen),
         twitter(ajustes, almacen),
@@ -47,6 +49,7 @@ struct Servidor::Partes {
   Almacen almacen;
   Contrasenas contrasenas;
   Scripts scripts;
+  Invitaciones invitaciones;
   Archivos archivos;
   StandinFacebook facebook;
   StandinTwitter twitter;
@@ -87,6 +90,7 @@ Servidor::Servidor(Ajustes ajustes) : partes_(std::make_unique<Partes>(std::move
     }
   });
   partes_->scripts.montar(http);
+  partes_->invitaciones.montar(http);
   partes_->archivos.montar(http);
   partes_->facebook.montar(http);
   partes_->twitter.montar(http);

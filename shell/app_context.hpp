@@ -25,6 +25,10 @@ namespace tovik::shell::servicios {
 class VinculoFacebook;
 }
 
+namespace tovik::legacy {
+class Modulos;
+}
+
 namespace tovik::shell {
 
 struct Master;
@@ -46,6 +50,7 @@ struct AppContext {
   // The platform's Facebook plug-in; only the older social modules use it. May be null.
   engine::FacebookPlugin* facebook = nullptr;
   servicios::VinculoFacebook* vinculoFacebook = nullptr;  // the Facebook link (`fbnew`)
+  legacy::Modulos* legados = nullptr;  // the older social modules loaded in this run
 };
 
 }  // namespace tovik::shell

@@ -87,9 +87,13 @@ void StandinFacebookPlugin::request(const std::string& path, HttpMethod method,
   for (const auto& [clave, valor] : params) pedido.query.add(clave, valor);
   pedido.query.add("access_token", token_);
   std::weak_ptr<char> vivo = alive_;
-  http_.request(std::move(pedido), [this, vivo](const HttpReply& r) {
+  http_.request(std::move(pedido), [this, vivo, path, method](const HttpReply& r) {
     if (vivo.expired()) return;
-    emit({.kind = FacebookEvent::Kind::Request, .isError = r.isError || r.status >= 400, .response = r.body});
+    emit({.kind = FacebookEvent::Kind::Request,
+          .isError = r.isError || r.status >= 400,
+          .response = r.body,
+          .path = path,
+          .method = method});
   });
 }
 
@@ -109,6 +113,14 @@ void StandinFacebookPlugin::showDialog(const std::string& action, const std::map
   events_.post([this, vivo, resultado] {
     if (vivo.expired()) return;
     emit({.kind = FacebookEvent::Kind::Dialog, .didComplete = true, .response = resultado});
+  });
+}
+
+void StandinFacebookPlugin::pickFriends(FriendPickerListener listener) {
+  if (!listener) return;
+  std::weak_ptr<char> vivo = alive_;
+  events_.post([vivo, listener = std::move(listener)] {
+    if (!vivo.expired()) listener(FriendPickerEvent{});
   });
 }
 

@@ -107,6 +107,8 @@ constexpr Clave kClavesNivelesInsertar[] = {k("usuario"), secreto("password"), k
                                             k("nombre"),  k("nivel"),          k("valor")};
 constexpr Clave kClavesNivelesRanking[] = {k("usuario"), secreto("password"), k("nivel"), k("idfacebook")};
 constexpr Clave kClavesDesvinculaFb[] = {k("usuario"), secreto("password"), k("idfacebook"), k("jugador")};
+constexpr Clave kClavesMarcarInvitacion[] = {k("usuario"), secreto("password"), k("recibio")};
+constexpr Clave kClavesInvitaciones[] = {k("usuario"), secreto("password"), k("envia"), k("nombre"), k("jugador")};
 constexpr Clave kClavesMundial[] = {k("usuario"), secreto("password"), k("jugador"), k("am[0]"), k("mifortuna")};
 constexpr Clave kClavesPais[] = {k("usuario"),     secreto("password"), k("jugador"),
                                  k("am[0]"),       k("nacionalidad"),   k("mifortuna")};
@@ -143,12 +145,14 @@ const Script kNivelesRanking{"tovik/nivelesranking.php", Metodo::Get, kClavesNiv
 const Script kDesvinculaFb{"tovik/desvinculafb.php", Metodo::Post, kClavesDesvinculaFb};
 const Script kMundial{"tovik/datosamigosmundial.php", Metodo::Get, kClavesMundial};
 const Script kPais{"tovik/datosamigospais.php", Metodo::Get, kClavesPais};
+const Script kMarcarInvitacion{"tovik/marcarinvitacion.php", Metodo::Post, kClavesMarcarInvitacion};
+const Script kInvitaciones{"tovik/invitaciones.php", Metodo::Post, kClavesInvitaciones};
 
 std::span<const Script* const> todos() {
-  static const std::array<const Script*, 14> lista{
+  static const std::array<const Script*, 16> lista{
       &kFecha,          &kDescarga,        &kComprobacion,    &kActualizar,     &kInscribir,    &kExiste,
       &kLostPassword,   &kLostPassword2,   &kInscribirAmigos, &kNivelesInsertar, &kNivelesRanking,
-      &kDesvinculaFb,   &kMundial,         &kPais};
+      &kDesvinculaFb,   &kMundial,         &kPais,            &kMarcarInvitacion, &kInvitaciones};
   return lista;
 }
 

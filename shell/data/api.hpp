@@ -51,6 +51,11 @@ extern const Script kDesvinculaFb;
 // `mifortuna`; each answers up to ten rows, best first, and the asker's position.
 extern const Script kMundial;
 extern const Script kPais;
+// The older invitation scripts: marcarinvitacion.php marks the invitations a Facebook id
+// received as taken up (`recibio`); invitaciones.php records the invitations `envia`
+// sent to `jugador`, a comma list of Facebook ids each followed by ",".
+extern const Script kMarcarInvitacion;
+extern const Script kInvitaciones;
 
 // Every script above, for the server's routes and the tests.
 std::span<const Script* const> todos();

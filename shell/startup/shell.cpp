@@ -6,6 +6,7 @@
 #include "engine/audio/sdl_audio.hpp"
 #include "engine/log.hpp"
 #include "engine/render/images.hpp"
+#include "legacy/modulos.hpp"
 #include "shell/sync/sincronizacion.hpp"
 
 namespace tovik::shell {
@@ -91,6 +92,8 @@ Shell::Shell(engine::App& app, ShellOptions options)
   context_.twitter = &twitter_;
   context_.facebook = facebook_.get();
   context_.vinculoFacebook = &vinculoFacebook_;
+  legados_ = std::make_unique<legacy::Modulos>(context_);
+  context_.legados = legados_.get();
   if (!files_.createFolders()) log::error("the game's folders could not be created");
   // HD images live in the documents folder the files service uses.
   app.display().images().setDocumentsDir(files_.paths().documents.string());

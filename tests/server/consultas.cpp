@@ -59,6 +59,8 @@ const std::map<std::string, std::string>& comunes() {
       {"am[0]", "jugadorprueba1"},
       {"mifortuna", "2000000"},
       {"nacionalidad", "United States"},
+      {"recibio", "100000000000001"},
+      {"envia", "100000000000001"},
   };
   return m;
 }
@@ -69,6 +71,7 @@ std::map<std::string, std::string> propias(const api::Script& script) {
   if (&script == &api::kInscribir) return {{"id", "dispositivo-1"}};
   if (&script == &api::kExiste) return {{"id", "jugadorprueba1"}};
   if (&script == &api::kInscribirAmigos) return {{"jugador", "100000000000001"}};
+  if (&script == &api::kInvitaciones) return {{"jugador", "100000000000002,"}};
   if (&script == &api::kNivelesInsertar || &script == &api::kNivelesRanking || &script == &api::kDesvinculaFb) {
     return {{"idfacebook", "100000000000001"}};
   }

@@ -1,0 +1,40 @@
+#pragma once
+// The fries popup's make, shared by its two forms (the Facebook one, `REQUEST`, and the
+// request-list one, `nuevorequest`): a group above everything with a full-screen dim
+// layer that swallows touches, the frame, the banner and header, the scroll list, the
+// Done button pulsing every 850 ms and the close button; and the list's rows, each with
+// the sender's framed picture, its text and its button. Touches are the caller's.
+#include <cstddef>
+#include <string>
+
+#include "engine/display/display.hpp"
+#include "engine/ui/scroll_view.hpp"
+#include "shell/app_context.hpp"
+#include "shell/servicios/fotos_amigos.hpp"
+
+namespace tovik::legacy {
+
+struct PopupPapas {
+  engine::Handle<engine::Group> grupo;
+  engine::Handle<engine::ScrollView> lista;
+  engine::Handle<engine::Group> listo;
+  engine::Handle<engine::Text> etiquetaListo;
+  engine::Handle<engine::Image> cerrar;
+};
+PopupPapas armarPopupPapas(shell::AppContext& context, const std::string& nombre);
+
+struct FilaPapas {
+  engine::Handle<engine::Group> grupo;
+  engine::Handle<engine::Group> boton;
+  engine::Handle<engine::Group> ranura;  // the picture, under its frame
+  double y = 0;
+};
+// Row i (from 0) of the list: `texto` beside the picture, an ask's or a gift's button.
+FilaPapas armarFilaPapas(shell::AppContext& context, PopupPapas& popup, std::size_t i, const std::string& texto,
+                         bool pide, const shell::servicios::Foto& foto);
+// Puts a picture in the row's slot (a downloaded one over its placeholder).
+void ponerFotoFila(engine::Display& d, const FilaPapas& fila, const shell::servicios::Foto& foto);
+// A plain text over the list, for a list without rows.
+void textoEnLista(shell::AppContext& context, PopupPapas& popup, const std::string& texto);
+
+}  // namespace tovik::legacy
