@@ -1,6 +1,7 @@
 #include "legacy/modulos.hpp"
 
 #include "legacy/feibu/feibu.hpp"
+#include "legacy/otraforma/otraforma.hpp"
 
 namespace tovik::legacy {
 
@@ -15,6 +16,12 @@ Feibu& Modulos::feibu() {
 Feibu& Modulos::recargaFeibu() {
   feibu_.reset();
   return feibu();
+}
+
+void Modulos::cargaOtraforma() {
+  if (otraforma_) return;
+  otraforma_ = true;
+  otraforma::ejecutar(context_);
 }
 
 }  // namespace tovik::legacy

@@ -7,6 +7,11 @@
 
 #include "shell/app_context.hpp"
 
+namespace tovik::engine {
+class PageFetcher;
+class SystemLayer;
+}  // namespace tovik::engine
+
 namespace tovik::legacy {
 
 class Feibu;
@@ -22,10 +27,31 @@ class Modulos {
   Feibu& recargaFeibu();
   Feibu* feibuCargado() { return feibu_.get(); }
 
+  // `otraforma` runs when it loads; once loaded, loading it again does nothing until
+  // it is dropped (as the vending machine does).
+  void cargaOtraforma();
+  void descargaOtraforma() { otraforma_ = false; }
+
+  // The request-list popup's report (`TOTALES`): rows handled at its last Done, the
+  // gifts among them, and whether it has closed. Reset by every opening.
+  struct Totales {
+    int mensajes = 0;
+    int papas = 0;
+    bool cerrado = false;
+    bool operator==(const Totales&) const = default;
+  };
+  Totales totales;
+  int aperturasNuevoRequest = 0;  // tells a late reply which opening it answers
+
+  // Where web pop-ups load pages and draw (the Facebook link's, for the run).
+  engine::PageFetcher* paginas = nullptr;
+  engine::SystemLayer* capa = nullptr;
+
  private:
   shell::AppContext& context_;
   std::unique_ptr<Feibu> feibu_;
   bool desvinculado_ = false;
+  bool otraforma_ = false;
 };
 
 }  // namespace tovik::legacy

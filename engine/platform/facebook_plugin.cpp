@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/http/query.hpp"
 #include "engine/log.hpp"
 
@@ -98,21 +100,20 @@ void StandinFacebookPlugin::request(const std::string& path, HttpMethod method,
 }
 
 void StandinFacebookPlugin::showDialog(const std::string& action, const std::map<std::string, std::string>& params) {
-  std::string resultado = "request=standin" + action;
+  nlohmann::json resultado = {{"request", "standin" + action}, {"to", nlohmann::json::array()}};
   auto to = params.find("to");
   std::string_view lista;
   if (to != params.end()) lista = to->second;
-  std::size_t n = 0;
   while (!lista.empty()) {
     auto coma = lista.find(',');
-    if (auto id = lista.substr(0, coma); !id.empty()) resultado += "&to[" + std::to_string(n++) + "]=" + std::string(id);
+    if (auto id = lista.substr(0, coma); !id.empty()) resultado["to"].push_back({{"user_id", std::string(id)}});
     if (coma == std::string_view::npos) break;
     lista.remove_prefix(coma + 1);
   }
   std::weak_ptr<char> vivo = alive_;
-  events_.post([this, vivo, resultado] {
+  events_.post([this, vivo, texto = resultado.dump()] {
     if (vivo.expired()) return;
-    emit({.kind = FacebookEvent::Kind::Dialog, .didComplete = true, .response = resultado});
+    emit({.kind = FacebookEvent::Kind::Dialog, .didComplete = true, .response = texto});
   });
 }
 

@@ -24,7 +24,7 @@ struct FacebookEvent {
   std::string token{};     // session: the access token of a "login"
   bool isError = false;
   bool didComplete = false;  // dialog: the player sent it
-  std::string response{};  // request: the reply text; dialog: the result ("request=...&to[0]=...")
+  std::string response{};  // request: the reply text; dialog: JSON {"request", "to": [{"user_id"}]}
   std::string path{};      // request: the Graph path it answers
   HttpMethod method = HttpMethod::Get;
 };

@@ -53,9 +53,9 @@ std::vector<std::string> invitados(std::string_view direccion) {
   return ids;
 }
 
-Pago pagar(std::size_t devueltos, int total) {
+Pago pagar(std::size_t devueltos, std::int64_t total) {
   Pago p;
-  const int quedan = std::max(0, kLimite - std::max(0, total));
+  const std::int64_t quedan = std::max<std::int64_t>(0, kLimite - std::max<std::int64_t>(0, total));
   p.invitados = int(std::min<std::size_t>(devueltos, std::size_t(quedan)));
   p.billetes = kBilletesPorAmigo * p.invitados;
   p.monedas = kMonedasPorAmigo * p.invitados;

@@ -29,9 +29,9 @@ struct Pago {
   int invitados = 0;
   std::int64_t billetes = 0;
   std::int64_t monedas = 0;
-  int total = 0;  // the new total of invitations
+  std::int64_t total = 0;  // the new total of invitations
 };
-Pago pagar(std::size_t devueltos, int total);
+Pago pagar(std::size_t devueltos, std::int64_t total);
 
 // The thank-you dialog.
 inline constexpr Par kGraciasTitulo{"Invitaciones Enviadas!", "Friend Invites Sent!"};

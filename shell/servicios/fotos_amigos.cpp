@@ -24,11 +24,12 @@ bool FotosAmigos::descargando(Red red, std::string_view id) const {
   return archivo && descargas_.enCurso(*archivo);
 }
 
-Foto FotosAmigos::facebook(std::string_view id, bool normal, std::function<void(const Foto&)> alLlegar) {
+Foto FotosAmigos::facebook(std::string_view id, bool normal, std::function<void(const Foto&)> alLlegar,
+                           std::function<void()> alFallar) {
   engine::HttpRequest request;
   request.url = context_.settings.facebookGraphBase() + "v2.0/" + std::string(id) + "/picture";
   if (normal) request.query.add("type", "normal");
-  return pedir(Red::Facebook, id, std::move(request), std::move(alLlegar));
+  return pedir(Red::Facebook, id, std::move(request), std::move(alLlegar), std::move(alFallar));
 }
 
 Foto FotosAmigos::twitter(std::string_view id, const std::string& direccion, std::function<void(const Foto&)> alLlegar) {
@@ -38,7 +39,7 @@ Foto FotosAmigos::twitter(std::string_view id, const std::string& direccion, std
 }
 
 Foto FotosAmigos::pedir(Red red, std::string_view id, engine::HttpRequest request,
-                        std::function<void(const Foto&)> alLlegar) {
+                        std::function<void(const Foto&)> alLlegar, std::function<void()> alFallar) {
   auto archivo = archivoFoto(red, id);
   if (!archivo) {
     // Id 0 is "no picture"; anything else that is not digits is refused outright.
@@ -49,9 +50,10 @@ Foto FotosAmigos::pedir(Red red, std::string_view id, engine::HttpRequest reques
   context_.files.createFolder(red == Red::Facebook ? "fbpic" : "twpic");
   const std::string guardado = *archivo;
   descargas_.pedir(std::move(request), guardado, imagenValida,
-                   [guardado, alLlegar = std::move(alLlegar)](const ResultadoDescarga& r) {
+                   [guardado, alLlegar = std::move(alLlegar), alFallar = std::move(alFallar)](const ResultadoDescarga& r) {
                      if (!r.ok) {
                        log::warn("picture " + guardado + " not fetched (" + r.motivo + ")");
+                       if (alFallar) alFallar();
                        return;
                      }
                      if (alLlegar) alLlegar({guardado, engine::ImageFolder::Documents, true});

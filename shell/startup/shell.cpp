@@ -94,6 +94,8 @@ Shell::Shell(engine::App& app, ShellOptions options)
   context_.vinculoFacebook = &vinculoFacebook_;
   legados_ = std::make_unique<legacy::Modulos>(context_);
   context_.legados = legados_.get();
+  legados_->paginas = &paginasTwitter_;
+  legados_->capa = &capaTwitter_;
   if (!files_.createFolders()) log::error("the game's folders could not be created");
   // HD images live in the documents folder the files service uses.
   app.display().images().setDocumentsDir(files_.paths().documents.string());
