@@ -223,8 +223,9 @@ void Feibu::alAmigos(const engine::FacebookEvent& e) {
   if (recargar_) context_.master.cambiaEscena("transjugar", "fade", "transjugar");
 }
 
-// One row per friend (and one for the player): new friends start not sent fries and not
-// invited, known ones keep what the screens marked and only their name and play state change.
+// One row per friend: new friends start not sent fries and not invited, known ones keep
+// what the screens marked and only their name and play state change. The player has no
+// row of his own, so "friends who play" counts friends only.
 void Feibu::guardarAmigos(const std::vector<af::Amigo>& amigos) {
   if (!db_.isOpen()) return;
   auto t = db_.transaction();
@@ -240,9 +241,6 @@ void Feibu::guardarAmigos(const std::vector<af::Amigo>& amigos) {
     }
   };
   for (const auto& a : amigos) poner(a.nombre, a.id, a.installed);
-  const Game& g = context_.game;
-  poner(g.nombre, g.idfacebook, true);
-  db_.run("UPDATE fb SET fortuna = ?1 WHERE idfacebook = ?2", {g.totalfortuna, g.idfacebook});
   if (t.commit()) listaGuardada_ = true;
 }
 
@@ -275,7 +273,7 @@ void Feibu::mostrarEspera() {
   caja->x = 160 * rx;
   caja->y = 240 * ry;
   lz::texto(d, *grupo, std::string(af::kEsperaTitulo(g.idioma)),
-            {.tamano = 26, .x = 160 * rx, .y = 150 * ry, .color = lz::rgb(150, 20, 20), .fuente = fuente})
+            {.tamano = 24, .x = 160 * rx, .y = 134 * ry, .color = lz::rgb(255, 230, 90), .fuente = fuente})
       ->name = "espera titulo";
   lz::texto(d, *grupo, std::string(af::kEsperaTexto(g.idioma)),
             {.tamano = 15, .x = 160 * rx, .y = 250 * ry, .color = lz::rgb(20, 40, 110), .caja = 240, .fuente = fuente})
@@ -309,13 +307,13 @@ void Feibu::mostrarAviso() {
   fondo->setFillColor(0, 0, 0);
   fondo->alpha = 0.7;
   fondo->addTouchListener([](const engine::TouchEvent&) { return true; });
-  auto caja = d.newImageRect(*grupo, "cuadroregalo.png", 240, 300);
+  auto caja = d.newImageRect(*grupo, "cuadroregalo.png", 270, 360);
   caja->x = cx;
   caja->y = cy;
   lz::texto(d, *grupo, std::string(af::kAvisoTitulo(idioma)),
-            {.tamano = 18, .x = cx, .y = cy - 115, .color = lz::rgb(150, 12, 12), .fuente = fuente});
+            {.tamano = 18, .x = cx, .y = cy - 155, .color = lz::rgb(255, 230, 90), .fuente = fuente});
   auto texto = lz::texto(d, *grupo, std::string(af::kAvisoTexto(idioma)),
-                         {.tamano = 14, .x = cx, .y = cy - 95, .color = lz::rgb(12, 25, 115), .caja = 218,
+                         {.tamano = 14, .x = cx, .y = cy - 105, .color = lz::rgb(12, 25, 115), .caja = 240,
                           .fuente = fuente});
   texto->anchorY = 0;
   engine::Handle<engine::Group> propio(grupo);
@@ -329,7 +327,7 @@ void Feibu::mostrarAviso() {
       [] { return true; });
   boton->name = "entendido";
   boton->x = cx;
-  boton->y = cy + 115;
+  boton->y = cy + 140;
 }
 
 // --- the questions ---
