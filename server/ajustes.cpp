@@ -70,6 +70,9 @@ LecturaAjustes leerAjustes(int argc, const char* const* argv) {
       a.facebookUsuario = valor;
     } else if (nombre == "tw-standin-user") {
       a.twitterUsuario = valor;
+    } else if (nombre == "tw-standin-friends") {
+      a.twitterAmigos = entero(valor, 0, 100000);
+      if (!a.twitterAmigos) return {std::nullopt, "--tw-standin-friends takes 0 to 100000"};
     } else if (nombre == "hash-cost") {
       if (valor == "interactive") {
         a.coste = CosteHash::Interactivo;

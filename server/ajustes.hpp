@@ -36,6 +36,9 @@ struct Ajustes {
   std::string twitterNombreJuego;  // its handle without the at sign
   std::string facebookUsuario;     // the seeded user the Facebook stand-in signs in
   std::string twitterUsuario;      // the seeded user the Twitter stand-in signs in
+  // When set, the signed-in Twitter user follows this many made-up users (19-digit ids)
+  // instead of his seeded friends, for boards of any size.
+  std::optional<int> twitterAmigos;
   std::string fuente;              // TrueType font of the generated art
   CosteHash coste = CosteHash::Interactivo;
   Numeros numeros = Numeros::Numeros;

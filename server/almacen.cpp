@@ -585,4 +585,13 @@ std::vector<std::string> Almacen::publicaciones(const std::string& red, const st
   return mensajes;
 }
 
+void Almacen::conLector(const std::function<void(SQLite::Database&)>& paso) {
+  auto l = lector();
+  paso(l->db);
+}
+
+void Almacen::conEscritor(const std::function<void(SQLite::Database&)>& paso) {
+  escribir([&] { paso(db_); });
+}
+
 }  // namespace tovik::servidor

@@ -85,6 +85,11 @@ class Almacen {
   long long publicar(const std::string& red, const std::string& autor, const std::string& mensaje);
   std::vector<std::string> publicaciones(const std::string& red, const std::string& autor);
 
+  // For the scripts that keep their own tables (server/sociales.cpp): one call on a
+  // reading connection, or one step under the writer, batched like every single write.
+  void conLector(const std::function<void(SQLite::Database&)>& paso);
+  void conEscritor(const std::function<void(SQLite::Database&)>& paso);
+
  private:
   // A reading connection with its statements; WAL lets readers run beside the writer.
   struct Lector;

@@ -1,10 +1,13 @@
 #include "server/invitaciones.hpp"
 
-#include <sodium.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 
+#include "server/lectura.hpp"
 #include "server/registro.hpp"
 #include "server/respuestas.hpp"
 #include "shell/data/api.hpp"
@@ -25,29 +28,13 @@ CREATE INDEX IF NOT EXISTS invitaciones_recibio ON invitaciones(recibio);
 )";
 constexpr std::size_t kMaxNombre = 200;
 
-bool igual(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && sodium_memcmp(a.data(), b.data(), a.size()) == 0;
-}
-
-// "1,2," -> {"1", "2"}; nothing unless every element is a Facebook id followed by ",".
-std::optional<std::vector<std::string>> ids(const std::string& texto, std::size_t maximo) {
-  std::vector<std::string> out;
-  std::size_t inicio = 0;
-  while (inicio < texto.size()) {
-    const std::size_t coma = texto.find(',', inicio);
-    if (coma == std::string::npos || out.size() == maximo) return std::nullopt;
-    std::string id = texto.substr(inicio, coma - inicio);
-    if (!idSocialValido(id) || id == "0") return std::nullopt;
-    out.push_back(std::move(id));
-    inicio = coma + 1;
-  }
-  return out;
-}
-
+// Made 0600 before SQLite opens it: who invited whom is the server user's alone.
 std::string privado(const std::filesystem::path& archivo) {
   std::filesystem::create_directories(archivo.parent_path());
-  { SQLite::Database crear(archivo.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE); }
-  ::chmod(archivo.c_str(), 0600);
+  if (int fd = ::open(archivo.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600); fd >= 0) {
+    ::fchmod(fd, 0600);
+    ::close(fd);
+  }
   return archivo.string();
 }
 
@@ -89,56 +76,25 @@ int Invitaciones::marcar(const std::string& recibio) {
 }
 
 void Invitaciones::montar(httplib::Server& servidor) {
-  // Reads the query with the script's keys in order and checks the API account.
-  auto leer = [this](const api::Script& script, const httplib::Request& req,
-                     httplib::Response& res) -> std::optional<std::vector<std::string>> {
-    auto valores = api::leer(script, consultaDe(req));
-    if (!valores) {
-      responderError(res, 400, "keys", "expected the keys of " + std::string(script.ruta) + " in their order");
-      return std::nullopt;
-    }
-    const std::string& usuario = (*valores)[*script.posicion(api::kUsuarioApi)];
-    const std::string& password = (*valores)[*script.posicion(api::kPasswordApi)];
-    bool aceptada = false;
-    for (const CuentaApi& cuenta : ajustes_.cuentasApi)
-      aceptada = aceptada || (igual(usuario, cuenta.usuario) & igual(password, cuenta.password));
-    if (!aceptada) {
-      responderError(res, 403, "api account", "the API account (usuario, password) was refused");
-      return std::nullopt;
-    }
-    return valores;
-  };
-  auto otro = [](const httplib::Request&, httplib::Response& res) {
-    responderError(res, 405, "method", "this script answers POST");
-  };
-  const std::string rutaInvitar = "/" + std::string(api::kInvitaciones.ruta);
-  const std::string rutaMarcar = "/" + std::string(api::kMarcarInvitacion.ruta);
-
-  servidor.Post(rutaInvitar, [this, leer](const httplib::Request& req, httplib::Response& res) {
-    const api::Script& s = api::kInvitaciones;
-    auto v = leer(s, req, res);
-    if (!v) return;
-    const std::string& envia = (*v)[*s.posicion("envia")];
-    const std::string& nombre = (*v)[*s.posicion("nombre")];
-    if (!idSocialValido(envia) || envia == "0") return responderError(res, 400, "value", "malformed value of envia");
-    if (!textoValido(nombre, kMaxNombre)) return responderError(res, 400, "value", "malformed value of nombre");
-    auto recibidos = ids((*v)[*s.posicion("jugador")], kMaxIds);
-    if (!recibidos) return responderError(res, 400, "value", "malformed value of jugador");
-    const int nuevas = this->invitar(envia, nombre, *recibidos);
+  montarScript(servidor, api::kInvitaciones, [this](const httplib::Request& req, httplib::Response& res) {
+    auto c = leerConsulta(ajustes_, req, res, {&api::kInvitaciones});
+    if (!c) return;
+    const std::string& envia = (*c)["envia"];
+    if (!idSocialValido(envia) || envia == "0") return responderMalo(res, "envia");
+    if (!textoValido((*c)["nombre"], kMaxNombre)) return responderMalo(res, "nombre");
+    auto recibidos = idsDe((*c)["jugador"], kMaxIds);
+    if (!recibidos || std::find(recibidos->begin(), recibidos->end(), "0") != recibidos->end())
+      return responderMalo(res, "jugador");
+    const int nuevas = invitar(envia, (*c)["nombre"], *recibidos);
     responderJson(res, {{"result", "200"}, {"invitados", nuevas}});
   });
-  servidor.Get(rutaInvitar, otro);
-
-  servidor.Post(rutaMarcar, [this, leer](const httplib::Request& req, httplib::Response& res) {
-    const api::Script& s = api::kMarcarInvitacion;
-    auto v = leer(s, req, res);
-    if (!v) return;
-    const std::string& recibio = (*v)[*s.posicion("recibio")];
-    if (!idSocialValido(recibio) || recibio == "0")
-      return responderError(res, 400, "value", "malformed value of recibio");
-    responderJson(res, {{"result", "200"}, {"marcadas", this->marcar(recibio)}});
+  montarScript(servidor, api::kMarcarInvitacion, [this](const httplib::Request& req, httplib::Response& res) {
+    auto c = leerConsulta(ajustes_, req, res, {&api::kMarcarInvitacion});
+    if (!c) return;
+    const std::string& recibio = (*c)["recibio"];
+    if (!idSocialValido(recibio) || recibio == "0") return responderMalo(res, "recibio");
+    responderJson(res, {{"result", "200"}, {"marcadas", marcar(recibio)}});
   });
-  servidor.Get(rutaMarcar, otro);
 }
 
 }  // namespace tovik::servidor

@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     std::fprintf(
         stderr,
         "tovik-server: %s\nusage: tovik-server --port N --data DIR [--settings FILE] "
-        "[--hash-cost interactive|minimum] [--threads N] [--busy-ms N] [--font FILE] [--fb-standin-user ID] [--tw-standin-user ID] "
+        "[--hash-cost interactive|minimum] [--threads N] [--busy-ms N] [--font FILE] [--fb-standin-user ID] [--tw-standin-user ID] [--tw-standin-friends N] "
         "[--api-user U --api-password P ...]\n",
         lectura.error.c_str());
     return 2;

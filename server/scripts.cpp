@@ -1,7 +1,5 @@
 #include "server/scripts.hpp"
 
-#include <sodium.h>
-
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include "server/consola.hpp"
+#include "server/lectura.hpp"
 #include "server/registro.hpp"
 #include "server/respuestas.hpp"
 #include "shell/data/api.hpp"
@@ -16,58 +15,6 @@
 
 namespace tovik::servidor {
 namespace {
-
-using Valores = std::vector<std::string>;
-
-bool igualSeguro(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && sodium_memcmp(a.data(), b.data(), a.size()) == 0;
-}
-
-// One request read against the script's description.
-class Consulta {
- public:
-  Consulta(const api::Script& script, Valores valores) : script_(script), valores_(std::move(valores)) {}
-  const std::string& operator[](std::string_view clave) const { return valores_[*script_.posicion(clave)]; }
-  const Valores& valores() const { return valores_; }
-  const api::Script& script() const { return script_; }
-
- private:
-  const api::Script& script_;
-  Valores valores_;
-};
-
-std::string clavesEsperadas(const api::Script& script) {
-  std::string texto;
-  for (const auto& clave : script.claves) {
-    if (!texto.empty()) texto += ",";
-    texto += clave.nombre;
-  }
-  return texto;
-}
-
-std::optional<long long> enteroEn(const std::string& texto, long long minimo, long long maximo) {
-  if (!numeroValido(texto) || texto.find('.') != std::string::npos) return std::nullopt;
-  auto numero = numeroJson(texto);
-  if (!numero.is_number_integer()) return std::nullopt;
-  long long valor = numero.get<long long>();
-  if (valor < minimo || valor > maximo) return std::nullopt;
-  return valor;
-}
-
-// Comma list of Facebook ids, each followed by ","; nothing on any malformed id.
-std::optional<std::vector<std::string>> idsDe(const std::string& texto, std::size_t maximo) {
-  std::vector<std::string> ids;
-  std::size_t inicio = 0;
-  while (inicio < texto.size()) {
-    std::size_t coma = texto.find(',', inicio);
-    if (coma == std::string::npos) return std::nullopt;
-    std::string id = texto.substr(inicio, coma - inicio);
-    if (!idSocialValido(id) || ids.size() == maximo) return std::nullopt;
-    ids.push_back(std::move(id));
-    inicio = coma + 1;
-  }
-  return ids;
-}
 
 // The account replies' numbers as the stand-in's setting asks: numbers, numeric texts,
 // or every other numeric key as a text.
@@ -90,43 +37,12 @@ Scripts::Scripts(const Ajustes& ajustes, Almacen& almacen, Contrasenas& contrase
 void Scripts::montar(httplib::Server& servidor) {
   // Reads the query with the first script form it fits, refuses a wrong API account.
   auto leer = [this](const httplib::Request& req, httplib::Response& res,
-                     std::initializer_list<const api::Script*> formas) -> std::optional<Consulta> {
-    for (const api::Script* forma : formas) {
-      auto valores = api::leer(*forma, consultaDe(req));
-      if (!valores) continue;
-      Consulta consulta(*forma, std::move(*valores));
-      if (forma->posicion(api::kUsuarioApi)) {
-        bool aceptada = false;
-        for (const CuentaApi& cuenta : ajustes_.cuentasApi) {
-          aceptada = aceptada || (igualSeguro(consulta[api::kUsuarioApi], cuenta.usuario) &
-                                  igualSeguro(consulta[api::kPasswordApi], cuenta.password));
-        }
-        if (!aceptada) {
-          responderError(res, 403, "api account", "the API account (usuario, password) was refused");
-          return std::nullopt;
-        }
-      }
-      return consulta;
-    }
-    responderError(res, 400, "keys", "expected the keys " + clavesEsperadas(**formas.begin()) + " in this order");
-    return std::nullopt;
+                     std::initializer_list<const api::Script*> formas) {
+    return leerConsulta(ajustes_, req, res, formas);
   };
-  auto malo = [](httplib::Response& res, std::string_view clave) {
-    responderError(res, 400, "value", "malformed value of " + std::string(clave));
-  };
-  auto ruta = [](const api::Script& script) { return "/" + std::string(script.ruta); };
+  auto malo = [](httplib::Response& res, std::string_view clave) { responderMalo(res, clave); };
   auto montarScript = [&](const api::Script& script, httplib::Server::Handler manejador) {
-    bool get = script.metodo == api::Metodo::Get;
-    auto otro = [get](const httplib::Request&, httplib::Response& res) {
-      responderError(res, 405, "method", get ? "this script answers GET" : "this script answers POST");
-    };
-    if (get) {
-      servidor.Get(ruta(script), std::move(manejador));
-      servidor.Post(ruta(script), otro);
-    } else {
-      servidor.Post(ruta(script), std::move(manejador));
-      servidor.Get(ruta(script), otro);
-    }
+    tovik::servidor::montarScript(servidor, script, std::move(manejador));
   };
 
   montarScript(api::kFecha, [leer](const httplib::Request& req, httplib::Response& res) {

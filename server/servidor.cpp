@@ -8,12 +8,14 @@
 
 #include "server/almacen.hpp"
 #include "server/archivos.hpp"
+#include "server/borrar_solicitudes.hpp"
 #include "server/consola.hpp"
 #include "server/contrasenas.hpp"
 #include "server/http.hpp"
 #include "server/invitaciones.hpp"
 #include "server/respuestas.hpp"
 #include "server/scripts.hpp"
+#include "server/sociales.hpp"
 #include "server/standin.hpp"
 
 namespace tovik::servidor {
@@ -38,6 +40,8 @@ struct Servidor::Partes {
         contrasenas(ajustes.coste),
         scripts(ajustes, almacen, contrasenas),
         invitaciones(ajustes, ajustes.esperaOcupadaMs),
+        sociales(ajustes, almacen),
+        borrarSolicitudes(ajustes),
         archivos(ajustes),
         facebook(ajustes, almacen),
         twitter(ajustes, almacen),
@@ -50,6 +54,8 @@ struct Servidor::Partes {
   Contrasenas contrasenas;
   Scripts scripts;
   Invitaciones invitaciones;
+  ScriptsSociales sociales;
+  BorrarSolicitudes borrarSolicitudes;
   Archivos archivos;
   StandinFacebook facebook;
   StandinTwitter twitter;
@@ -91,6 +97,8 @@ Servidor::Servidor(Ajustes ajustes) : partes_(std::make_unique<Partes>(std::move
   });
   partes_->scripts.montar(http);
   partes_->invitaciones.montar(http);
+  partes_->sociales.montar(http);
+  partes_->borrarSolicitudes.montar(http);
   partes_->archivos.montar(http);
   partes_->facebook.montar(http);
   partes_->twitter.montar(http);

@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "server/ajustes.hpp"
 #include "server/almacen.hpp"
@@ -68,6 +69,11 @@ class StandinTwitter {
   std::mutex dibujando_;
   std::map<std::string, std::string> llamadas_;  // request token -> callback address
   UsuarioPrueba juego_;                          // the game's own account
+  // The made-up friends of --tw-standin-friends, with the texts their views point into.
+  std::vector<std::string> textosInventados_;
+  std::vector<UsuarioPrueba> inventados_;
+  // Whom the user follows: the made-up friends when there are any, else his seeded friends.
+  std::vector<const UsuarioPrueba*> amigosDe(const UsuarioPrueba& u) const;
 };
 
 }  // namespace tovik::servidor

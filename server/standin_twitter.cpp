@@ -72,20 +72,14 @@ std::string secreto() {
   return hex;
 }
 
-int contarAmigos(const UsuarioPrueba& u) {
-  int n = 0;
-  for (const UsuarioPrueba& otro : usuariosTwitter()) n += sonAmigos(usuariosTwitter(), u.id, otro.id);
-  return n;
-}
-
-nlohmann::json usuarioJson(const httplib::Request& req, const UsuarioPrueba& u) {
+nlohmann::json usuarioJson(const httplib::Request& req, const UsuarioPrueba& u, int amigos) {
   std::string imagen = "http://" + req.get_header_value("Host") + "/twitter/pictures/" + std::string(u.id) + ".png";
   return {{"id", std::stoll(std::string(u.id))},
           {"id_str", u.id},
           {"name", u.nombre},
           {"screen_name", u.apellido},
-          {"friends_count", contarAmigos(u)},
-          {"followers_count", contarAmigos(u)},
+          {"friends_count", amigos},
+          {"followers_count", amigos},
           {"profile_image_url", imagen},
           {"profile_image_url_https", imagen}};
 }
@@ -101,6 +95,27 @@ StandinTwitter::StandinTwitter(const Ajustes& ajustes, Almacen& almacen)
   bool numerica = !juego_.id.empty() && juego_.id.size() <= 18 &&
                   std::all_of(juego_.id.begin(), juego_.id.end(), [](char c) { return c >= '0' && c <= '9'; });
   if (!numerica) juego_ = UsuarioPrueba{};
+  const int n = ajustes.twitterAmigos.value_or(0);
+  textosInventados_.reserve(std::size_t(n) * 3);
+  for (int i = 1; i <= n; ++i) {
+    textosInventados_.push_back(std::to_string(1000000000000000000LL + i));
+    textosInventados_.push_back("Amigo " + std::to_string(i));
+    textosInventados_.push_back("amigo" + std::to_string(i));
+  }
+  for (std::size_t i = 0; i < textosInventados_.size(); i += 3)
+    inventados_.push_back({textosInventados_[i], textosInventados_[i + 1], textosInventados_[i + 2]});
+}
+
+std::vector<const UsuarioPrueba*> StandinTwitter::amigosDe(const UsuarioPrueba& u) const {
+  std::vector<const UsuarioPrueba*> amigos;
+  if (ajustes_.twitterAmigos && u.id == ajustes_.twitterUsuario) {
+    for (const UsuarioPrueba& otro : inventados_) amigos.push_back(&otro);
+    return amigos;
+  }
+  for (const UsuarioPrueba& otro : usuariosTwitter()) {
+    if (sonAmigos(usuariosTwitter(), u.id, otro.id)) amigos.push_back(&otro);
+  }
+  return amigos;
 }
 
 void StandinTwitter::montar(httplib::Server& servidor) {
@@ -182,21 +197,19 @@ void StandinTwitter::montar(httplib::Server& servidor) {
                     "text/plain");
   });
 
-  servidor.Get(kRest + "/users/show\\.json", [yo, buscar](const httplib::Request& req, httplib::Response& res) {
+  servidor.Get(kRest + "/users/show\\.json", [this, yo, buscar](const httplib::Request& req, httplib::Response& res) {
     if (!yo(req, res)) return;
     std::string quien = req.has_param("user_id") ? req.get_param_value("user_id") : req.get_param_value("screen_name");
     const UsuarioPrueba* u = buscar(quien);
     if (!u) return errorTwitter(res, 404, 50, "User not found.");
-    responderJson(res, usuarioJson(req, *u));
+    responderJson(res, usuarioJson(req, *u, int(amigosDe(*u).size())));
   });
 
-  servidor.Get(kRest + "/friends/list\\.json", [yo](const httplib::Request& req, httplib::Response& res) {
+  // Pages of `count` users; the cursor is the place of the page's first user, 0 after the last.
+  servidor.Get(kRest + "/friends/list\\.json", [this, yo](const httplib::Request& req, httplib::Response& res) {
     const UsuarioPrueba* u = yo(req, res);
     if (!u) return;
-    std::vector<const UsuarioPrueba*> amigos;
-    for (const UsuarioPrueba& otro : usuariosTwitter()) {
-      if (sonAmigos(usuariosTwitter(), u->id, otro.id)) amigos.push_back(&otro);
-    }
+    const std::vector<const UsuarioPrueba*> amigos = amigosDe(*u);
     auto numero = [&](const char* nombre, long long porDefecto, long long minimo, long long maximo) {
       std::string texto = req.get_param_value(nombre);
       if (texto.empty() || texto.size() > 18) return porDefecto;
@@ -208,7 +221,7 @@ void StandinTwitter::montar(httplib::Server& servidor) {
     long long desde = std::max(0LL, numero("cursor", -1, -1, 1000000));
     nlohmann::json usuarios = nlohmann::json::array();
     for (long long i = desde; i < (long long)amigos.size() && i < desde + cuenta; ++i) {
-      usuarios.push_back(usuarioJson(req, *amigos[size_t(i)]));
+      usuarios.push_back(usuarioJson(req, *amigos[size_t(i)], int(amigosDe(*amigos[size_t(i)]).size())));
     }
     long long siguiente = desde + cuenta < (long long)amigos.size() ? desde + cuenta : 0;
     responderJson(res, {{"users", usuarios},
@@ -218,13 +231,13 @@ void StandinTwitter::montar(httplib::Server& servidor) {
                         {"previous_cursor_str", "0"}});
   });
 
-  servidor.Post(kRest + "/friendships/create\\.json", [yo, buscar](const httplib::Request& req,
+  servidor.Post(kRest + "/friendships/create\\.json", [this, yo, buscar](const httplib::Request& req,
                                                                    httplib::Response& res) {
     if (!yo(req, res)) return;
     std::string quien = req.has_param("user_id") ? req.get_param_value("user_id") : req.get_param_value("screen_name");
     const UsuarioPrueba* u = buscar(quien);
     if (!u) return errorTwitter(res, 404, 108, "Cannot find specified user.");
-    auto respuesta = usuarioJson(req, *u);
+    auto respuesta = usuarioJson(req, *u, int(amigosDe(*u).size()));
     respuesta["following"] = true;
     responderJson(res, respuesta);
   });

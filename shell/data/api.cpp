@@ -112,6 +112,10 @@ constexpr Clave kClavesInvitaciones[] = {k("usuario"), secreto("password"), k("e
 constexpr Clave kClavesMundial[] = {k("usuario"), secreto("password"), k("jugador"), k("am[0]"), k("mifortuna")};
 constexpr Clave kClavesPais[] = {k("usuario"),     secreto("password"), k("jugador"),
                                  k("am[0]"),       k("nacionalidad"),   k("mifortuna")};
+constexpr Clave kClavesBorrarSolicitudes[] = {k("usuario"), secreto("password"), k("ids")};
+constexpr Clave kClavesDatosAmigos[] = {k("usuario"), secreto("password"), k("idfacebook")};
+constexpr Clave kClavesConLista[] = {k("usuario"), secreto("password"), k("jugador")};
+constexpr Clave kClavesDesvinculaTw[] = {k("usuario"), secreto("password"), k("idtwitter"), k("jugador")};
 
 static_assert(std::size(kClavesActualizar) == 42);
 static_assert(std::size(kClavesInscribir) == 41);
@@ -147,12 +151,20 @@ const Script kMundial{"tovik/datosamigosmundial.php", Metodo::Get, kClavesMundia
 const Script kPais{"tovik/datosamigospais.php", Metodo::Get, kClavesPais};
 const Script kMarcarInvitacion{"tovik/marcarinvitacion.php", Metodo::Post, kClavesMarcarInvitacion};
 const Script kInvitaciones{"tovik/invitaciones.php", Metodo::Post, kClavesInvitaciones};
+const Script kBorrarSolicitudes{"tovik/deleterequests.php", Metodo::Get, kClavesBorrarSolicitudes};
+const Script kBorrarSolicitudesLista{"tovik/deleterequests.php", Metodo::Post, kClavesBorrarSolicitudes};
+const Script kDatosAmigos{"tovik/datosamigos.php", Metodo::Get, kClavesDatosAmigos};
+const Script kDatosAmigosLista{"tovik/datosamigos.php", Metodo::Get, kClavesConLista};
+const Script kDatosAmigosTw{"tovik/datosamigostw.php", Metodo::Get, kClavesConLista};
+const Script kDesvinculaTw{"tovik/desvinculatw.php", Metodo::Post, kClavesDesvinculaTw};
 
 std::span<const Script* const> todos() {
-  static const std::array<const Script*, 16> lista{
+  static const std::array<const Script*, 22> lista{
       &kFecha,          &kDescarga,        &kComprobacion,    &kActualizar,     &kInscribir,    &kExiste,
       &kLostPassword,   &kLostPassword2,   &kInscribirAmigos, &kNivelesInsertar, &kNivelesRanking,
-      &kDesvinculaFb,   &kMundial,         &kPais,            &kMarcarInvitacion, &kInvitaciones};
+      &kDesvinculaFb,   &kMundial,         &kPais,
+      &kBorrarSolicitudes, &kBorrarSolicitudesLista, &kDatosAmigos, &kDatosAmigosLista, &kDatosAmigosTw,
+      &kDesvinculaTw,   &kMarcarInvitacion, &kInvitaciones};
   return lista;
 }
 
@@ -252,6 +264,45 @@ std::optional<std::vector<std::string>> leer(const Script& script, std::string_v
   }
   if (valores.size() != script.claves.size()) return std::nullopt;
   return valores;
+}
+
+std::string listaRanking(std::span<const EntradaRanking> entradas) {
+  std::string out;
+  for (const EntradaRanking& e : entradas) out += "&am[" + std::to_string(e.posicion) + "]=" + codificar(e.id);
+  return out;
+}
+
+std::optional<ConsultaConLista> leerConLista(const Script& script, std::string_view texto, std::size_t maximo) {
+  // The script's own keys end where their count of pairs does.
+  std::size_t corte = 0;
+  for (std::size_t i = 0; i < script.claves.size(); ++i) {
+    corte = texto.find('&', corte);
+    if (i + 1 < script.claves.size()) {
+      if (corte == std::string_view::npos) return std::nullopt;
+      ++corte;
+    }
+  }
+  ConsultaConLista c;
+  auto valores = leer(script, texto.substr(0, corte));
+  if (!valores) return std::nullopt;
+  c.valores = std::move(*valores);
+  std::size_t inicio = corte;
+  while (inicio != std::string_view::npos && inicio < texto.size()) {
+    std::size_t fin = texto.find('&', inicio + 1);
+    std::string_view par = texto.substr(inicio + 1, fin == std::string_view::npos ? std::string_view::npos : fin - inicio - 1);
+    std::size_t igual = par.find('=');
+    if (igual == std::string_view::npos || c.entradas.size() == maximo) return std::nullopt;
+    auto nombre = decodificar(par.substr(0, igual));
+    auto valor = decodificar(par.substr(igual + 1));
+    if (!nombre || !valor || nombre->size() < 5 || nombre->rfind("am[", 0) != 0 || nombre->back() != ']')
+      return std::nullopt;
+    const std::string numero = nombre->substr(3, nombre->size() - 4);
+    if (numero.empty() || numero.size() > 9 || numero.find_first_not_of("0123456789") != std::string::npos)
+      return std::nullopt;
+    c.entradas.push_back({std::stoul(numero), std::move(*valor)});
+    inicio = fin;
+  }
+  return c;
 }
 
 }  // namespace tovik::api

@@ -56,6 +56,33 @@ extern const Script kPais;
 // sent to `jugador`, a comma list of Facebook ids each followed by ",".
 extern const Script kMarcarInvitacion;
 extern const Script kInvitaciones;
+// deleterequests.php: the menu's GET with `ids` = the player's Facebook id (the requests
+// stored for him go), and the POST with `ids` = a comma list of stored request ids.
+extern const Script kBorrarSolicitudes;
+extern const Script kBorrarSolicitudesLista;
+// The Facebook friends board: API account, `idfacebook`; up to ten ranking rows.
+extern const Script kDatosAmigos;
+// The same script asked for a ranking id list: API account, `jugador` "123", then the list.
+extern const Script kDatosAmigosLista;
+// The Twitter friends board: API account, `jugador` "123", then a ranking id list of Twitter ids.
+extern const Script kDatosAmigosTw;
+// Binds a Twitter id to an account, taking it from any other: API account, `idtwitter`, `jugador`.
+extern const Script kDesvinculaTw;
+
+// One entry "am[n]=id" of a ranking id list, sent after a script's own keys.
+struct EntradaRanking {
+  std::size_t posicion = 0;
+  std::string id;
+};
+// "&am[n]=id..." with the brackets written plainly (ids are digits, nothing to encode).
+std::string listaRanking(std::span<const EntradaRanking> entradas);
+struct ConsultaConLista {
+  std::vector<std::string> valores;     // the script's own keys, in order
+  std::vector<EntradaRanking> entradas; // in the order sent
+};
+// The script's keys exactly, then nothing but `am[n]` entries (brackets plain or
+// encoded), at most `maximo` of them; nothing otherwise.
+std::optional<ConsultaConLista> leerConLista(const Script& script, std::string_view consulta, std::size_t maximo);
 
 // Every script above, for the server's routes and the tests.
 std::span<const Script* const> todos();

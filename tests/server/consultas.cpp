@@ -72,6 +72,11 @@ std::map<std::string, std::string> propias(const api::Script& script) {
   if (&script == &api::kExiste) return {{"id", "jugadorprueba1"}};
   if (&script == &api::kInscribirAmigos) return {{"jugador", "100000000000001"}};
   if (&script == &api::kInvitaciones) return {{"jugador", "100000000000002,"}};
+  if (&script == &api::kBorrarSolicitudes) return {{"ids", "100000000000001"}};
+  if (&script == &api::kBorrarSolicitudesLista) return {{"ids", "1,2,"}};
+  if (&script == &api::kDatosAmigosLista || &script == &api::kDatosAmigosTw) return {{"jugador", "123"}};
+  if (&script == &api::kDatosAmigos) return {{"idfacebook", "100000000000001"}};
+  if (&script == &api::kDesvinculaTw) return {{"idtwitter", "720000000000001"}};
   if (&script == &api::kNivelesInsertar || &script == &api::kNivelesRanking || &script == &api::kDesvinculaFb) {
     return {{"idfacebook", "100000000000001"}};
   }

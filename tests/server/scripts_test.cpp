@@ -69,10 +69,12 @@ TEST_F(ServidorScripts, EveryScriptAcceptsItsKeysInTheSharedOrderAndRefusesAnoth
     std::string cambiado =
         texto.substr(primera + 1, segunda == std::string::npos ? std::string::npos : segunda - primera - 1) + "&" +
         texto.substr(0, primera) + (segunda == std::string::npos ? "" : texto.substr(segunda));
-    // The other method is told which one the script answers.
+    // The other method is told which one the script answers, unless the path has a form for it.
     std::string destino = objetivo(*s);
     auto metodo = s->metodo == api::Metodo::Get ? cliente_->Post(destino.c_str()) : cliente_->Get(destino.c_str());
-    EXPECT_EQ(metodo->status, 405) << s->ruta;
+    bool otraForma = false;
+    for (const api::Script* t : api::todos()) otraForma = otraForma || (t->ruta == s->ruta && t->metodo != s->metodo);
+    if (!otraForma) EXPECT_EQ(metodo->status, 405) << s->ruta;
     auto mal = pedirObjetivo(*s, "/" + std::string(s->ruta) + "?" + cambiado);
     EXPECT_EQ(mal.estado, 400) << s->ruta;
     EXPECT_EQ(mal.cuerpo.value("error", ""), "keys") << s->ruta;
