@@ -10,6 +10,7 @@
 #include "legacy/popup_papas.hpp"
 #include "legacy/rules/invitaciones.hpp"
 #include "legacy/rules/peticiones.hpp"
+#include "shell/data/api.hpp"
 #include "shell/data/game.hpp"
 #include "shell/master.hpp"
 #include "shell/table_files.hpp"
@@ -43,10 +44,12 @@ void cerrar(Popup& p) {
 void borrar(Popup& p) {
   shell::AppContext& c = p.context;
   const auto& cuenta = c.settings.apiAccount;
+  const std::vector<std::string> valores{cuenta.usuario, cuenta.password, p.marcadas.ids};
+  auto consulta = api::consulta(api::kBorrarSolicitudesLista, valores);
+  if (!consulta) return;
   engine::HttpRequest pedido;
   pedido.method = engine::HttpMethod::Post;
-  pedido.url = c.settings.script("deleterequests.php");
-  pedido.query.add("usuario", cuenta.usuario).add("password", cuenta.password).add("ids", p.marcadas.ids);
+  pedido.url = c.settings.address(api::kBorrarSolicitudesLista.ruta) + "?" + *consulta;
   Modulos* legados = c.legados;
   const int apertura = p.apertura;
   const Modulos::Totales cuentas{p.marcadas.filas, p.marcadas.regalos, true};
