@@ -7,7 +7,7 @@ namespace tovik::legacy {
 namespace {
 
 namespace lz = flow::lienzo;
-constexpr double kAncho = 150, kAlto = 40;
+constexpr double kAncho = 140, kAlto = 42;
 constexpr double kFotoX = -kAncho / 2 + 24;
 
 }  // namespace
@@ -30,9 +30,9 @@ Ficha nuevaFicha(engine::Display& d, engine::Group& padre, const OpcionesFicha& 
   foto->name = "foto";
   const double xTexto = kFotoX + 30;
   lz::texto(d, *g, o.nombre, {.tamano = 12, .x = xTexto, .y = 1, .color = lz::rgb(255, 255, 255, 0.6f),
-                              .alinear = engine::TextAlign::Left, .fuente = o.fuente});
-  lz::texto(d, *g, o.nombre, {.tamano = 12, .x = xTexto, .y = 0, .color = lz::rgb(50, 50, 50),
-                              .alinear = engine::TextAlign::Left, .fuente = o.fuente})
+                              .alinear = engine::TextAlign::Left, .caja = 80, .fuente = o.fuente});
+  lz::texto(d, *g, o.nombre, {.tamano = 12, .x = xTexto, .y = 0, .color = lz::rgb(40, 70, 30),
+                              .alinear = engine::TextAlign::Left, .caja = 80, .fuente = o.fuente})
       ->name = "nombre";
   f.grupo = g;
   f.fondo = fondo;

@@ -105,9 +105,10 @@ engine::Handle<engine::Group> nuevo(shell::AppContext& context) {
     if (e.phase == engine::TouchPhase::Ended) enviarPedidos(p);
     return true;
   });
-  lz::texto(d, *grupo, std::string(iv::kTextoInvitar(idioma)),
-            {.tamano = 16, .x = cx, .y = 120, .color = lz::rgb(255, 255, 255), .caja = 300, .alto = 320})
-      ->name = "textoinvi";
+  auto texto = lz::texto(d, *grupo, std::string(iv::kTextoInvitar(idioma)),
+                         {.tamano = 16, .x = cx, .y = 20, .color = lz::rgb(255, 255, 255), .caja = 300, .alto = 320});
+  texto->anchorY = 0;
+  texto->name = "textoinvi";
 
   std::vector<std::pair<std::string, std::string>> filas;  // id, nombre
   if (!tablas::usuarioValido(g.usuario)) {

@@ -12,6 +12,7 @@
 #include "engine/platform/facebook_plugin.hpp"
 #include "flow/historia_fixture.hpp"
 #include "legacy/modulos.hpp"
+#include "server/proceso_servidor.hpp"
 #include "shell/app_shell_fixture.hpp"
 
 namespace tovik::testing {
@@ -84,6 +85,17 @@ class LegadosTest : public AppShellTest {
   ServidorGrabador servidor;
   engine::ScriptedFacebookPlugin facebook;
   legacy::Modulos modulos{context};
+};
+
+// The same against the real game server (its scripts, its Facebook stand-in).
+class LegadosRealTest : public LegadosTest {
+ protected:
+  LegadosRealTest() {
+    settings.server = "http://127.0.0.1:" + std::to_string(real.puerto()) + "/";
+    settings.apiAccount = {pruebas::CuentaApiPrueba::usuario, pruebas::CuentaApiPrueba::password};
+    settings.olderApiAccount = {pruebas::CuentaApiPrueba::usuarioViejo, pruebas::CuentaApiPrueba::passwordViejo};
+  }
+  pruebas::ProcesoServidor real;
 };
 
 }  // namespace tovik::testing

@@ -7,19 +7,14 @@
 #include "legacy/nuevorequest/nuevorequest.hpp"
 #include "legacy/rules/invitaciones.hpp"
 #include "legados_fixture.hpp"
-#include "server/proceso_servidor.hpp"
 
 namespace tovik::testing {
 namespace {
 
 using Totales = legacy::Modulos::Totales;
 
-class NuevoRequestTest : public LegadosTest {
+class NuevoRequestTest : public LegadosRealTest {
  protected:
-  NuevoRequestTest() {
-    settings.server = "http://127.0.0.1:" + std::to_string(real.puerto()) + "/";
-    settings.apiAccount = {pruebas::CuentaApiPrueba::usuario, pruebas::CuentaApiPrueba::password};
-  }
   // A fries note on the server, as enviarrequests.php keeps them; its id.
   std::string nota() {
     SQLite::Database db((real.datos() / "solicitudes.sqlite").string(), SQLite::OPEN_READWRITE, 5000);
@@ -43,8 +38,6 @@ class NuevoRequestTest : public LegadosTest {
     return nullptr;
   }
   Totales totales() { return legacy::nuevorequest::TOTALES(context); }
-
-  pruebas::ProcesoServidor real;
 };
 
 TEST_F(NuevoRequestTest, MarkedRowsAreDeletedOnTheServerAndCountedOnceGone) {

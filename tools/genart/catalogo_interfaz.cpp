@@ -216,6 +216,8 @@ std::vector<Pieza> interfaz() {
       btn("unlockstore9.png", 158, 61, rgb(185, 90, 10), ""),
       btn("unlockstore99.png", 158, 61, rgb(70, 150, 220), ""),
       {"btnpapitas3.png", 270, 48, 2, [](Lienzo& l) { cuadro(l, kCrema, rgb(200, 150, 90)); }},
+      // A friend's slot in the ask for fries: pale enough for a dark green name.
+      {"btnpapitas.png", 140, 42, 2, [](Lienzo& l) { cuadro(l, rgb(250, 236, 200), rgb(230, 160, 40)); }},
       {"btnregalo.png", 60, 60, 2, [](Lienzo& l) {  // a wrapped present
          l.rect(8, 24, 44, 32, 4, kRojo);
          l.rect(4, 16, 52, 12, 3, aclara(kRojo, 0.15f));
