@@ -28,6 +28,9 @@ Ficha nuevaFicha(engine::Display& d, engine::Group& padre, const OpcionesFicha& 
   flecha->name = "flecha";
   auto foto = d.newGroup(*g);
   foto->name = "foto";
+  auto marco = d.newImageRect(*g, "carillafotos.png", 52 * o.alfaFoto, 52 * o.alfaFoto);
+  marco->x = kFotoX;
+  marco->tint = {0.4f, 0.9f, 0.4f, 1};
   const double xTexto = kFotoX + 30;
   lz::texto(d, *g, o.nombre, {.tamano = 12, .x = xTexto, .y = 1, .color = lz::rgb(255, 255, 255, 0.6f),
                               .alinear = engine::TextAlign::Left, .caja = 80, .fuente = o.fuente});
@@ -47,9 +50,6 @@ void ponerFoto(engine::Display& d, Ficha& f, const std::string& archivo, engine:
   ranura->removeAll();
   auto imagen = d.newImageRect(*ranura, archivo, 48 * alfa, 48 * alfa, carpeta);
   imagen->x = kFotoX;
-  auto marco = d.newImageRect(*ranura, "carillafotos.png", 52 * alfa, 52 * alfa);
-  marco->x = kFotoX;
-  marco->tint = {0.4f, 0.9f, 0.4f, 1};
 }
 
 void alternar(engine::App& app, Ficha& f) {

@@ -30,7 +30,7 @@ struct OpcionesFicha {
 
 // The tile of entry `lugar`, inside `padre`.
 Ficha nuevaFicha(engine::Display& d, engine::Group& padre, const OpcionesFicha& o);
-// Puts a picture (of the documents folder or a resource) in the tile's slot, framed.
+// Puts a picture (of the documents folder or a resource) in the tile's slot, under its frame.
 void ponerFoto(engine::Display& d, Ficha& f, const std::string& archivo, engine::ImageFolder carpeta, double alfa);
 // Picks or unpicks: alpha 1 and the arrow while picked, else 0.5. Grows to 1.05 for 180 ms.
 void alternar(engine::App& app, Ficha& f);

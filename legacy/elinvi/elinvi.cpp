@@ -130,7 +130,8 @@ engine::Handle<engine::Group> nuevo(shell::AppContext& context) {
   for (int i = 1; i <= fichas; ++i) {
     const auto& [id, nombre] = filas[std::size_t(i - 1)];
     p->ids.push_back(id);
-    p->fichas.push_back(nuevaFicha(d, *grupo, {.lugar = i, .arriba = kArriba, .nombre = nombre, .fuente = fuente}));
+    p->fichas.push_back(
+        nuevaFicha(d, *grupo, {.lugar = i, .arriba = kArriba, .nombre = nombre, .alfaFoto = 0.7, .fuente = fuente}));
     Ficha& f = p->fichas.back();
     std::weak_ptr<Panel> debilFoto = p;
     auto foto = p->fotos.facebook(id, true, [debilFoto, i, dp = &d](const shell::servicios::Foto& llegada) {

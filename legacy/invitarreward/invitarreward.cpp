@@ -216,7 +216,7 @@ engine::Handle<engine::Group> nuevo(shell::AppContext& context, std::shared_ptr<
   lz::Letra titulo{.tamano = 22, .x = cx, .y = arriba + 71, .color = lz::rgb(255, 220, 40), .fuente = fuente};
   lz::texto(d, *grupo, std::string(iv::kGanaTitulo(idioma)), titulo);
   titulo.y -= 1;
-  titulo.color = lz::rgb(40, 110, 40);
+  titulo.color = lz::rgb(255, 255, 255);
   lz::texto(d, *grupo, std::string(iv::kGanaTitulo(idioma)), titulo)->name = "invitar titulo";
   lz::texto(d, *grupo, std::string(iv::kGanaTexto(idioma)),
             {.tamano = 12, .x = cx, .y = arriba + 112, .color = lz::rgb(60, 45, 30), .caja = 270, .fuente = fuente});

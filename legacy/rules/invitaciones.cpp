@@ -1,29 +1,18 @@
 #include "legacy/rules/invitaciones.hpp"
 
 #include <algorithm>
-#include <optional>
 
 #include "shell/data/api.hpp"
 #include "shell/data/formato.hpp"
 
 namespace tovik::legacy::invitaciones {
 
-namespace {
-
-// "http://h:1/a?b" -> "http://h:1"; nothing without a scheme.
-std::optional<std::string_view> origen(std::string_view direccion) {
-  const auto esquema = direccion.find("://");
-  if (esquema == std::string_view::npos) return std::nullopt;
-  const auto fin = direccion.find_first_of("/?#", esquema + 3);
-  return direccion.substr(0, fin);
-}
-
-}  // namespace
-
 Regreso regreso(std::string_view direccion, std::string_view pagina) {
-  auto destino = origen(direccion);
-  auto propia = origen(pagina);
-  if (!destino || !propia || *destino != *propia) return Regreso::Otra;
+  // The redirect page itself, not just its host: Facebook's dialogs may be served from
+  // that host too (the local stand-in is).
+  if (pagina.empty() || direccion.substr(0, pagina.size()) != pagina) return Regreso::Otra;
+  const auto resto = direccion.substr(pagina.size());
+  if (!resto.empty() && resto[0] != '?' && resto[0] != '#') return Regreso::Otra;
   for (const char* cola : {"?error", "?#_=_"}) {
     const std::string malo = std::string(pagina) + cola;
     if (direccion.substr(0, malo.size()) == malo) return Regreso::Cancelada;

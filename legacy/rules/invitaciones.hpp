@@ -18,8 +18,8 @@ inline constexpr std::int64_t kMonedasPorAmigo = 20;
 
 // What the dialog's return to the redirect page says.
 enum class Regreso { Otra, Enviada, Cancelada };
-// An address on the redirect page's host is a return: cancelled when it begins with the
-// page followed by "?error" or "?#_=_", sent otherwise; any other address is Otra.
+// The redirect page is a return: cancelled when it is followed by "?error" or "?#_=_",
+// sent otherwise; any other address is Otra.
 Regreso regreso(std::string_view direccion, std::string_view pagina);
 // The ids a sent dialog's address carries as `to[n]` (bracketed or percent-encoded), in order.
 std::vector<std::string> invitados(std::string_view direccion);
