@@ -52,6 +52,7 @@ Traeranking::Traeranking(shell::AppContext& context) : context_(context), fotos_
   grupo_ = grupo;
   auto cierre = d.newRect(*d.newGroup(), d.contentWidth() - 26, d.contentHeight() - 20, 40, 40);
   cierre->name = "traeranking cierre";
+  cierre->setFillColor(0, 0, 0);
   cierre->alpha = 0.01;
   cierre_ = cierre;
   engine::Handle<engine::Rect> h(cierre);
@@ -144,7 +145,7 @@ void Traeranking::dibujarTabla(bool mundo, const engine::HttpReply& r) {
     const auto& p = (*puestos)[i];
     if (!p) continue;
     const double y = 30.0 * double(i + 1) - 20;
-    auto caja = d.newRect(*grupo, x + 86, y, 140, 28);
+    auto caja = d.newRect(*grupo, x + 91, y, 136, 28);
     caja->fill = p->propia ? lz::rgb(252, 163, 63) : lz::rgb(252, 193, 153);
     if (p->propia) {
       caja->strokeWidth = 2;
@@ -152,7 +153,8 @@ void Traeranking::dibujarTabla(bool mundo, const engine::HttpReply& r) {
       caja->name = mundo ? "propia mundo" : "propia pais";
     }
     lz::texto(d, *grupo, std::to_string(p->numero) + ".",
-              {.tamano = 12, .x = x + 18, .y = y - 2, .color = lz::rgb(40, 30, 20), .fuente = kFuente})
+              {.tamano = 11, .x = x + 2, .y = y - 2, .color = lz::rgb(220, 200, 150), .alinear = engine::TextAlign::Left,
+               .fuente = kFuente})
         ->name = (mundo ? "numero mundo " : "numero pais ") + std::to_string(i + 1);
     lz::texto(d, *grupo, p->nombre,
               {.tamano = 11, .x = x + 40, .y = y - 7, .color = lz::rgb(60, 60, 60), .alinear = engine::TextAlign::Left,
