@@ -67,17 +67,7 @@ PopupPapas armarPopupPapas(shell::AppContext& context, const std::string& nombre
   p.etiquetaListo = lz::texto(d, *boton, std::string(pt::kListo(idioma)),
                               {.tamano = 22, .color = lz::rgb(255, 255, 255), .fuente = fuente});
   p.listo = boton;
-  engine::Handle<engine::Group> hBoton(boton);
-  auto& tweens = context.app.tweens();
-  tweens.performWithDelay(
-      850,
-      [&tweens, hBoton] {
-        auto b = hBoton.lock();
-        if (!b) return;
-        const double a = b->xScale == kEscalaListo ? 0.73 : kEscalaListo;
-        tweens.to(b, {.time = 500, .xScale = a, .yScale = a});
-      },
-      0, engine::Owner(grupo));
+  latir(context.app, boton, kEscalaListo, grupo);
 
   auto cerrar = d.newImageRect(*grupo, "bntcerrar.png", 40, 40);
   cerrar->name = "close";
@@ -85,6 +75,20 @@ PopupPapas armarPopupPapas(shell::AppContext& context, const std::string& nombre
   cerrar->y = arriba + 25;
   p.cerrar = cerrar;
   return p;
+}
+
+void latir(engine::App& app, engine::Handle<engine::Group> boton, double escala,
+           const std::shared_ptr<engine::Group>& dueno) {
+  auto& tweens = app.tweens();
+  tweens.performWithDelay(
+      850,
+      [&tweens, boton, escala] {
+        auto b = boton.lock();
+        if (!b) return;
+        const double a = b->xScale == escala ? 0.73 : escala;
+        tweens.to(b, {.time = 500, .xScale = a, .yScale = a});
+      },
+      0, engine::Owner(dueno));
 }
 
 void ponerFotoFila(engine::Display& d, const FilaPapas& fila, const shell::servicios::Foto& foto) {

@@ -22,6 +22,10 @@ struct PopupPapas {
   engine::Handle<engine::Image> cerrar;
 };
 PopupPapas armarPopupPapas(shell::AppContext& context, const std::string& nombre);
+// The older popups' button pulse: every 850 ms a 500 ms tween to 0.73 when the button
+// stands at `escala`, else back to it; it ends with `dueno`.
+void latir(engine::App& app, engine::Handle<engine::Group> boton, double escala,
+           const std::shared_ptr<engine::Group>& dueno);
 
 struct FilaPapas {
   engine::Handle<engine::Group> grupo;

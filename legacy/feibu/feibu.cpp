@@ -1,7 +1,5 @@
 #include "legacy/feibu/feibu.hpp"
 
-#include <algorithm>
-#include <charconv>
 #include <cstdint>
 
 #include "engine/app/app.hpp"
@@ -11,6 +9,7 @@
 #include "engine/portable/json.hpp"
 #include "engine/settings/settings.hpp"
 #include "flow/lienzo.hpp"
+#include "legacy/rules/rankings.hpp"
 #include "shell/data/game.hpp"
 #include "shell/data/tablas.hpp"
 #include "shell/master.hpp"
@@ -38,24 +37,9 @@ bool fallo(const engine::HttpReply& r) {
   return cuerpo && cuerpo->is_object() && cuerpo->contains("error");
 }
 
-std::string textoDe(const nlohmann::json& v) {
-  if (v.is_string()) return v.get<std::string>();
-  if (v.is_number_integer() || v.is_number_unsigned()) return v.dump();
-  return {};
-}
-
-std::int64_t fortunaDe(const nlohmann::json& v) {
-  if (v.is_number_integer()) return v.get<std::int64_t>();
-  if (v.is_number_unsigned()) return std::int64_t(std::min<std::uint64_t>(v.get<std::uint64_t>(), INT64_MAX));
-  if (v.is_number_float()) return std::int64_t(v.get<double>());
-  if (v.is_string()) {
-    const std::string s = v.get<std::string>();
-    std::int64_t n = 0;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
-    if (ec == std::errc() && p == s.data() + s.size()) return n;
-  }
-  return 0;
-}
+// A row's id or fortune as the server gives it (texts or numbers).
+std::string textoDe(const nlohmann::json& v) { return rankings::textoDe(nlohmann::json{{"v", v}}, "v"); }
+std::int64_t fortunaDe(const nlohmann::json& v) { return rankings::fortunaDe(v).value_or(0); }
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "engine/ui/scroll_view.hpp"
 #include "flow/lienzo.hpp"
 #include "legacy/modulos.hpp"
+#include "legacy/popup_papas.hpp"
 #include "legacy/rejilla_amigos.hpp"
 #include "legacy/rules/invitaciones.hpp"
 #include "shell/data/game.hpp"
@@ -251,17 +252,7 @@ engine::Handle<engine::Group> nuevo(shell::AppContext& context, std::shared_ptr<
     if (e.phase == engine::TouchPhase::Ended) invitar(p);
     return true;
   });
-  engine::Handle<engine::Group> hBoton(boton);
-  auto& tweens = context.app.tweens();
-  tweens.performWithDelay(
-      850,
-      [&tweens, hBoton] {
-        auto b = hBoton.lock();
-        if (!b) return;
-        const double a = b->xScale == kEscalaBoton ? 0.73 : kEscalaBoton;
-        tweens.to(b, {.time = 500, .xScale = a, .yScale = a});
-      },
-      0, engine::Owner(grupo));
+  latir(context.app, boton, kEscalaBoton, grupo);
 
   auto cerrar = d.newImageRect(*grupo, "bntcerrar.png", 40, 40);
   cerrar->name = "close";

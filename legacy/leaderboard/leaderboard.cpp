@@ -6,6 +6,7 @@
 #include "engine/platform/facebook_plugin.hpp"
 #include "engine/portable/json.hpp"
 #include "engine/settings/settings.hpp"
+#include "legacy/rules/amigosfb.hpp"
 #include "legacy/rules/rankings.hpp"
 #include "shell/data/game.hpp"
 #include "shell/table_files.hpp"
@@ -106,11 +107,12 @@ void Leaderboard::alEvento(const engine::FacebookEvent& e) {
   }
   if (e.kind != Kind::Request || e.isError) return;
   auto respuesta = json::decode(e.response);
-  if (!respuesta || !respuesta->is_object() || !(*respuesta)["data"].is_array()) return;
-  for (const auto& a : (*respuesta)["data"]) {
-    if (!a.is_object() || !a.value("installed", false)) continue;
-    const std::string id = rk::textoDe(a, "id");
-    amigos_.push_back({{"nombre", rk::textoDe(a, "first_name")}, {"id", id}, {"fortuna", 0}});
+  auto lista = respuesta ? amigosfb::amigosDe(*respuesta) : std::nullopt;
+  if (!lista) return;
+  for (const auto& a : *lista) {
+    if (!a.installed) continue;
+    const std::string& id = a.id;
+    amigos_.push_back({{"nombre", a.nombre}, {"id", id}, {"fortuna", 0}});
     ++fotosEsperadas_;
     auto llegada = lifetime_.guard([this] { fotoLlegada(); });
     auto foto = fotos_.facebook(id, false, [llegada](const shell::servicios::Foto&) mutable { llegada(); }, llegada);

@@ -10,6 +10,7 @@
 #include "engine/portable/json.hpp"
 #include "engine/settings/settings.hpp"
 #include "flow/lienzo.hpp"
+#include "legacy/rules/amigosfb.hpp"
 #include "legacy/rules/rankings.hpp"
 #include "shell/data/formato.hpp"
 #include "shell/data/game.hpp"
@@ -281,11 +282,12 @@ void Traeranking::alEventoFacebook(const engine::FacebookEvent& e) {
   }
   if (e.kind != Kind::Request || e.isError) return;
   auto respuesta = json::decode(e.response);
-  if (!respuesta || !respuesta->is_object() || !(*respuesta)["data"].is_array()) return;
-  for (const auto& a : (*respuesta)["data"]) {
-    if (!a.is_object() || !a.value("installed", false)) continue;
-    const std::string id = rk::textoDe(a, "id");
-    amigosFb_.push_back({{"nombre", rk::textoDe(a, "first_name")}, {"id", id}, {"fortuna", 0}});
+  auto lista = respuesta ? amigosfb::amigosDe(*respuesta) : std::nullopt;
+  if (!lista) return;
+  for (const auto& a : *lista) {
+    if (!a.installed) continue;
+    const std::string& id = a.id;
+    amigosFb_.push_back({{"nombre", a.nombre}, {"id", id}, {"fortuna", 0}});
     fotos_.facebook(id);
   }
   if (!context_.tables.saveTable(amigosFb_, kAmigosFb, context_.game.usuario))
