@@ -40,13 +40,16 @@ struct Servidor::Partes {
         contrasenas(ajustes.coste),
         scripts(ajustes, almacen, contrasenas),
         invitaciones(ajustes, ajustes.esperaOcupadaMs),
+        solicitudes(ajustes.datos, ajustes.esperaOcupadaMs),
+        scriptsSolicitudes(ajustes, solicitudes),
         sociales(ajustes, almacen),
-        borrarSolicitudes(ajustes),
+        borrarSolicitudes(ajustes, solicitudes),
         archivos(ajustes),
-        facebook(ajustes, almacen),
+        facebook(ajustes, almacen, solicitudes),
         twitter(ajustes, almacen),
         http(hilosDe(ajustes)) {
     almacen.sembrarJugadores();  // a fresh server's boards are full
+    facebook.sembrar();          // and its stand-in user has fries waiting
   }
 
   Ajustes ajustes;
@@ -54,6 +57,8 @@ struct Servidor::Partes {
   Contrasenas contrasenas;
   Scripts scripts;
   Invitaciones invitaciones;
+  Solicitudes solicitudes;
+  ScriptsSolicitudes scriptsSolicitudes;
   ScriptsSociales sociales;
   BorrarSolicitudes borrarSolicitudes;
   Archivos archivos;
@@ -97,6 +102,7 @@ Servidor::Servidor(Ajustes ajustes) : partes_(std::make_unique<Partes>(std::move
   });
   partes_->scripts.montar(http);
   partes_->invitaciones.montar(http);
+  partes_->scriptsSolicitudes.montar(http);
   partes_->sociales.montar(http);
   partes_->borrarSolicitudes.montar(http);
   partes_->archivos.montar(http);

@@ -117,6 +117,13 @@ constexpr Clave kClavesDatosAmigos[] = {k("usuario"), secreto("password"), k("id
 constexpr Clave kClavesConLista[] = {k("usuario"), secreto("password"), k("jugador")};
 constexpr Clave kClavesDesvinculaTw[] = {k("usuario"), secreto("password"), k("idtwitter"), k("jugador")};
 
+constexpr Clave kClavesPosibleRequests[] = {k("usuario"), secreto("password"), k("idfacebook"), k("accion"),
+                                            k("tipo")};
+constexpr Clave kClavesEnviarRequests[] = {k("usuario"), secreto("password"), k("accion"), k("tipo"),
+                                           k("jugador"), k("nombre"),          k("envia")};
+constexpr Clave kClavesRequestsRecibido[] = {k("usuario"), secreto("password"), k("ids"), k("tipo"),
+                                             k("forma"),   k("idfacebook")};
+
 static_assert(std::size(kClavesActualizar) == 42);
 static_assert(std::size(kClavesInscribir) == 41);
 static_assert(std::size(kCuentaApi) == 2);
@@ -151,6 +158,9 @@ const Script kMundial{"tovik/datosamigosmundial.php", Metodo::Get, kClavesMundia
 const Script kPais{"tovik/datosamigospais.php", Metodo::Get, kClavesPais};
 const Script kMarcarInvitacion{"tovik/marcarinvitacion.php", Metodo::Post, kClavesMarcarInvitacion};
 const Script kInvitaciones{"tovik/invitaciones.php", Metodo::Post, kClavesInvitaciones};
+const Script kPosibleRequests{"tovik/posiblerequests.php", Metodo::Get, kClavesPosibleRequests};
+const Script kEnviarRequests{"tovik/enviarrequests.php", Metodo::Post, kClavesEnviarRequests};
+const Script kRequestsRecibido{"tovik/requestsrecibido.php", Metodo::Post, kClavesRequestsRecibido};
 const Script kBorrarSolicitudes{"tovik/deleterequests.php", Metodo::Get, kClavesBorrarSolicitudes};
 const Script kBorrarSolicitudesLista{"tovik/deleterequests.php", Metodo::Post, kClavesBorrarSolicitudes};
 const Script kDatosAmigos{"tovik/datosamigos.php", Metodo::Get, kClavesDatosAmigos};
@@ -159,10 +169,11 @@ const Script kDatosAmigosTw{"tovik/datosamigostw.php", Metodo::Get, kClavesConLi
 const Script kDesvinculaTw{"tovik/desvinculatw.php", Metodo::Post, kClavesDesvinculaTw};
 
 std::span<const Script* const> todos() {
-  static const std::array<const Script*, 22> lista{
+  static const std::array<const Script*, 25> lista{
       &kFecha,          &kDescarga,        &kComprobacion,    &kActualizar,     &kInscribir,    &kExiste,
       &kLostPassword,   &kLostPassword2,   &kInscribirAmigos, &kNivelesInsertar, &kNivelesRanking,
       &kDesvinculaFb,   &kMundial,         &kPais,
+      &kPosibleRequests, &kEnviarRequests, &kRequestsRecibido,
       &kBorrarSolicitudes, &kBorrarSolicitudesLista, &kDatosAmigos, &kDatosAmigosLista, &kDatosAmigosTw,
       &kDesvinculaTw,   &kMarcarInvitacion, &kInvitaciones};
   return lista;

@@ -56,6 +56,12 @@ extern const Script kPais;
 // sent to `jugador`, a comma list of Facebook ids each followed by ",".
 extern const Script kMarcarInvitacion;
 extern const Script kInvitaciones;
+// Fries between Facebook friends: the friends who may be asked (`idfacebook`, `accion`,
+// `tipo`), fries sent or asked for (`accion`, `tipo`, `jugador`, `nombre`, `envia`) and
+// the gifts taken or asks answered (`ids`, `tipo`, `forma`, `idfacebook`).
+extern const Script kPosibleRequests;
+extern const Script kEnviarRequests;
+extern const Script kRequestsRecibido;
 // deleterequests.php: the menu's GET with `ids` = the player's Facebook id (the requests
 // stored for him go), and the POST with `ids` = a comma list of stored request ids.
 extern const Script kBorrarSolicitudes;
