@@ -110,6 +110,8 @@ Scan scanTheCode() {
       if (!endsWithPng(name)) continue;
       const std::string& between = literals[i].before;
       if (hd.count(name)) continue;  // SUF + name: downloaded into the documents folder
+      // The player's own pictures in the picture cache, of the documents folder.
+      if (name == "fbpic/mifoto.png" || name == "twpic/mifoto.png") continue;
       if (name != ".png" && !endsWithPlus(between)) {
         scan.names.insert(prefijo == kPrefixedWhereUsed.end() ? name : prefijo->second + name);
         continue;

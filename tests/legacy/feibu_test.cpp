@@ -316,6 +316,20 @@ TEST_F(FeibuTest, TheWaitingOverlayInBothLanguagesHoldsEveryTouch) {
   EXPECT_EQ(toques, 1);
 }
 
+TEST_F(FeibuTest, TheReloadFlagOpensTheLevelCardAgainOnceTheFriendsAreIn) {
+  master.NUEVAESCENA("transjugar", "fade");
+  ui.frames(2);
+  const auto antes = log.built.size();
+  legacy::Feibu& f = modulos.feibu();
+  EXPECT_FALSE(f.amigos(true));
+  facebook.emit({.kind = Kind::Session, .phase = "login", .token = "EAAx"});
+  ASSERT_TRUE(esperar([&] { return !facebook.requests.empty() && http.pendingCount() == 0; }));
+  facebook.emit({.kind = Kind::Request, .response = amigos(2, [](int) { return true; }).dump(), .path = "me/friends"});
+  ui.frames(2);
+  ASSERT_EQ(log.built.size(), antes + 1);
+  EXPECT_EQ(log.built.back().substr(0, 11), "transjugar:");
+}
+
 TEST_F(FeibuTest, AModuleReloadedManyTimesClosesEachDatabaseOnce) {
   LogCapture registro;
   modulos.feibu().nuevo();
