@@ -7,11 +7,6 @@
 
 #include "shell/app_context.hpp"
 
-namespace tovik::engine {
-class PageFetcher;
-class SystemLayer;
-}  // namespace tovik::engine
-
 namespace tovik::legacy {
 
 class Feibu;
@@ -42,10 +37,6 @@ class Modulos {
   };
   Totales totales;
   int aperturasNuevoRequest = 0;  // tells a late reply which opening it answers
-
-  // Where web pop-ups load pages and draw (the Facebook link's, for the run).
-  engine::PageFetcher* paginas = nullptr;
-  engine::SystemLayer* capa = nullptr;
 
  private:
   shell::AppContext& context_;

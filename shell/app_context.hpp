@@ -19,10 +19,14 @@ struct Settings;
 class ConnectivityProbe;
 class Twitter;
 class FacebookPlugin;
+class PageFetcher;
+class SystemLayer;
 }  // namespace tovik::engine
 
 namespace tovik::shell::servicios {
 class VinculoFacebook;
+class FotosAmigos;
+class DialogoSolicitudes;
 }
 
 namespace tovik::legacy {
@@ -51,6 +55,13 @@ struct AppContext {
   engine::FacebookPlugin* facebook = nullptr;
   servicios::VinculoFacebook* vinculoFacebook = nullptr;  // the Facebook link (`fbnew`)
   legacy::Modulos* legados = nullptr;  // the older social modules loaded in this run
+  // What the game's web pop-ups load their pages with and are drawn on (the menu's
+  // review page). Null: no pop-up can open.
+  engine::PageFetcher* paginasWeb = nullptr;
+  engine::SystemLayer* capaWeb = nullptr;
+  // The friends' picture cache every screen shares; without it screens show placeholders.
+  servicios::FotosAmigos* fotos = nullptr;
+  servicios::DialogoSolicitudes* dialogoSolicitudes = nullptr;  // Facebook's request dialog
 };
 
 }  // namespace tovik::shell

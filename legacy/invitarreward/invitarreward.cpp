@@ -11,7 +11,6 @@
 #include "engine/settings/settings.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "flow/lienzo.hpp"
-#include "legacy/modulos.hpp"
 #include "legacy/popup_papas.hpp"
 #include "legacy/rejilla_amigos.hpp"
 #include "legacy/rules/invitaciones.hpp"
@@ -104,8 +103,7 @@ void invitar(const std::shared_ptr<Popup>& p) {
     if (p->fichas[i].elegida) to += p->ids[i] + ",";
   if (to.size() <= 3 || p->web) return;
   shell::AppContext& c = p->context;
-  Modulos* legados = c.legados;
-  if (!legados || !legados->paginas) {
+  if (!c.paginasWeb) {
     log::warn("invitarreward: no web pop-up in this run");
     return;
   }
@@ -124,7 +122,7 @@ void invitar(const std::shared_ptr<Popup>& p) {
   engine::WebViewOptions opciones{.kind = engine::WebKind::Popup, .x = 10, .y = 40,
                                   .width = c.app.display().contentWidth() - 20,
                                   .height = c.app.display().contentHeight() - 80};
-  p->web = engine::WebView::open(*legados->paginas, legados->capa, opciones,
+  p->web = engine::WebView::open(*c.paginasWeb, c.capaWeb, opciones,
                                  [debil, pagina](const engine::WebEvent& e) -> bool {
                                    auto p = debil.lock();
                                    if (!p) return false;

@@ -10,10 +10,16 @@
 
 #include "engine/audio/audio.hpp"
 #include "engine/core/lifetime.hpp"
+#include "engine/ui/button.hpp"
+#include "flow/rules/texto.hpp"
 #include "menu/conectando.hpp"
 #include "menu/rules/paneles.hpp"
 #include "menu/tableros/tablero.hpp"
 #include "shell/scene.hpp"
+
+namespace tovik::engine {
+class WebView;
+}
 
 namespace tovik::menu {
 
@@ -21,6 +27,7 @@ class Menu : public shell::Scene {
  public:
   using Scene::Scene;
   void build(const shell::SceneParams& params) override;
+  void alSalir() override;
 
  private:
   std::shared_ptr<engine::Image> icono(engine::Group& padre, const std::string& imagen, double x, double y,
@@ -39,6 +46,9 @@ class Menu : public shell::Scene {
   void abrirPerfil();
   void reporte(engine::Group& perfil);
   void abrirSubpanel(engine::Group& cual);
+  // The how-to-play help (menu_ayuda.cpp).
+  void ayuda(double w, double h);
+  void abrirAyuda();
   void cerrarPanel();
   // The objectives panel and its leaderboard tabs (menu_objetivos.cpp).
   void abrirObjetivos();
@@ -49,10 +59,17 @@ class Menu : public shell::Scene {
   void cancelarTableros();
   void cerrarSesion();
   void bannerJugando(double ry);
+  // The rating prompt and its review page (menu_valoracion.cpp).
+  void valoracion();
+  void abrirResena();
+  void retirarBanner();
 
   engine::SoundHandle clic_, transicion_;
   engine::Handle<engine::Text> toca_, sombraToca_, idioma_;
-  engine::Handle<engine::Group> columna_, opciones_, panel_, perfil_, objetivos_;
+  engine::Handle<engine::Group> columna_, opciones_, panel_, perfil_, objetivos_, ayuda_;
+  // The help's texts with their pairs, set again at every opening; its tutorial button.
+  std::vector<std::pair<engine::Handle<engine::Text>, flow::Par>> textosAyuda_;
+  engine::Handle<engine::Button> botonTutorial_;
   // The objectives panel's parts that a tab hides and the close button shows again.
   struct Tableros {
     std::vector<engine::Handle<engine::DisplayObject>> lista;
@@ -69,7 +86,9 @@ class Menu : public shell::Scene {
   std::unique_ptr<engine::Lifetime> vidaTableros_;
   std::vector<engine::RequestId> pedidosTableros_;
   std::unique_ptr<Conectando> conectando_;
+  std::shared_ptr<engine::WebView> resena_;
   engine::Handle<engine::Image> botonMenu_;
+  std::array<engine::Handle<engine::DisplayObject>, 2> banner_;
   bool columnaAbierta_ = false;
   bool opcionesAbiertas_ = false;
   bool saliendo_ = false;

@@ -85,6 +85,7 @@ Shell::Shell(engine::App& app, ShellOptions options)
       capaTwitter_(app),
       twitter_(http_, paginasTwitter_, &capaTwitter_, engine::TwitterConfig::fromSettings(settings_)),
       vinculoFacebook_(context_, paginasTwitter_, &capaTwitter_),
+      dialogoSolicitudes_(context_, paginasTwitter_, &capaTwitter_),
       musica_(*audio_, game_),
       splash_(app, game_),
       registry_(options.registry),
@@ -94,8 +95,9 @@ Shell::Shell(engine::App& app, ShellOptions options)
   context_.vinculoFacebook = &vinculoFacebook_;
   legados_ = std::make_unique<legacy::Modulos>(context_);
   context_.legados = legados_.get();
-  legados_->paginas = &paginasTwitter_;
-  legados_->capa = &capaTwitter_;
+  context_.paginasWeb = &paginasTwitter_;
+  context_.capaWeb = &capaTwitter_;
+  context_.dialogoSolicitudes = &dialogoSolicitudes_;
   if (!files_.createFolders()) log::error("the game's folders could not be created");
   // HD images live in the documents folder the files service uses.
   app.display().images().setDocumentsDir(files_.paths().documents.string());
@@ -109,8 +111,8 @@ Shell::Shell(engine::App& app, ShellOptions options)
   engine::Audio* audio = audio_.get();
   app.onFrame([audio](double nowMs) { audio->update(static_cast<std::int64_t>(nowMs)); }, lifetime_);
   // Headless runs hold virtual time while the game's requests are in flight.
-  app.waitWhileBusy([alive = lifetime_.token(), http = &http_, facebook = facebook_.get()] {
-    return !alive.expired() && (http->pendingCount() > 0 || facebook->busy());
+  app.waitWhileBusy([alive = lifetime_.token(), http = &http_, facebook = facebook_.get(), paginas = &paginasTwitter_] {
+    return !alive.expired() && (http->pendingCount() > 0 || facebook->busy() || paginas->pendingCount() > 0);
   });
 }
 
@@ -157,6 +159,7 @@ void Shell::arrancar() {
   m.fuente = device_.platformName() == "android" ? "Aller_BdIt" : "Aller";
   // 6. Rewarded videos.
   servicios_ = std::make_unique<servicios::Servicios>(context_, splash_, std::move(plataforma_));
+  context_.fotos = &servicios_->fotos();
   servicios_->instalarVideos();
   // 7-8. The dialog layer inside `pantalla`.
   dialogLayer_ = std::make_shared<engine::Group>();

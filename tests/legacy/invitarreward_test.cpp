@@ -58,7 +58,7 @@ TEST(InvitacionesPago, EveryReturnedFriendPaysUpToTheLimitOf250) {
 class InvitarRewardTest : public LegadosTest {
  protected:
   InvitarRewardTest() {
-    modulos.paginas = &paginas;
+    context.paginasWeb = &paginas;
     dialogo = settings.facebookGraphBase() + "v2.0/dialog/apprequests";
     pagina = settings.redirectPageAddress();
   }
