@@ -91,43 +91,33 @@ void latir(engine::App& app, engine::Handle<engine::Group> boton, double escala,
       0, engine::Owner(dueno));
 }
 
-void ponerFotoFila(engine::Display& d, const FilaPapas& fila, const shell::servicios::Foto& foto) {
-  auto r = fila.ranura.lock();
-  if (!r) return;
-  r->removeAll();
-  auto imagen = d.newImageRect(*r, foto.archivo, 36, 36, foto.carpeta);
-  imagen->x = 26;
-  imagen->y = fila.y;
-}
-
 FilaPapas armarFilaPapas(shell::AppContext& context, PopupPapas& popup, std::size_t i, const std::string& texto,
-                         bool pide, const shell::servicios::Foto& foto) {
+                         bool pide, shell::servicios::FotosAmigos* fotos, std::string_view idfacebook) {
   FilaPapas f;
   auto lista = popup.lista.lock();
   if (!lista) return f;
   auto& d = context.app.display();
   const int idioma = context.game.idioma;
-  f.y = kAltoFila / 2 + double(i) * kAltoFila;
+  const double y = kAltoFila / 2 + double(i) * kAltoFila;
   auto g = d.newGroup(lista->content());
   g->name = "request row " + std::to_string(i + 1);
   f.grupo = g;
   auto fondo = d.newImageRect(*g, "btnpapitas3.png", 270, 48);
   fondo->x = 135;
-  fondo->y = f.y;
-  auto ranura = d.newGroup(*g);
-  ranura->name = "picture";
-  f.ranura = ranura;
-  ponerFotoFila(d, f, foto);
+  fondo->y = y;
+  auto ranura = shell::servicios::ranuraFacebook(d, *g, fotos, idfacebook, 36, true);
+  ranura->x = 26;
+  ranura->y = y;
   auto marco = d.newImageRect(*g, "carillafotos.png", 40, 40);
   marco->x = 26;
-  marco->y = f.y;
+  marco->y = y;
   lz::texto(d, *g, texto,
-            {.tamano = 10, .x = 52, .y = f.y, .color = lz::rgb(60, 45, 30), .alinear = engine::TextAlign::Left,
+            {.tamano = 10, .x = 52, .y = y, .color = lz::rgb(60, 45, 30), .alinear = engine::TextAlign::Left,
              .caja = 130, .fuente = context.master.fuente});
   auto boton = d.newGroup(*g);
   boton->name = "row button";
   boton->x = 228;
-  boton->y = f.y;
+  boton->y = y;
   boton->alpha = 0.5;
   d.newImageRect(*boton, pide ? "unlockstore99.png" : "unlockstore9.png", 70, 28);
   lz::texto(d, *boton, std::string(pide ? pt::kEnviar(idioma) : pt::kAceptar(idioma)),

@@ -30,14 +30,11 @@ void latir(engine::App& app, engine::Handle<engine::Group> boton, double escala,
 struct FilaPapas {
   engine::Handle<engine::Group> grupo;
   engine::Handle<engine::Group> boton;
-  engine::Handle<engine::Group> ranura;  // the picture, under its frame
-  double y = 0;
 };
-// Row i (from 0) of the list: `texto` beside the picture, an ask's or a gift's button.
+// Row i (from 0) of the list: `texto` beside the sender's picture (`idfacebook`, from
+// `fotos`), an ask's or a gift's button.
 FilaPapas armarFilaPapas(shell::AppContext& context, PopupPapas& popup, std::size_t i, const std::string& texto,
-                         bool pide, const shell::servicios::Foto& foto);
-// Puts a picture in the row's slot (a downloaded one over its placeholder).
-void ponerFotoFila(engine::Display& d, const FilaPapas& fila, const shell::servicios::Foto& foto);
+                         bool pide, shell::servicios::FotosAmigos* fotos, std::string_view idfacebook);
 // A plain text over the list, for a list without rows.
 void textoEnLista(shell::AppContext& context, PopupPapas& popup, const std::string& texto);
 

@@ -73,20 +73,12 @@ void alListo(Popup& p) {
 void fila(const std::shared_ptr<Popup>& p, std::size_t i) {
   const int idioma = p->context.game.idioma;
   const pt::Guardada& g = p->filas[i];
-  auto dibujada = std::make_shared<FilaPapas>();
-  engine::Display* dp = &p->context.app.display();
   std::weak_ptr<Popup> debil = p;
-  shell::servicios::Foto foto;
-  if (g.idfacebook.size() > 3) {
-    foto = p->fotos.facebook(g.idfacebook, true, [debil, dibujada, dp](const shell::servicios::Foto& f) {
-      if (debil.lock()) ponerFotoFila(*dp, *dibujada, f);
-    });
-  } else {
-    foto = p->fotos.facebook("0");
-  }
-  *dibujada = armarFilaPapas(p->context, p->vista, i,
-                             g.nombre + std::string(g.pide ? pt::kPedido(idioma) : pt::kEnvio(idioma)), g.pide, foto);
-  auto boton = dibujada->boton.lock();
+  // A short sender id fetches nothing; a picture that lands after the popup is dropped.
+  const FilaPapas f = armarFilaPapas(p->context, p->vista, i,
+                                     g.nombre + std::string(g.pide ? pt::kPedido(idioma) : pt::kEnvio(idioma)), g.pide,
+                                     &p->fotos, g.idfacebook.size() > 3 ? std::string_view(g.idfacebook) : "0");
+  auto boton = f.boton.lock();
   if (!boton) return;
   engine::Handle<engine::Group> hBoton(boton);
   boton->addTouchListener([debil, hBoton, i](const engine::TouchEvent& t) {

@@ -65,16 +65,11 @@ void cerrar(Popup& p) {
 void fila(const std::shared_ptr<Popup>& p, std::size_t i) {
   const int idioma = p->context.game.idioma;
   const pt::Entrada& e = p->entradas[i];
-  auto filaDibujada = std::make_shared<FilaPapas>();
-  engine::Display* dp = &p->context.app.display();
   // A downloaded picture replaces the placeholder, unless the popup has gone by then.
-  auto foto = p->fotos.facebook(e.id, true, [filaDibujada, dp](const shell::servicios::Foto& f) {
-    ponerFotoFila(*dp, *filaDibujada, f);
-  });
-  *filaDibujada = armarFilaPapas(p->context, p->vista, i,
-                                 e.nombre + std::string(e.pide ? pt::kPedido(idioma) : pt::kEnvio(idioma)), e.pide,
-                                 foto);
-  auto boton = filaDibujada->boton.lock();
+  const FilaPapas f = armarFilaPapas(p->context, p->vista, i,
+                                     e.nombre + std::string(e.pide ? pt::kPedido(idioma) : pt::kEnvio(idioma)), e.pide,
+                                     &p->fotos, e.id);
+  auto boton = f.boton.lock();
   if (!boton) return;
   engine::Handle<engine::Group> hBoton(boton);
   std::weak_ptr<Popup> debil = p;

@@ -337,11 +337,7 @@ void Traeranking::dibujarAmigos(bool twitter, TablaRanking& tabla) {
       poner("fbpic/mifoto.png", engine::ImageFolder::Documents);
       continue;
     }
-    engine::Display* dp = &d;
-    auto foto = fotos_.facebook(f.idfacebook, false, [dp, hRanura, lado](const shell::servicios::Foto& llegada) {
-      if (auto r = hRanura.lock()) dp->newImageRect(*r, llegada.archivo, lado, lado, llegada.carpeta);
-    });
-    poner(foto.archivo, foto.carpeta);
+    shell::servicios::ranuraFacebook(d, *ranura, &fotos_, f.idfacebook, lado);
   }
 }
 

@@ -36,6 +36,7 @@ const std::map<std::string, std::vector<std::string>>& builtNames() {
   static const std::map<std::string, std::vector<std::string>> names = [] {
     std::map<std::string, std::vector<std::string>> m;
     m["twpic/#.png"] = {};
+    m["fbpic/#.png"] = {};  // the invitable friends' pictures, named by their invitation ids
     m["Fondo #.png"] = {};                                    // SUF + "Fondo " + stage: downloaded
     m["mano2lata0#.png"] = numbered("mano2lata0", 2, 7);      // `lata` is the can number + 1
     m["mano#.png"] = numbered("mano", 2, 7);                  // the can animation's sheet per `lata`
