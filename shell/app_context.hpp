@@ -23,6 +23,7 @@ class FacebookPlugin;
 
 namespace tovik::shell::servicios {
 class VinculoFacebook;
+class FotosAmigos;
 }
 
 namespace tovik::shell {
@@ -46,6 +47,7 @@ struct AppContext {
   // The platform's Facebook plug-in; only the older social modules use it. May be null.
   engine::FacebookPlugin* facebook = nullptr;
   servicios::VinculoFacebook* vinculoFacebook = nullptr;  // the Facebook link (`fbnew`)
+  servicios::FotosAmigos* fotos = nullptr;                // the friends' picture cache
 };
 
 }  // namespace tovik::shell

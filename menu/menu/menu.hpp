@@ -22,6 +22,10 @@ class Menu : public shell::Scene {
   using Scene::Scene;
   void build(const shell::SceneParams& params) override;
 
+ protected:
+  // The boards' requests, timers and social calls end with the menu.
+  void alSalir() override;
+
  private:
   std::shared_ptr<engine::Image> icono(engine::Group& padre, const std::string& imagen, double x, double y,
                                        std::function<void()> accion, double ancho = 38, double alto = 38);

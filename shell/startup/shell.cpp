@@ -111,6 +111,7 @@ Shell::Shell(engine::App& app, ShellOptions options)
 
 Shell::~Shell() {
   lifetime_.end();
+  context_.fotos = nullptr;
   master_.switcher = nullptr;
   master_.dialogo = nullptr;
   master_.alertas = nullptr;
@@ -152,6 +153,7 @@ void Shell::arrancar() {
   m.fuente = device_.platformName() == "android" ? "Aller_BdIt" : "Aller";
   // 6. Rewarded videos.
   servicios_ = std::make_unique<servicios::Servicios>(context_, splash_, std::move(plataforma_));
+  context_.fotos = &servicios_->fotos();
   servicios_->instalarVideos();
   // 7-8. The dialog layer inside `pantalla`.
   dialogLayer_ = std::make_shared<engine::Group>();
