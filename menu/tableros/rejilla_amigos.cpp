@@ -1,5 +1,7 @@
 #include "menu/tableros/rejilla_amigos.hpp"
 
+#include <cmath>
+
 #include "flow/lienzo.hpp"
 #include "shell/data/formato.hpp"
 
@@ -8,14 +10,17 @@ namespace {
 
 using flow::lienzo::rgb;
 
+constexpr double kAnchoNombre = 86;  // from the name's start to the slot's right edge
+
 void tragarToques(engine::DisplayObject& o) {
   o.addTouchListener([](const engine::TouchEvent&) { return true; });
 }
 
 }  // namespace
 
-const EstiloRejilla kEstiloTwitter{0.7, 14, 0, 70, 0, rgb(60, 60, 60), true};
-const EstiloRejilla kEstiloFacebook{0.8, 12, -16, 72, 4, rgb(13, 134, 215), false};
+// Twitter's name and fortune sit 15 apart, so the two lines do not touch.
+const EstiloRejilla kEstiloTwitter{0.7, 14, 0, 70, -12, 3, rgb(60, 60, 60), true};
+const EstiloRejilla kEstiloFacebook{0.8, 12, -16, 72, -10, 4, rgb(13, 134, 215), false};
 
 void dibujarCasilla(engine::Display& d, engine::Group& grupo, const EntradaRejilla& e, const EstiloRejilla& estilo,
                     const std::string& fuente, int idioma, std::function<void(const FilaAmigo&)> alVerMas) {
@@ -48,9 +53,11 @@ void dibujarCasilla(engine::Display& d, engine::Group& grupo, const EntradaRejil
                                                  .fuente = fuente});
   r->name = "rango " + k;
   auto nombre = flow::lienzo::texto(d, grupo, e.nombre,
-                                    {.tamano = e.propiaSuelta ? 14.0 : 13.0, .x = estilo.nombreX + X, .y = Y - 10,
+                                    {.tamano = e.propiaSuelta ? 14.0 : 13.0, .x = estilo.nombreX + X, .y = Y + estilo.nombreY,
                                      .color = estilo.colorNombre, .alinear = engine::TextAlign::Left, .fuente = fuente});
   nombre->name = "nombre " + k;
+  // A long name shrinks to stay on its slot.
+  while (nombre->width > kAnchoNombre && nombre->fontSize() > 7) nombre->setFontSize(std::floor(nombre->fontSize() - 0.5));
   auto fortuna = flow::lienzo::texto(d, grupo, "$" + formato(e.fortuna),
                                      {.tamano = 12, .x = estilo.nombreX + X, .y = Y + estilo.fortunaY,
                                       .color = e.propiaSuelta ? rgb(100, 200, 0) : rgb(12, 122, 38),

@@ -16,7 +16,7 @@ namespace tovik::menu {
 struct EstiloRejilla {
   double escalaFoto;
   double rangoX, rangoY;    // from the slot's (X, Y)
-  double nombreX, fortunaY; // the name at (nombreX, Y - 10), the fortune at (nombreX, Y + fortunaY)
+  double nombreX, nombreY, fortunaY;  // the name at (nombreX, Y + nombreY), the fortune at (nombreX, Y + fortunaY)
   engine::Color colorNombre;
   bool verMasGrande;        // Twitter's 66 by 18 light control with a pressed look, else Facebook's 46 by 16
 };

@@ -152,25 +152,29 @@ class TableroTwitter : public Tablero {
     auto filas = db_.query("SELECT * from tw ORDER BY fortuna DESC limit 10").value_or(std::vector<engine::SqlRow>{});
     auto& d = a_.contexto.app.display();
     const std::string& fuente = a_.contexto.master.fuente;
+    std::vector<FilaAmigo> leidas;
+    for (const engine::SqlRow& fila : filas) leidas.push_back(filaDeBase(fila));
     bool propiaVista = false;
+    for (const FilaAmigo& f : leidas) propiaVista = propiaVista || mismoNumero(f.id, g.idtwitter);
+    // Ten rows without his: his entry takes the tenth slot.
+    if (!propiaVista && leidas.size() == std::size_t(kCasillas)) leidas.pop_back();
     int k = 0;
-    for (const engine::SqlRow& fila : filas) {
+    for (const FilaAmigo& f : leidas) {
       ++k;
       EntradaRejilla e;
       e.casilla = k;
       e.rango = k;
-      e.fila = filaDeBase(fila);
-      e.nombre = e.fila.nombre;
-      e.fortuna = e.fila.fortuna;
+      e.fila = f;
+      e.nombre = f.nombre;
+      e.fortuna = f.fortuna;
       e.verMas = true;
-      e.propia = mismoNumero(e.fila.id, g.idtwitter);
-      propiaVista = propiaVista || e.propia;
-      e.foto = e.propia ? fotoPropia() : fotoEnArchivo(e.fila.id);
+      e.propia = mismoNumero(f.id, g.idtwitter);
+      e.foto = e.propia ? fotoPropia() : fotoEnArchivo(f.id);
       dibujarCasilla(d, *grupo, e, kEstiloTwitter, fuente, idioma,
                      [this](const FilaAmigo& amigo) { abrirDetalle(amigo); });
     }
     if (!propiaVista) {
-      const PuestoPropio puesto = puestoPropio(k, rango);
+      const PuestoPropio puesto = puestoPropio(int(filas.size()), rango);
       EntradaRejilla e;
       e.casilla = puesto.casilla;
       e.rango = puesto.rango;

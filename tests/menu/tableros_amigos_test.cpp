@@ -264,3 +264,164 @@ TEST_F(TableroFacebookVinculoTest, ALinkThatEndsWithoutATokenStopsTheWait) {
 
 }  // namespace
 }  // namespace tovik::testing
+
+namespace tovik::testing {
+namespace {
+
+// The Twitter board against the real tovik-server: its Twitter stand-in signs the seeded
+// user in at once and follows as many made-up users (19-digit ids) as the test asks.
+class TableroTwitterTest : public EscenasTest {
+ protected:
+  static constexpr const char* kYo = "720000000000001";
+  void arrancar(int amigos) {
+    real<menu::Menu>("menu");
+    server_ = std::make_unique<pruebas::ProcesoServidor>(
+        std::vector<std::string>{"--tw-standin-friends", std::to_string(amigos)});
+    const auto archivo = ui.documentsDir() / "ajustes-twitter.json";
+    server_->ajustesDelJuego(archivo);
+    settings = engine::Settings::load(archivo);
+    cliente_ = server_->cliente();
+    twitter_ = std::make_unique<engine::TwitterClient>(http, paginas_, nullptr,
+                                                       engine::TwitterConfig::fromSettings(settings));
+    context.twitter = twitter_.get();
+    context.fotos = &fotos_;
+    game = recordNuevo(kAhora, "es");
+    game.usuario = "cuentatw0001";
+    game.contrasena = "clave1234";
+    game.totalfortuna = 100;
+    enLinea = true;
+  }
+  ~TableroTwitterTest() override {
+    context.twitter = nullptr;
+    context.fotos = nullptr;
+  }
+  void cuenta(const std::string& usuario, pruebas::Cambios cambios) {
+    cambios["jugador"] = usuario;
+    auto r = cliente_->Post(pruebas::objetivo(api::kInscribir, cambios).c_str());
+    ASSERT_TRUE(r && r->status == 200) << usuario;
+  }
+  std::string idAmigo(int i) { return std::to_string(1000000000000000000LL + i); }
+  void abrirTwitter() {
+    abrir("menu");
+    ui.advance(2100);
+    tocar("boton menu");
+    ui.advance(400);
+    tocar("objetivos.png");
+    ui.advance(600);
+    tocar("ranking3.png");
+  }
+  bool hasta(const std::function<bool()>& listo) {
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!listo() && std::chrono::steady_clock::now() < fin) {
+      ui.frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return listo();
+  }
+  std::size_t guardados() {
+    auto lista = tables.loadTable("amigostw.json", game.usuario);
+    return lista && lista->is_array() ? lista->size() : 0;
+  }
+
+  std::unique_ptr<pruebas::ProcesoServidor> server_;
+  std::unique_ptr<httplib::Client> cliente_;
+  engine::CurlPageFetcher paginas_{ui.app().events()};
+  std::unique_ptr<engine::TwitterClient> twitter_;
+  shell::servicios::FotosAmigos fotos_{context};
+};
+
+TEST_F(TableroTwitterTest, FourFriendsLinkedDrawnWithThePlayerInTheFifthSlotAndRefetchedWithoutRepeats) {
+  arrancar(4);
+  cuenta(game.usuario, {});
+  for (int i = 1; i <= 4; ++i)
+    cuenta("amigotw000" + std::to_string(i), {{"idtwitter", idAmigo(i)}, {"fortuna", std::to_string(1000 * i)},
+                                               {"nombre", "Amigo" + std::to_string(i)}});
+  abrirTwitter();
+  ASSERT_TRUE(hasta([&] { return bool(buscar("casilla 5")); }));
+  ui.advance(400);
+  EXPECT_EQ(game.idtwitter, kYo);
+  EXPECT_TRUE(buscar("aviso twitter")) << "the warning follows every completed binding";
+  EXPECT_EQ(guardados(), 4u);
+  auto lista = *tables.loadTable("amigostw.json", game.usuario);
+  EXPECT_EQ(lista[0]["id"], idAmigo(1)) << "19-digit ids read from id_str, every digit kept";
+  EXPECT_EQ(texto("Amigo4") != nullptr, true);
+  // The link's upload stored him with his Twitter id: his own row is the fifth, highlighted.
+  auto propia = std::dynamic_pointer_cast<engine::Rect>(buscar("casilla 5"));
+  ASSERT_TRUE(propia);
+  EXPECT_GT(propia->strokeWidth, 0);
+  EXPECT_EQ(std::dynamic_pointer_cast<engine::Text>(buscar("rango 5"))->text(), "5");
+  EXPECT_TRUE(buscar("ver mas 5"));
+  EXPECT_FALSE(buscar("casilla 6"));
+  EXPECT_TRUE(files.exists("twpic/" + std::string(kYo) + ".png"));
+  EXPECT_TRUE(files.exists("twpic/" + idAmigo(3) + ".png"));
+  ASSERT_TRUE(ui.screenshot("/tmp/s19b_shots/aviso-twitter-es.png"));
+  tocar("aviso twitter boton");
+  ui.frames(2);
+  EXPECT_FALSE(buscar("aviso twitter"));
+  ASSERT_TRUE(ui.screenshot("/tmp/s19b_shots/tablero-twitter-es.png"));
+  tocar("ver mas 1");
+  ui.frames(2);
+  EXPECT_TRUE(texto("Mi amigo Amigo4"));
+  tocar("detalle cerrar");
+  ui.frames(2);
+
+  // A missing own picture fetches the friends again, from an empty list.
+  files.remove("twpic/" + std::string(kYo) + ".png");
+  tocar("boton menu");
+  ui.advance(400);
+  tocar("objetivos.png");
+  ui.advance(600);
+  tocar("ranking3.png");
+  ASSERT_TRUE(hasta([&] { return files.exists("twpic/" + std::string(kYo) + ".png") && buscar("casilla 5"); }));
+  ASSERT_TRUE(hasta([&] { return http.pendingCount() == 0; }));
+  ui.frames(3);
+  EXPECT_EQ(guardados(), 4u) << "no friend twice";
+}
+
+TEST_F(TableroTwitterTest, TwelveFriendsGiveNineRowsAndThePlayersRankWithoutHisOwnStoredRow) {
+  arrancar(12);
+  game.idioma = 2;
+  cuenta(game.usuario, {});
+  for (int i = 1; i <= 12; ++i)
+    cuenta("amigotw" + std::to_string(1000 + i),
+           {{"idtwitter", idAmigo(i)}, {"fortuna", std::to_string(1000 * i)},
+            {"nombre", i == 12 ? "'); DROP TABLE tw;--" : "Friend" + std::to_string(i)}});
+  abrirTwitter();
+  ASSERT_TRUE(hasta([&] { return bool(buscar("casilla 10")); }));
+  ASSERT_TRUE(hasta([&] { return http.pendingCount() == 0; }));
+  ui.advance(400);
+  tocar("aviso twitter boton");
+  ui.frames(2);
+  // The link's upload stored him at 100; what he holds now is less: his rank counts friends only.
+  game.totalfortuna = 50;
+  tocar("boton menu");
+  ui.advance(400);
+  tocar("objetivos.png");
+  ui.advance(600);
+  tocar("ranking3.png");
+  ASSERT_TRUE(hasta([&] { return bool(buscar("casilla 10")); }));
+  ui.advance(400);
+  EXPECT_TRUE(texto("'); DROP TABLE tw;--")) << "stored and shown as it is";
+  EXPECT_EQ(std::dynamic_pointer_cast<engine::Text>(buscar("nombre 10"))->text(), game.usuario);
+  EXPECT_EQ(std::dynamic_pointer_cast<engine::Text>(buscar("rango 10"))->text(), "13")
+      << "twelve friends richer; the player's own stored row is not counted";
+  EXPECT_EQ(std::dynamic_pointer_cast<engine::Text>(buscar("nombre 9"))->text(), "Friend4");
+  EXPECT_TRUE(texto("See More"));
+  ASSERT_TRUE(ui.screenshot("/tmp/s19b_shots/tablero-twitter-en.png"));
+}
+
+TEST_F(TableroTwitterTest, APlayerWhoFollowsNobodyKeepsTheWaitingTextAndSavesNothing) {
+  arrancar(0);
+  cuenta(game.usuario, {});
+  abrirTwitter();
+  ASSERT_TRUE(hasta([&] { return bool(buscar("aviso twitter")); }));
+  ASSERT_TRUE(hasta([&] { return http.pendingCount() == 0; }));
+  ui.frames(5);
+  EXPECT_EQ(game.idtwitter, kYo);
+  EXPECT_FALSE(buscar("casilla 1"));
+  EXPECT_TRUE(visible("esperando amigos"));
+  EXPECT_EQ(guardados(), 0u);
+}
+
+}  // namespace
+}  // namespace tovik::testing
