@@ -39,12 +39,15 @@ struct Servidor::Partes {
         contrasenas(ajustes.coste),
         scripts(ajustes, almacen, contrasenas),
         sociales(ajustes, almacen),
+        solicitudes(ajustes.datos, ajustes.esperaOcupadaMs),
+        scriptsSolicitudes(ajustes, solicitudes),
         borrarSolicitudes(ajustes),
         archivos(ajustes),
-        facebook(ajustes, almacen),
+        facebook(ajustes, almacen, solicitudes),
         twitter(ajustes, almacen),
         http(hilosDe(ajustes)) {
     almacen.sembrarJugadores();  // a fresh server's boards are full
+    facebook.sembrar();          // and its stand-in user has fries waiting
   }
 
   Ajustes ajustes;
@@ -52,6 +55,8 @@ struct Servidor::Partes {
   Contrasenas contrasenas;
   Scripts scripts;
   ScriptsSociales sociales;
+  Solicitudes solicitudes;
+  ScriptsSolicitudes scriptsSolicitudes;
   BorrarSolicitudes borrarSolicitudes;
   Archivos archivos;
   StandinFacebook facebook;
@@ -95,6 +100,7 @@ Servidor::Servidor(Ajustes ajustes) : partes_(std::make_unique<Partes>(std::move
   partes_->scripts.montar(http);
   partes_->sociales.montar(http);
   partes_->borrarSolicitudes.montar(http);
+  partes_->scriptsSolicitudes.montar(http);
   partes_->archivos.montar(http);
   partes_->facebook.montar(http);
   partes_->twitter.montar(http);

@@ -16,6 +16,7 @@
 
 #include "server/ajustes.hpp"
 #include "server/almacen.hpp"
+#include "server/solicitudes.hpp"
 
 namespace tovik::servidor {
 
@@ -46,12 +47,15 @@ class Fichas {
 
 class StandinFacebook {
  public:
-  StandinFacebook(const Ajustes& ajustes, Almacen& almacen);
+  StandinFacebook(const Ajustes& ajustes, Almacen& almacen, Solicitudes& solicitudes);
   void montar(httplib::Server& servidor);
+  // A fresh store: the stand-in user gets a gift, an ask and an invitation from friends.
+  void sembrar();
 
  private:
   const Ajustes& ajustes_;
   Almacen& almacen_;
+  Solicitudes& solicitudes_;
   Fichas fichas_;
   std::mutex dibujando_;
 };

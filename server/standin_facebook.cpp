@@ -2,6 +2,7 @@
 // once), the code exchange, and the Graph calls the game makes, under /facebook/ with or
 // without the version segment "v2.0".
 #include <algorithm>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 
@@ -33,11 +34,31 @@ void errorGraph(httplib::Response& res, std::string_view mensaje, std::string_vi
   responderJson(res, {{"error", {{"message", mensaje}, {"type", tipo}, {"code", codigo}}}}, 400);
 }
 
+// Graph's time form, "2014-05-01T10:00:00+0000".
+std::string hora(long long segundos) {
+  std::time_t t = static_cast<std::time_t>(segundos);
+  std::tm partes{};
+  gmtime_r(&t, &partes);
+  char texto[32];
+  std::strftime(texto, sizeof texto, "%Y-%m-%dT%H:%M:%S+0000", &partes);
+  return texto;
+}
+
 }  // namespace
 
-StandinFacebook::StandinFacebook(const Ajustes& ajustes, Almacen& almacen)
-    : ajustes_(ajustes), almacen_(almacen), fichas_(ajustes.datos / "standin-facebook.key") {
+StandinFacebook::StandinFacebook(const Ajustes& ajustes, Almacen& almacen, Solicitudes& solicitudes)
+    : ajustes_(ajustes), almacen_(almacen), solicitudes_(solicitudes), fichas_(ajustes.datos / "standin-facebook.key") {
   if (!buscar(ajustes.facebookUsuario)) aviso("Facebook stand-in: --fb-standin-user is not a seeded user");
+}
+
+void StandinFacebook::sembrar() {
+  const UsuarioPrueba* u = buscar(ajustes_.facebookUsuario);
+  if (!u) return;
+  std::vector<std::string> amigos;
+  for (const UsuarioPrueba& otro : usuariosFacebook()) {
+    if (sonAmigos(usuariosFacebook(), u->id, otro.id)) amigos.emplace_back(otro.id);
+  }
+  solicitudes_.sembrar(std::string(u->id), amigos);
 }
 
 void StandinFacebook::montar(httplib::Server& servidor) {
@@ -128,6 +149,66 @@ void StandinFacebook::montar(httplib::Server& servidor) {
     auto png = leerArchivo(ruta);
     if (!png) return responderError(res, 500, "image", "the picture could not be read");
     res.set_content(std::move(*png), "image/png");
+  });
+
+  // The request dialog: the signed-in user sends one request to each friend in `to`
+  // (repeats once), then the redirect page hears `request` and `to[n]` as Facebook
+  // writes them. More recipients than Facebook takes show its error page.
+  servidor.Get(kBase + "/dialog/apprequests", [this](const httplib::Request& req, httplib::Response& res) {
+    const std::string redireccion = req.get_param_value("redirect_uri");
+    if (req.get_param_value("app_id") != ajustes_.facebookAppId || redireccion.empty()) {
+      return errorGraph(res, "Invalid app ID or redirect_uri.", "OAuthException", 191);
+    }
+    const UsuarioPrueba* u = buscar(ajustes_.facebookUsuario);
+    if (!u) {
+      res.set_redirect(redireccion + "?error_code=4201&error_message=User%20canceled%20the%20Dialog%20flow");
+      return;
+    }
+    auto ids = listaIds(req.get_param_value("to"), Solicitudes::kMaxDestinatarios);
+    if (!ids) {
+      return errorGraph(res, "(#100) The to parameter takes at most 50 user ids", "OAuthException", 100);
+    }
+    std::vector<std::string> destinos;
+    for (const std::string& id : *ids) {
+      if (sonAmigos(usuariosFacebook(), u->id, id)) destinos.push_back(id);
+    }
+    if (destinos.empty()) {
+      res.set_redirect(redireccion + "?error_code=4201&error_message=User%20canceled%20the%20Dialog%20flow");
+      return;
+    }
+    std::optional<std::string> datos;
+    if (req.has_param("data")) datos = req.get_param_value("data");
+    const auto hechas = solicitudes_.enviar(std::string(u->id), destinos, req.get_param_value("message"), datos);
+    std::string destino = redireccion + "?request=" + hechas.front().id.substr(0, hechas.front().id.find('_'));
+    for (std::size_t n = 0; n < hechas.size(); ++n) destino += "&to[" + std::to_string(n) + "]=" + hechas[n].para;
+    res.set_redirect(destino);
+  });
+
+  servidor.Get(kBase + "/me/apprequests", [this, yo](const httplib::Request& req, httplib::Response& res) {
+    const UsuarioPrueba* u = yo(req, res);
+    if (!u) return;
+    nlohmann::json datos = nlohmann::json::array();
+    for (const PeticionApp& p : solicitudes_.recibidas(std::string(u->id))) {
+      const UsuarioPrueba* de = buscar(p.de);
+      nlohmann::json fila = {{"id", p.id},
+                             {"application", {{"name", "Tovik"}, {"id", ajustes_.facebookAppId}}},
+                             {"to", {{"id", u->id}, {"name", nombreCompleto(*u)}}},
+                             {"message", p.mensaje},
+                             {"created_time", hora(p.creada)}};
+      if (de) fila["from"] = {{"id", de->id}, {"name", nombreCompleto(*de)}};
+      if (p.datos) fila["data"] = *p.datos;
+      datos.push_back(std::move(fila));
+    }
+    responderJson(res, {{"data", datos}, {"paging", nlohmann::json::object()}});
+  });
+
+  servidor.Delete(kBase + "/(\\d{1,18}_\\d{1,32})", [this, yo](const httplib::Request& req, httplib::Response& res) {
+    const UsuarioPrueba* u = yo(req, res);
+    if (!u) return;
+    if (!solicitudes_.borrar(req.matches[1].str(), std::string(u->id))) {
+      return errorGraph(res, "(#100) Unsupported delete request.", "GraphMethodException", 100);
+    }
+    responderJson(res, {{"success", true}});
   });
 
   servidor.Post(kBase + "/me/feed", [this, yo](const httplib::Request& req, httplib::Response& res) {

@@ -115,6 +115,13 @@ constexpr Clave kClavesDatosAmigos[] = {k("usuario"), secreto("password"), k("id
 constexpr Clave kClavesConLista[] = {k("usuario"), secreto("password"), k("jugador")};
 constexpr Clave kClavesDesvinculaTw[] = {k("usuario"), secreto("password"), k("idtwitter"), k("jugador")};
 
+constexpr Clave kClavesPosibleRequests[] = {k("usuario"), secreto("password"), k("idfacebook"), k("accion"),
+                                            k("tipo")};
+constexpr Clave kClavesEnviarRequests[] = {k("usuario"), secreto("password"), k("accion"), k("tipo"),
+                                           k("jugador"), k("nombre"),          k("envia")};
+constexpr Clave kClavesRequestsRecibido[] = {k("usuario"), secreto("password"), k("ids"), k("tipo"),
+                                             k("forma"),   k("idfacebook")};
+
 static_assert(std::size(kClavesActualizar) == 42);
 static_assert(std::size(kClavesInscribir) == 41);
 static_assert(std::size(kCuentaApi) == 2);
@@ -153,14 +160,18 @@ const Script kDatosAmigos{"tovik/datosamigos.php", Metodo::Get, kClavesDatosAmig
 const Script kDatosAmigosLista{"tovik/datosamigos.php", Metodo::Get, kClavesConLista};
 const Script kDatosAmigosTw{"tovik/datosamigostw.php", Metodo::Get, kClavesConLista};
 const Script kDesvinculaTw{"tovik/desvinculatw.php", Metodo::Post, kClavesDesvinculaTw};
+const Script kPosibleRequests{"tovik/posiblerequests.php", Metodo::Get, kClavesPosibleRequests};
+const Script kEnviarRequests{"tovik/enviarrequests.php", Metodo::Post, kClavesEnviarRequests};
+const Script kRequestsRecibido{"tovik/requestsrecibido.php", Metodo::Post, kClavesRequestsRecibido};
 
 std::span<const Script* const> todos() {
-  static const std::array<const Script*, 20> lista{
+  static const std::array<const Script*, 23> lista{
       &kFecha,          &kDescarga,        &kComprobacion,    &kActualizar,     &kInscribir,    &kExiste,
       &kLostPassword,   &kLostPassword2,   &kInscribirAmigos, &kNivelesInsertar, &kNivelesRanking,
       &kDesvinculaFb,   &kMundial,         &kPais,
       &kBorrarSolicitudes, &kBorrarSolicitudesLista, &kDatosAmigos, &kDatosAmigosLista, &kDatosAmigosTw,
-      &kDesvinculaTw};
+      &kDesvinculaTw,
+      &kPosibleRequests, &kEnviarRequests, &kRequestsRecibido};
   return lista;
 }
 

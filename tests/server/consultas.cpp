@@ -59,6 +59,11 @@ const std::map<std::string, std::string>& comunes() {
       {"am[0]", "jugadorprueba1"},
       {"mifortuna", "2000000"},
       {"nacionalidad", "United States"},
+      {"accion", "pedir"},
+      {"tipo", "papitas"},
+      {"envia", "100000000000001"},
+      {"ids", "100000000000002,"},
+      {"forma", "enviar"},
   };
   return m;
 }
@@ -74,7 +79,9 @@ std::map<std::string, std::string> propias(const api::Script& script) {
   if (&script == &api::kDatosAmigosLista || &script == &api::kDatosAmigosTw) return {{"jugador", "123"}};
   if (&script == &api::kDatosAmigos) return {{"idfacebook", "100000000000001"}};
   if (&script == &api::kDesvinculaTw) return {{"idtwitter", "720000000000001"}};
-  if (&script == &api::kNivelesInsertar || &script == &api::kNivelesRanking || &script == &api::kDesvinculaFb) {
+  if (&script == &api::kEnviarRequests) return {{"jugador", "100000000000002,"}};
+  if (&script == &api::kNivelesInsertar || &script == &api::kNivelesRanking || &script == &api::kDesvinculaFb ||
+      &script == &api::kPosibleRequests || &script == &api::kRequestsRecibido) {
     return {{"idfacebook", "100000000000001"}};
   }
   return {};
