@@ -41,7 +41,7 @@ struct Servidor::Partes {
         sociales(ajustes, almacen),
         solicitudes(ajustes.datos, ajustes.esperaOcupadaMs),
         scriptsSolicitudes(ajustes, solicitudes),
-        borrarSolicitudes(ajustes),
+        borrarSolicitudes(ajustes, solicitudes),
         archivos(ajustes),
         facebook(ajustes, almacen, solicitudes),
         twitter(ajustes, almacen),

@@ -217,6 +217,21 @@ std::vector<Posible> Solicitudes::posibles(const std::string& idfacebook) {
   return filas;
 }
 
+int Solicitudes::borrarCerradas(const std::string& para) {
+  std::lock_guard lock(cerrojo_);
+  SQLite::Statement st(db_, "DELETE FROM envios WHERE para = ? AND cerrado <> 0");
+  st.bind(1, para);
+  return st.exec();
+}
+
+int Solicitudes::borrarNotas(const std::vector<std::string>& ids) {
+  std::lock_guard lock(cerrojo_);
+  // One bound JSON array, whatever the count.
+  SQLite::Statement st(db_, "DELETE FROM envios WHERE id IN (SELECT CAST(value AS INTEGER) FROM json_each(?))");
+  st.bind(1, nlohmann::json(ids).dump());
+  return st.exec();
+}
+
 void ScriptsSolicitudes::montar(httplib::Server& servidor) {
   // The query read against the script, the API account checked; the reply is written otherwise.
   auto leer = [this](const api::Script& script, const httplib::Request& req,
