@@ -3,6 +3,7 @@
 // the saved record and the services the start-up built. One AppContext lives for the
 // whole run; tests build their own with memory stores and a headless app.
 #include <functional>
+#include <memory>
 
 namespace tovik {
 struct Game;
@@ -19,6 +20,9 @@ struct Settings;
 class ConnectivityProbe;
 class Twitter;
 class FacebookPlugin;
+class WebView;
+struct WebViewOptions;
+struct WebEvent;
 }  // namespace tovik::engine
 
 namespace tovik::shell::servicios {
@@ -48,6 +52,11 @@ struct AppContext {
   engine::FacebookPlugin* facebook = nullptr;
   servicios::VinculoFacebook* vinculoFacebook = nullptr;  // the Facebook link (`fbnew`)
   servicios::FotosAmigos* fotos = nullptr;                // the friends' picture cache
+  // A web view or pop-up on the run's page fetcher and system layer (Facebook's dialogs);
+  // empty when the run has none.
+  std::function<std::shared_ptr<engine::WebView>(const engine::WebViewOptions&,
+                                                 std::function<bool(const engine::WebEvent&)>)>
+      abrirWeb;
 };
 
 }  // namespace tovik::shell

@@ -5,6 +5,7 @@
 #include "menu/rules/menu_hub.hpp"
 #include "engine/ui/button.hpp"
 #include "menu/rules/cuentas.hpp"
+#include "menu/rules/invitaciones.hpp"
 #include "shell/data/game.hpp"
 #include "shell/sync/invitado.hpp"
 #include "shell/sync/sincronizacion.hpp"
@@ -91,6 +92,7 @@ void Menu::build(const shell::SceneParams&) {
   botonMenu(rx, ry);
   conectando_ = std::make_unique<Conectando>(d, group(), master().fuente, ry, Conectando::Lugar::Abajo);
   bannerJugando(ry);
+  after(kInvitacionRevisionMs, [this] { revisarInvitaciones(); });
 }
 
 void Menu::panelPerfil(double w, double h) {

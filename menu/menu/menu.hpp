@@ -10,6 +10,7 @@
 
 #include "engine/audio/audio.hpp"
 #include "engine/core/lifetime.hpp"
+#include "engine/platform/web_view.hpp"
 #include "menu/conectando.hpp"
 #include "menu/rules/paneles.hpp"
 #include "menu/tableros/tablero.hpp"
@@ -53,6 +54,12 @@ class Menu : public shell::Scene {
   void cancelarTableros();
   void cerrarSesion();
   void bannerJugando(double ry);
+  // Facebook invitations (menu_invitaciones.cpp): the check a second after the build,
+  // the banner and the invite dialog.
+  void revisarInvitaciones();
+  void bannerInvitacion();
+  void abrirInvitacion();
+  void terminarInvitacion(const std::string& direccion, const std::vector<std::string>& sugeridas);
 
   engine::SoundHandle clic_, transicion_;
   engine::Handle<engine::Text> toca_, sombraToca_, idioma_;
@@ -73,6 +80,9 @@ class Menu : public shell::Scene {
   std::unique_ptr<engine::Lifetime> vidaTableros_;
   std::vector<engine::RequestId> pedidosTableros_;
   std::unique_ptr<Conectando> conectando_;
+  engine::Handle<engine::Group> bannerInvitacion_;
+  engine::TweenId subidaBanner_ = 0;
+  std::shared_ptr<engine::WebView> invitacion_;
   engine::Handle<engine::Image> botonMenu_;
   bool columnaAbierta_ = false;
   bool opcionesAbiertas_ = false;

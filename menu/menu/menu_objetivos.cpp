@@ -236,6 +236,8 @@ void Menu::subirTablero() {
 void Menu::alSalir() {
   cancelarTableros();
   tablas_ = {};
+  if (invitacion_) invitacion_->close();
+  invitacion_.reset();
 }
 
 // Whatever the boards still wait for comes to nothing.

@@ -1,5 +1,7 @@
 #include "shell/startup/shell.hpp"
 
+#include "engine/platform/web_view.hpp"
+
 #include <utility>
 
 #include "engine/audio/headless_audio.hpp"
@@ -91,6 +93,9 @@ Shell::Shell(engine::App& app, ShellOptions options)
   context_.twitter = &twitter_;
   context_.facebook = facebook_.get();
   context_.vinculoFacebook = &vinculoFacebook_;
+  context_.abrirWeb = [this](const engine::WebViewOptions& opciones, engine::WebListener oyente) {
+    return engine::WebView::open(paginasTwitter_, &capaTwitter_, opciones, std::move(oyente));
+  };
   if (!files_.createFolders()) log::error("the game's folders could not be created");
   // HD images live in the documents folder the files service uses.
   app.display().images().setDocumentsDir(files_.paths().documents.string());
