@@ -56,7 +56,7 @@ struct AppContext {
   // empty when the run has none.
   std::function<std::shared_ptr<engine::WebView>(const engine::WebViewOptions&,
                                                  std::function<bool(const engine::WebEvent&)>)>
-      abrirWeb;
+      abrirWeb = {};
 };
 
 }  // namespace tovik::shell

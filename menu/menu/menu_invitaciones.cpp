@@ -125,9 +125,11 @@ void Menu::terminarInvitacion(const std::string& direccion, const std::vector<st
   if (pagadas == 0) return;
   g.totalinvitacionesfb = registro;
   g.totalfortuna += pagadas * kPremioInvitacion;
-  // The record itself waits for its next save point; the invitation file is written now.
+  // The invitation file and the record are saved together: a reward the file counts is
+  // never missing from the record, nor paid again.
   if (!ctx.tables.saveTable(tablaInvitaciones(registro), archivoInvitaciones(g.idfacebook)))
     log::error("invitations: the invitation file could not be saved");
+  if (!ctx.tables.saveGame(g)) log::error("invitations: the record could not be saved");
   const int idioma = g.idioma;
   master().aviso(std::string(kGraciasTitulo(idioma)), textoGracias(idioma, pagadas, registro.total),
                  std::string(kGraciasBoton(idioma)));

@@ -150,6 +150,9 @@ TEST_F(InvitacionesMenuTest, TheBannerOpensTheDialogAndEachNewFriendPaysOnce) {
   EXPECT_EQ((*archivo)["total"], 12);
   EXPECT_EQ((*archivo)["invitados"].size(), 13u);
   EXPECT_EQ(tables.loadTable("710000000000001ni.json")->size(), 70u);
+  auto guardado = tables.loadTable("game.json");
+  ASSERT_TRUE(guardado) << "the record is saved with the invitation file";
+  EXPECT_EQ((*guardado)["totalfortuna"], 13000);
   EXPECT_TRUE(texto("Invitaciones enviadas!"));
   EXPECT_TRUE(texto("Gracias"));
   ASSERT_TRUE(ui.screenshot("/tmp/s19b_shots/gracias-invitacion-es.png"));
