@@ -1,5 +1,7 @@
 #include "server/borrar_solicitudes.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include "server/lectura.hpp"
 #include "server/registro.hpp"
 #include "server/respuestas.hpp"

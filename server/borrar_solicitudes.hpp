@@ -1,8 +1,8 @@
 #pragma once
 // deleterequests.php: the game server's notes of fries sent and asked for between
-// Facebook friends (the store of server/solicitudes.hpp) lose what the caller names. The
-// menu's GET names the player's Facebook id: his notes already taken or answered go. The
-// POST names stored note ids, as a comma list.
+// Facebook friends (kept by `Solicitudes`) lose what the caller names. The menu's GET
+// names the player's Facebook id: his notes already taken or answered go. The POST
+// names stored note ids, as a comma list.
 #include <httplib.h>
 
 #include "server/ajustes.hpp"

@@ -38,9 +38,9 @@ struct Servidor::Partes {
         almacen((std::filesystem::create_directories(ajustes.datos), ajustes.datos), ajustes.esperaOcupadaMs),
         contrasenas(ajustes.coste),
         scripts(ajustes, almacen, contrasenas),
-        sociales(ajustes, almacen),
         solicitudes(ajustes.datos, ajustes.esperaOcupadaMs),
         scriptsSolicitudes(ajustes, solicitudes),
+        sociales(ajustes, almacen),
         borrarSolicitudes(ajustes, solicitudes),
         archivos(ajustes),
         facebook(ajustes, almacen, solicitudes),
@@ -54,9 +54,9 @@ struct Servidor::Partes {
   Almacen almacen;
   Contrasenas contrasenas;
   Scripts scripts;
-  ScriptsSociales sociales;
   Solicitudes solicitudes;
   ScriptsSolicitudes scriptsSolicitudes;
+  ScriptsSociales sociales;
   BorrarSolicitudes borrarSolicitudes;
   Archivos archivos;
   StandinFacebook facebook;
@@ -98,9 +98,9 @@ Servidor::Servidor(Ajustes ajustes) : partes_(std::make_unique<Partes>(std::move
     }
   });
   partes_->scripts.montar(http);
+  partes_->scriptsSolicitudes.montar(http);
   partes_->sociales.montar(http);
   partes_->borrarSolicitudes.montar(http);
-  partes_->scriptsSolicitudes.montar(http);
   partes_->archivos.montar(http);
   partes_->facebook.montar(http);
   partes_->twitter.montar(http);

@@ -186,6 +186,21 @@ int Solicitudes::recibido(const std::string& forma, const std::vector<std::strin
   return cerrados;
 }
 
+int Solicitudes::borrarCerradas(const std::string& para) {
+  std::lock_guard lock(cerrojo_);
+  SQLite::Statement st(db_, "DELETE FROM envios WHERE para = ? AND cerrado <> 0");
+  st.bind(1, para);
+  return st.exec();
+}
+
+int Solicitudes::borrarNotas(const std::vector<std::string>& ids) {
+  std::lock_guard lock(cerrojo_);
+  // One bound JSON array, whatever the count.
+  SQLite::Statement st(db_, "DELETE FROM envios WHERE id IN (SELECT CAST(value AS INTEGER) FROM json_each(?))");
+  st.bind(1, nlohmann::json(ids).dump());
+  return st.exec();
+}
+
 std::vector<Posible> Solicitudes::posibles(const std::string& idfacebook) {
   std::vector<Posible> filas;
   if (!std::filesystem::exists(juego_)) return filas;
@@ -215,21 +230,6 @@ std::vector<Posible> Solicitudes::posibles(const std::string& idfacebook) {
     p.puede = !pedido.executeStep();
   }
   return filas;
-}
-
-int Solicitudes::borrarCerradas(const std::string& para) {
-  std::lock_guard lock(cerrojo_);
-  SQLite::Statement st(db_, "DELETE FROM envios WHERE para = ? AND cerrado <> 0");
-  st.bind(1, para);
-  return st.exec();
-}
-
-int Solicitudes::borrarNotas(const std::vector<std::string>& ids) {
-  std::lock_guard lock(cerrojo_);
-  // One bound JSON array, whatever the count.
-  SQLite::Statement st(db_, "DELETE FROM envios WHERE id IN (SELECT CAST(value AS INTEGER) FROM json_each(?))");
-  st.bind(1, nlohmann::json(ids).dump());
-  return st.exec();
 }
 
 void ScriptsSolicitudes::montar(httplib::Server& servidor) {

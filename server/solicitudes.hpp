@@ -59,8 +59,8 @@ class Solicitudes {
   // The player's registered friends who play (an account or a level score on the server),
   // each marked when he asked them within the wait and they have not answered.
   std::vector<Posible> posibles(const std::string& idfacebook);
-  // deleterequests.php: the closed notes for `para`, or the notes of the given ids; the
-  // number deleted.
+  // deleterequests.php: the notes for `para` already closed, or the notes of these ids
+  // whatever their state. The number deleted.
   int borrarCerradas(const std::string& para);
   int borrarNotas(const std::vector<std::string>& ids);
 

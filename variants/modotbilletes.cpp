@@ -110,6 +110,9 @@ class ModoTBilletes : public shell::Scene {
     tablero_ = std::make_unique<play::VistaTablero>(p, partida_->ronda(), tablero, escombros, hud_->lataX());
     tablero_->alTocar = [this](engine::Point q, engine::TouchPhase fase) { toca(q, fase); };
     tablero_->brilloAlRecoger(400, 90);
+    tablero_->alLlegarALata = [this] {
+      if (!partida_->estado().finronda) hud_->sacudeLata();
+    };
     pausa_ = std::make_unique<play::PanelPausa>(p, capasPausa, [this] { return partida_->estado().tablerodetenido; },
                                                 play::TipoPausa::Minima);
     pausa_->alJugar = [this] {

@@ -167,6 +167,8 @@ void App::step(double targetMs) {
 
 void App::render() { renderer_->draw(display_->stage(), display_->content()); }
 
+const std::set<std::string>& App::placeholdersDrawn() const { return renderer_->placeholdersDrawn(); }
+
 std::size_t App::pictureBytes() const { return renderer_->textureBytes() + images_->decodedBytes(); }
 
 bool App::screenshot(const std::string& path) {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,8 @@ class App {
   double lastFrameCostMs() const { return lastFrameCostMs_; }
   // Bytes held as pictures: textures and decoded image files.
   std::size_t pictureBytes() const;
+  // The pictures drawn so far as labelled placeholders, by name.
+  const std::set<std::string>& placeholdersDrawn() const;
 
   // The game asks to quit: listeners hear "exit", the loop ends.
   void requestQuit();

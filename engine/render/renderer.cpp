@@ -717,6 +717,7 @@ void Renderer::drawSprite(const Sprite& sprite, const Paint& paint) {
 }
 
 void Renderer::drawPlaceholder(const DisplayObject& object, const std::string& path, const Paint& paint) {
+  placeholdersDrawn_.insert(path);
   const Affine& m = paint.toPixels;
   int pw = std::clamp(int(std::lround(std::min(object.width * std::hypot(m.a, m.b), kFarthestPixel))), 1, largestSide());
   int ph = std::clamp(int(std::lround(std::min(object.height * std::hypot(m.c, m.d), kFarthestPixel))), 1, largestSide());

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -44,6 +45,9 @@ class Renderer {
   void releaseUnused(const DisplayObject& root);
   // Bytes of texture the renderer holds now (mirrored copies included).
   std::size_t textureBytes() const;
+  // Every picture drawn as a labelled placeholder so far (a missing file, or a download
+  // not there yet), by the name it was asked for: what a check of the art reads.
+  const std::set<std::string>& placeholdersDrawn() const { return placeholdersDrawn_; }
 
  private:
   struct Paint {
@@ -158,6 +162,7 @@ class Renderer {
   std::map<ImageKey, Picture> imagePictures_;  // null texture = missing
   std::map<const DisplayObject*, TextPicture> texts_;
   PictureCache<std::tuple<std::string, int, int>> placeholders_{8u << 20};
+  std::set<std::string> placeholdersDrawn_;
   PictureCache<ShapeKey> shapes_{8u << 20};
   // Screen-sized pictures of one opaque colour each, for large translucent plain
   // rectangles: faded as it is copied, a picture blends several times faster in software

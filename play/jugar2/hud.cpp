@@ -146,8 +146,8 @@ void Hud::escribeEtiquetas() {
 
 void Hud::sacaBarajar(double ms) {
   if (!barajarBoton_) return;
-  p_.transition(barajarBoton_, {.time = ms, .x = 420.0});
-  p_.transition(barajar_, {.time = ms, .x = 420.0});
+  p_.transition(barajarBoton_, {.time = ms, .x = 700.0, .alpha = 0.0, .onComplete = quita(barajarBoton_)});
+  p_.transition(barajar_, {.time = ms, .x = 700.0, .alpha = 0.0, .onComplete = quita(barajar_)});
 }
 
 void Hud::meneaBarajar() {
@@ -156,10 +156,10 @@ void Hud::meneaBarajar() {
   p_.every(100, [b = engine::Handle<engine::DisplayObject>(barajarBoton_), paso] {
     auto o = b.lock();
     if (!o) return;
-    const bool fin = ++*paso == 14;
-    const bool grande = *paso % 2 == 1 && !fin;
+    // larger and tilted one way, then its size and tilted the other; level the last two
+    const bool grande = ++*paso % 2 == 1;
     o->xScale = o->yScale = grande ? 0.35 / 0.3 : 1.0;
-    o->rotation = fin ? 0 : (*paso % 4 < 2 ? 15 : -15);
+    o->rotation = *paso >= 13 ? 0 : grande ? 15 : -15;
   }, 14);
 }
 
@@ -185,6 +185,12 @@ void Hud::masTres(int segundos) {
   auto t = p_.texto(*capas_.barra, "+3", relojX_ + 10, 54, 16, {250 / 255.f, 100 / 255.f, 0, 1});
   p_.transition(t, {.time = 1000, .delay = 1000, .y = 10.0, .alpha = 0.0, .onComplete = quita(t)});
   reloj_->setText(std::to_string(segundos));
+  // black above 10, red from 10 down: three seconds can lift it out of the red
+  if (segundos > 10) {
+    reloj_->setFillColor(0, 0, 0);
+  } else {
+    reloj_->setFillColor(250 / 255.f, 0, 0);
+  }
 }
 
 void Hud::rotulaReloj(const std::string& texto) {
@@ -230,12 +236,26 @@ void Hud::apagaCongelado() {
 
 void Hud::subeLata(double ms) {
   lata_->isVisible = true;
-  p_.transition(lata_, {.time = ms, .y = p_.H() + 30});
+  p_.transition(lata_, {.time = ms, .y = kLataReposo + p_.H()});
 }
 
 void Hud::ocultaLata(double ms) {
   lata_->isVisible = false;
-  if (ms > 0) p_.after(ms, [this] { lata_->isVisible = true; });
+  // The latest call says when it comes back, fading in as the icon bars do.
+  p_.tweens().cancel(vuelveLata_);
+  vuelveLata_ = 0;
+  if (ms <= 0) return;
+  vuelveLata_ = p_.after(ms, [this] {
+    lata_->isVisible = true;
+    lata_->alpha = 0;
+    p_.transition(lata_, {.time = 570, .alpha = 1.0});
+  });
+}
+
+void Hud::sacudeLata() {
+  if (!lata_->isVisible || lata_->y != kLataReposo + p_.H()) return;  // moving, or dipping already
+  lata_->y += 5;
+  p_.transition(lata_, {.time = 200, .delay = 10, .y = kLataReposo + p_.H()});
 }
 
 void Hud::lataFuera() {
@@ -244,7 +264,7 @@ void Hud::lataFuera() {
 
 void Hud::lataVuelve() {
   lata_->isVisible = true;
-  p_.transition(lata_, {.time = 200, .delay = 50, .y = p_.H() + 30});
+  p_.transition(lata_, {.time = 200, .delay = 50, .y = kLataReposo + p_.H()});
 }
 
 void Hud::lataAbajo() { p_.transition(lata_, {.time = 300, .y = p_.H() + 200}); }

@@ -60,6 +60,7 @@ class Hud {
   double lataX() const { return lata_->x; }
   void subeLata(double ms);    // into place from below
   void ocultaLata(double ms);  // power-ups: hidden, back after ms (0: stays hidden)
+  void sacudeLata();           // SACUDELATA: a coin lands in it
   void lataFuera();            // the pause: drops out of sight
   void lataVuelve();           // the pause is over
   void lataAbajo();            // the time-up
@@ -73,6 +74,8 @@ class Hud {
   void creaBarra();
   void creaBarraBoveda();
 
+  static constexpr double kLataReposo = 30;  // below the bottom edge: only its top shows
+
   Pincel& p_;
   CapasHud capas_;
   Obj lata_, relojImg_, barajarBoton_;
@@ -81,6 +84,7 @@ class Hud {
   Txt rotulo_, rotuloSombra_;
   std::optional<int> nivelMostrado_;
   double relojX_ = 34;
+  engine::TweenId vuelveLata_ = 0;
 };
 
 }  // namespace tovik::play

@@ -175,10 +175,14 @@ void Jugar2::creaPartes() {
 
   tablero_ = std::make_unique<VistaTablero>(p, partida_->ronda(), tablero, escombros, hud_->lataX());
   tablero_->alTocar = [this](engine::Point q, engine::TouchPhase fase) { tocaTablero(q, fase); };
+  tablero_->alLlegarALata = [this] {
+    if (!partida_->estado().finronda) hud_->sacudeLata();
+  };
 
   const bool taladro = g.unlock.size() >= 8 && g.unlock[7] > 0;
   poderes_ = std::make_unique<VistaPoderes>(p, poderes, tablero_->grupo(), *especiales_, partida_->estado(),
                                             especiales_->nucleo().sinEspeciales(), taladro);
+  poderes_->iconosEsperan();
   // Without power-up rules (the tutorial) the icons are shown but inert, and the drill
   // bar shows whenever the drill is unlocked, whatever the level.
   if (!reglas_.poderes) {
@@ -244,6 +248,7 @@ void Jugar2::tocaTablero(engine::Point q, engine::TouchPhase fase) {
 
 void Jugar2::pausa() {
   partida_->ronda().pausa();
+  especiales_->pausa();
   poderes_->muestraPersonajes(false);
   alPausar(true);
   pausa_->abre();
@@ -251,6 +256,7 @@ void Jugar2::pausa() {
 }
 
 void Jugar2::reanuda(bool conSonido) {
+  especiales_->reanuda();
   poderes_->muestraPersonajes(true);
   alPausar(false);
   pausa_->cierra(conSonido, [this, conSonido] {
@@ -312,6 +318,7 @@ void Jugar2::dibujaEventos(const std::vector<Event>& eventos) {
       case EventKind::DropIn:
         tablero_->dibuja(e);
         hud_->entra();
+        poderes_->iconosEntran();
         break;
       case EventKind::Counters:
         escribeContadores();
@@ -357,13 +364,16 @@ void Jugar2::dibujaEspeciales(const std::vector<especiales::EventoEspecial>& eve
         tablero_->desplaza(e.x, e.y);
         break;
       case Efecto::Pintada:
-        tablero_->tine(e.c, e.r, tinte(e.a));
+        tablero_->pintada(e.c, e.r, e.a);
         break;
       case Efecto::PinturaFija:
         tablero_->pinta(e.c, e.r, e.a);
         break;
       case Efecto::Escenario:
         fondo_->alpha = e.a / 100.0;
+        break;
+      case Efecto::TextoMedidor:
+        pausa_->llenado(e.a, e.texto);
         break;
       default:
         poderes_->dibuja(e);

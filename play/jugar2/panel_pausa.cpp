@@ -15,6 +15,9 @@ namespace tovik::play {
 namespace {
 double acotado(std::optional<double> v) { return std::clamp(v.value_or(1.0), 0.0, 1.0); }
 double alturaIcono(double vol) { return 246 - 72 * vol; }
+// Where the pause card's picture stops being see-through, and the extra-help panel's
+// border strip that may lie under it.
+constexpr double kFinCarton = 194, kBorde = 6;
 // ADVERTENCIA: the note under the bomb count where the bomb does nothing.
 constexpr ParTexto kPausa{"PAUSA", "PAUSED"};
 constexpr ParTexto kPractica1{"Mientras m\xC3\xA1s practiques", "More practice... "};
@@ -95,8 +98,10 @@ void PanelPausa::creaPanel() {
   });
   p_.imagen(p, "especial tiempo.png", 50, 50, 60, 335);
   p_.imagen(p, "especial binoculares.png", 50, 50, 150, 335);
-  p_.texto(p, "0%", 60, 365, 12)->name = "llenado1";
-  p_.texto(p, "0%", 150, 365, 12)->name = "llenado2";
+  for (int k = 0; k < 2; ++k) {
+    llenado_[k] = p_.texto(p, "0%", k == 0 ? 60 : 150, 365, 12);
+    llenado_[k]->name = k == 0 ? "llenado1" : "llenado2";
+  }
   nota_ = p_.display().newText(p, {.text = textoJugar(16, i) + textoJugar(17, i),
                                    .font = p_.contexto().master.fuente,
                                    .fontSize = 12,
@@ -170,7 +175,7 @@ void PanelPausa::abre() {
     return;
   }
   respiracion_ = p_.every(400, [this] {
-    if (auto b = bomba_.lock()) b->xScale = b->yScale = p_.contexto().app.random().below(2) ? 0.5 : 0.52;
+    if (auto b = bomba_.lock()) b->xScale = b->yScale = p_.azar().below(2) ? 0.5 : 0.52;
   });
   armaAyudaExtra();
   capas_.panel->isVisible = true;
@@ -199,12 +204,16 @@ void PanelPausa::cierra(bool conSonido, std::function<void()> fuera) {
 // ARMAAYUDAEXTRA
 void PanelPausa::armaAyudaExtra() {
   auto& a = *capas_.ayudaExtra;
-  // On a narrow screen the panel keeps its texts and bomb clear of the pause panel's controls (x 194 on).
-  const double x = std::max(p_.W() - 95, 250.0);
+  // The panel fills what the pause card leaves at the right (its card ends at x 194),
+  // 190 wide where the screen has room, narrower on a 320 screen, so no part of it lies
+  // under the card or past the screen's edge. Its left border strip tucks under the card.
+  const double ancho = std::clamp(p_.W() - kFinCarton + kBorde, 120.0, 190.0);
+  const double x = p_.W() - (ancho - kBorde) / 2;  // the middle of what shows of it
+  const double escala = (ancho - kBorde) / 190;
   const int i = p_.idioma();
-  p_.imagen(a, "pantalladerecha.png", 190, 480, x, 240);
-  p_.imagen(a, "titulo.png", 182.5, 25, x, 12);
-  p_.imagen(a, "titulo.png", 182.5, 25, x, 468);
+  p_.imagen(a, "pantalladerecha.png", ancho, 480, p_.W() - ancho / 2, 240)->name = "pantalladerecha";
+  p_.imagen(a, "titulo.png", 182.5 * escala, 25, x, 12);
+  p_.imagen(a, "titulo.png", 182.5 * escala, 25, x, 468);
   tituloAyuda_ = p_.texto(a, textoJugar(22, i), x, 60, 16, {0, 0, 0, 1});
   textoAyuda_ = p_.display().newText(a, {.text = textoJugar(23, i),
                                          .font = p_.contexto().master.fuente,
@@ -214,22 +223,22 @@ void PanelPausa::armaAyudaExtra() {
                                          .boxWidth = 112,
                                          .align = engine::TextAlign::Center});
   p_.texto(a, std::to_string(p_.game().bombas), x, 230, 16)->name = "bombas";
+  // The tutorial's bomb sits lower, under its note.
+  auto bomba = p_.imagen(a, "angrybomba.png", 107.5, 205.5, x, tipo_ == TipoPausa::Tutorial ? 374 : 340);
+  bomba->name = "TNT2";
+  bomba->rotation = 10;
   if (tipo_ == TipoPausa::Tutorial) {
+    // Shown whole, and inert; the note in its box of 100 starts under the count.
     auto nota = p_.display().newText(a, {.text = elige(kAdvertencia, i),
                                          .font = p_.contexto().master.fuente,
                                          .fontSize = 12,
                                          .x = x,
-                                         .y = 268,
-                                         .boxWidth = 150,
+                                         .y = 244 + 50,
+                                         .boxWidth = std::min(150.0, ancho - 16),
+                                         .boxHeight = 100,
                                          .align = engine::TextAlign::Center});
     nota->name = "advertencia";
     advertencia_ = nota;
-  }
-  auto bomba = p_.imagen(a, "angrybomba.png", 107.5, 205.5, x, 340);
-  bomba->name = "TNT2";
-  bomba->rotation = 10;
-  if (tipo_ == TipoPausa::Tutorial) {
-    // shown whole, and inert
   } else if (bombaActiva()) {
     bomba->addTouchListener([this](const engine::TouchEvent& e) {
       if (e.phase == engine::TouchPhase::Began && !cerrando_ && alBomba) alBomba();
@@ -284,6 +293,11 @@ void PanelPausa::escribeTextos() {
   no_->setText(textoJugar(15, i));
   nota_->setText(textoJugar(16, i) + textoJugar(17, i));
   idioma_->setText(textoJugar(18, i));
+}
+
+void PanelPausa::llenado(int tipo, const std::string& texto) {
+  if (tipo != 4 && tipo != 5) return;
+  if (const Txt& t = llenado_[tipo - 4]) t->setText(texto);  // the vault's pause has none
 }
 
 // sliderListener

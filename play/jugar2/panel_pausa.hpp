@@ -5,6 +5,7 @@
 // pressed; the scene decides what the round does.
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "play/jugar2/pincel.hpp"
 #include "play/model/reglas.hpp"
@@ -36,6 +37,8 @@ class PanelPausa {
   bool cerrando() const { return cerrando_; }
   int haciaDondeSalir() const { return hacia_; }
   void escribeTextos();  // every text in the language now
+  // The freeze's (kind 4) or the auto-play's (kind 5) meter under its picture.
+  void llenado(int tipo, const std::string& texto);
   bool bombaActiva() const;
 
  private:
@@ -53,6 +56,7 @@ class PanelPausa {
   std::function<bool()> enPausa_;
   TipoPausa tipo_;
   Txt titulo_, tituloSombra_, nota_, idioma_, pregunta_, linea1_, linea2_, si_, no_;
+  Txt llenado_[2];  // the freeze's and the auto-play's meters
   std::shared_ptr<engine::Slider> slider1_, slider2_;
   Obj iconoEfectos_, iconoMusica_;
   std::shared_ptr<engine::Rect> fondoMinimo_;

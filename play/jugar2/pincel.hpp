@@ -10,6 +10,7 @@
 
 #include "engine/core/lifetime.hpp"
 #include "engine/display/display.hpp"
+#include "engine/random.hpp"
 #include "engine/time/tween_manager.hpp"
 #include "play/jugar2/sonidos.hpp"
 #include "shell/app_context.hpp"
@@ -36,6 +37,9 @@ class Pincel {
   engine::Group& raiz() { return raiz_; }
   Sonidos& sonidos() { return sonidos_; }
   Game& game() { return c_.game; }
+  // The draws of what is only drawn (debris, drips, turns): a source of their own, so
+  // what the screen shows never changes the round's coins.
+  Random& azar() { return azar_; }
   int idioma() const;
   double W();
   double H();
@@ -71,6 +75,7 @@ class Pincel {
   Sonidos& sonidos_;
   engine::TweenId anota(engine::TweenId id);
   std::vector<engine::TweenId> ids_;
+  Random azar_{0x70696e63656cULL};
   std::size_t repaso_ = 64;  // ids kept before the finished ones are dropped
 };
 

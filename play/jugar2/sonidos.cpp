@@ -46,15 +46,23 @@ void Sonidos::libera() {
   reservadosAntes_ = -1;
 }
 
-void Sonidos::suena(const std::string& file, int channel, int fadeInMs) {
+void Sonidos::suena(const std::string& file, int channel, int fadeInMs, int respaldo) {
   if (game_.efectos != 1) return;
   auto it = sonidos_.find(file);
   if (it == sonidos_.end()) return;  // released, or not a sound of this round
+  if (respaldo > 0 && channel > 0 && audio_.isChannelActive(channel)) channel = respaldo;
   if (channel == 0) {
     channel = audio_.findFreeChannel();
     if (channel <= kCanalesNombrados || channel > engine::kLastEffectsChannel) return;  // no free effects channel
   }
   audio_.play(it->second, {.channel = channel, .loops = 0, .fadeInMs = fadeInMs, .durationMs = 0, .onComplete = {}});
+}
+
+void Sonidos::suenaA(const std::string& file, int channel, float fraccionDel5) {
+  if (game_.efectos != 1 || !sonidos_.count(file)) return;
+  audio_.stop(channel);
+  audio_.setVolume(channel, fraccionDel5 * audio_.volume(5));
+  suena(file, channel);
 }
 
 }  // namespace tovik::play

@@ -44,8 +44,11 @@ class Sonidos {
   void carga(bool policia, bool agua);
   // CARGASONIDOS with an argument: every sound freed, the channels given back.
   void libera();
-  // Channel 0: a free effects channel above the reserved ones, or silence.
-  void suena(const std::string& file, int channel = 0, int fadeInMs = 0);
+  // Channel 0: a free effects channel above the reserved ones, or silence. With
+  // `respaldo`, that channel while `channel` is busy.
+  void suena(const std::string& file, int channel = 0, int fadeInMs = 0, int respaldo = 0);
+  // On `channel` from its start, at `fraccionDel5` of channel 5's volume.
+  void suenaA(const std::string& file, int channel, float fraccionDel5);
   std::size_t cargados() const { return sonidos_.size(); }
 
  private:

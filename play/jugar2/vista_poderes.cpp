@@ -14,20 +14,16 @@ using G = GeometriaTablero;
 using especiales::Efecto;
 using especiales::EventoEspecial;
 
-// The rules measure the board on cells 45 by 46 from (25, 100); this board draws them
-// G::kCelda apart. Points are carried cell for cell between the two.
-double aEscenaX(int x) { return G::x(1) + (x - 25) * G::kCelda / 45.0; }
-double aEscenaY(int y) { return G::y(1) + (y - 100) * G::kCelda / 46.0; }
-int aReglaX(double x) { return int(25 + (x - G::x(1)) * 45.0 / G::kCelda); }
-int aReglaY(double y) { return int(100 + (y - G::y(1)) * 46.0 / G::kCelda); }
-
 const char* kIconos[5] = {"", "especial bombasheet.png", "especial misilsheet.png", "especial pinturasheet.png",
                           "especial pistolasheet.png"};
 
 const Pincel::Hoja kChispa{"efecto pistola.png", 87, 72, 4};  // the shot's flash, also the fuse's sparks
 
-// The icon sheets: frames 1 to 10 the meter at 10 % to 100 %.
+// The icon sheets: frames 1 to 10 the meter at 10 % to 100 %, 11 and 12 the full icon
+// lit. A full icon glows between the two until it is fired, so the cue that it may be
+// fired is still there when the bars come back after a power-up hid them.
 constexpr int kFramesIcono = 12, kIconoLleno = 10;
+const engine::SpriteSequence kIconoBrilla{"lleno", {11, 12}, 700, 0};
 
 // A sequence of `pasos` steps running through frames 1..frames again and again.
 std::vector<int> ciclo(int frames, int pasos) {
@@ -67,7 +63,8 @@ VistaPoderes::VistaPoderes(Pincel& pincel, CapasPoderes capas, engine::Group& ta
     std::vector<int> bajando;  // the start animation: full down to 10 %
     for (int f = kIconoLleno; f >= 1; --f) bajando.push_back(f);
     auto o = p_.sprite(capa, {kIconos[i], 243, 242, kFramesIcono},
-                       {{"medidor", ciclo(kFramesIcono, kFramesIcono), 1000, 1}, {"arranque", bajando, 1200, 1}},
+                       {{"medidor", ciclo(kFramesIcono, kFramesIcono), 1000, 1}, {"arranque", bajando, 1200, 1},
+                        kIconoBrilla},
                        121.5 * 0.4, 121 * 0.4, xs[i], 450 * ry);
     o->setSequence("medidor");  // still until a meter shows on it
     o->name = i == 1 ? "TNT" : i == 2 ? "COHETE" : i == 3 ? "ROLO" : "PISTOLERO";
@@ -93,9 +90,8 @@ VistaPoderes::VistaPoderes(Pincel& pincel, CapasPoderes capas, engine::Group& ta
 
 void VistaPoderes::anchoBarra(double ancho) {
   ancho = std::clamp(ancho, 0.0, 320.0);
-  const double izquierda = G::x(1) - G::kCelda / 2 - 4;
-  barraTaladro_->width = std::max(ancho, 0.01) * (7 * G::kCelda + 8) / 320;
-  barraTaladro_->x = izquierda + barraTaladro_->width / 2;
+  barraTaladro_->width = std::max(ancho, 0.01);
+  barraTaladro_->x = G::kIzquierda + barraTaladro_->width / 2;
 }
 
 void VistaPoderes::escuchaSacudidas() {
@@ -124,14 +120,26 @@ void VistaPoderes::sale() {
 
 void VistaPoderes::ocultaIconos(double ms, bool vuelven) {
   capas_.iconosIzq->isVisible = capas_.iconosDer->isVisible = false;
+  // The latest call says when they come back: an earlier call's return gives way.
+  p_.tweens().cancel(vuelta_);
+  vuelta_ = 0;
   if (ms <= 0 || !vuelven) return;
-  p_.after(ms, [this] {
+  vuelta_ = p_.after(ms, [this] {
     for (const Grp& g : {capas_.iconosIzq, capas_.iconosDer}) {
       g->isVisible = true;
       g->alpha = 0;
       p_.transition(g, {.time = 570, .alpha = 1.0});
     }
   });
+}
+
+void VistaPoderes::iconosEsperan() {
+  capas_.iconosIzq->x = -800;
+  capas_.iconosDer->x = 800;
+}
+
+void VistaPoderes::iconosEntran() {
+  for (const Grp& g : {capas_.iconosIzq, capas_.iconosDer}) p_.transition(g, {.time = 800, .delay = 600, .x = 0.0});
 }
 
 void VistaPoderes::iconosFuera() {
@@ -176,7 +184,7 @@ void VistaPoderes::efectoColores() {
 // CHORREOPINTURA
 void VistaPoderes::chorreoPintura(double escala, engine::Color color) {
   static const int tam[8][2] = {{21, 31}, {17, 21}, {8, 15}, {13, 15}, {27, 21}, {23, 25}, {19, 34}, {28, 49}};
-  Random& rng = p_.contexto().app.random();
+  Random& rng = p_.azar();
   auto& capa = *capas_.chorreo;
   auto quedan = std::make_shared<int>(8);
   for (int i = 0; i < 8; ++i) {
@@ -200,7 +208,7 @@ bool VistaPoderes::dibuja(const EventoEspecial& e) {
   auto icono = [&](int i) -> const std::shared_ptr<engine::Sprite>& { return iconos_[std::size_t(std::clamp(i, 0, 4))]; };
   switch (e.kind) {
     case Efecto::Sonido:
-      p_.sonidos().suena(e.texto, e.a);
+      p_.sonidos().suena(e.texto, e.a, 0, e.b);
       return true;
     case Efecto::SonidoPara:
       p_.contexto().audio.stop(e.a);
@@ -210,8 +218,15 @@ bool VistaPoderes::dibuja(const EventoEspecial& e) {
       return true;
     case Efecto::IconoImagen:
       if (const auto& o = icono(e.a)) {
-        o->setSequence("medidor");
-        o->setFrame(std::clamp(e.b, 1, kIconoLleno));
+        if (e.b >= kIconoLleno) {
+          if (o->sequence() != kIconoBrilla.name || !o->isPlaying()) {
+            o->setSequence(kIconoBrilla.name);
+            o->play();
+          }
+        } else {
+          o->setSequence("medidor");
+          o->setFrame(std::clamp(e.b, 1, kIconoLleno));
+        }
         o->alpha = 1;
       }
       return true;
@@ -228,7 +243,8 @@ bool VistaPoderes::dibuja(const EventoEspecial& e) {
         if (o) p_.transition(o, {.time = 370, .xScale = e.b / 40.0, .yScale = e.b / 40.0});
       return true;
     case Efecto::IconoPulsa:
-      if (const Obj& o = icono(e.a)) {
+      // Only an icon on show grows: one hidden with its bar keeps its size.
+      if (const Obj& o = icono(e.a); o && o->parent() && o->parent()->isVisible) {
         p_.transition(o, {.time = double(e.ms), .delay = double(e.delay), .xScale = 1.25, .yScale = 1.25,
                           .onComplete = [this, h = engine::Handle<engine::DisplayObject>(o)] {
                             if (auto x = h.lock()) p_.transition(x, {.time = 200, .xScale = 1.0, .yScale = 1.0});
@@ -266,64 +282,101 @@ bool VistaPoderes::dibuja(const EventoEspecial& e) {
                           446 + (p_.H() - 480) / 2);
       s1->name = s2->name = "sacude";
       s2->tint = {20 / 255.f, 30 / 255.f, 20 / 255.f, 1};
+      s1->isVisible = s2->isVisible = false;  // until the prompt blinks
       sacude1_ = s1;
       sacude2_ = s2;
-      // The prompt blinks through the drill: the first, then both, then neither, and again.
-      if (e.ms > 0) {
-        auto paso = std::make_shared<int>(0);
-        p_.every(e.ms * 0.05, [this, paso] {
-          const int fase = (*paso)++ % 3;
-          if (auto o = sacude1_.lock()) o->isVisible = fase != 2;
-          if (auto o = sacude2_.lock()) o->isVisible = fase == 1;
-        }, 20);
+      escuchaSacudidas();
+      return true;
+    }
+    case Efecto::Sacude: {
+      // The first, then both, then neither, and again.
+      p_.tweens().cancel(parpadeoSacude_);
+      auto paso = std::make_shared<int>(0);
+      parpadeoSacude_ = p_.every(std::max(e.ms, 1), [this, paso] {
+        const int fase = (*paso)++ % 3;
+        if (auto o = sacude1_.lock()) o->isVisible = fase != 2;
+        if (auto o = sacude2_.lock()) o->isVisible = fase == 1;
+      }, std::max(e.a, 1));
+      return true;
+    }
+    case Efecto::SacudeFin:
+      p_.tweens().cancel(parpadeoSacude_);
+      parpadeoSacude_ = 0;
+      return true;
+    case Efecto::RatonTaladroX:
+      if (auto o = ratonTaladro_.lock()) o->x = e.x * rx;
+      return true;
+    case Efecto::TaladroSube: {
+      // The rat drops away; the prompts go once it is out of sight.
+      auto quitaSacude = [a = sacude1_, b = sacude2_] {
+        for (const auto& h : {a, b})
+          if (auto o = h.lock()) o->removeSelf();
+      };
+      if (auto o = ratonTaladro_.lock()) {
+        auto fuera = [h = engine::Handle<engine::DisplayObject>(o), quitaSacude] {
+          if (auto x = h.lock()) x->removeSelf();
+          quitaSacude();
+        };
+        p_.transition(o, {.time = double(std::max(e.ms, 1)), .y = 1000.0, .alpha = 0.0, .onComplete = fuera});
+      } else {
+        quitaSacude();
       }
       escuchaSacudidas();
       return true;
     }
-    case Efecto::RatonTaladroX:
-      if (auto o = ratonTaladro_.lock()) o->x = e.x * rx;
-      return true;
-    case Efecto::TaladroSube:
-      if (auto o = ratonTaladro_.lock())
-        p_.transition(o, {.time = 370, .y = 1000.0, .alpha = 0.0, .onComplete = quita(o)});
-      for (auto* s : {&sacude1_, &sacude2_})
-        if (auto o = s->lock()) o->removeSelf();
-      escuchaSacudidas();
-      return true;
     case Efecto::RatonEntra:
       personaje(e.a, e.x, e.y, e.ms, e.delay);
       return true;
     case Efecto::RatonSale:
       if (e.a >= 1 && e.a <= 5)
-        if (auto o = personajes_[std::size_t(e.a)].lock())
-          p_.transition(o, {.time = double(std::max(e.ms, 1)), .delay = double(e.delay), .x = -460.0, .alpha = 0.0,
-                            .onComplete = quita(o)});
+        if (auto o = personajes_[std::size_t(e.a)].lock()) {
+          if (e.a == especiales::kRatonAutomatico) {
+            // The mouse turns round and stands still on its way out.
+            o->xScale = -o->xScale;
+            if (auto raton = std::dynamic_pointer_cast<engine::Sprite>(o)) raton->pause();
+          }
+          engine::TweenParams sale{.time = double(std::max(e.ms, 1)), .delay = double(e.delay), .x = -460.0,
+                                   .alpha = 0.0, .onComplete = quita(o)};
+          if (e.x != 0) {
+            sale.x = double(e.x);
+            sale.alpha.reset();
+          }
+          p_.transition(o, std::move(sale));
+        }
+      return true;
+    case Efecto::RatonAuto:
+      // Each move the mouse makes plays its sequence again.
+      if (auto o = personajes_[especiales::kRatonAutomatico].lock())
+        if (auto raton = std::dynamic_pointer_cast<engine::Sprite>(o)) {
+          raton->setSequence("entra");
+          raton->play();
+        }
       return true;
     case Efecto::BombaGrande:
       if (!bombaGrande_) {
-        bombaGrande_ = p_.imagen(*capas_.bomba, "angrybomba.png", 215 * 0.5, 411 * 0.5, -400, aEscenaY(e.y));
+        bombaGrande_ = p_.imagen(*capas_.bomba, "angrybomba.png", 215 * 0.5, 411 * 0.5, -400, double(e.y));
         bombaGrande_->name = "bombagrande";
         bombaGrande_->addTouchListener([this](const engine::TouchEvent& t) {
           auto& input = p_.contexto().app.input();
           if (t.phase == engine::TouchPhase::Began) input.setFocus(bombaGrande_, t.id);
           if (t.phase == engine::TouchPhase::Moved && activa_) {
             const engine::Point q = capas_.bomba->contentToLocal({t.x, t.y});
-            especiales_.arrastraBomba(aReglaX(q.x), aReglaY(q.y));
+            especiales_.arrastraBomba(int(q.x), int(q.y));
           }
           if (t.phase == engine::TouchPhase::Ended || t.phase == engine::TouchPhase::Cancelled) input.clearFocus(t.id);
           return true;
         });
-        p_.transition(bombaGrande_, {.time = double(e.ms), .delay = double(e.delay), .x = aEscenaX(e.x)});
+        p_.transition(bombaGrande_, {.time = double(e.ms), .delay = double(e.delay), .x = double(e.x)});
       } else {
         p_.tweens().cancelTweensOf(*bombaGrande_);
-        bombaGrande_->x = aEscenaX(e.x);
-        bombaGrande_->y = aEscenaY(e.y);
+        bombaGrande_->x = double(e.x);
+        bombaGrande_->y = double(e.y);
       }
       return true;
     case Efecto::Chispas:
       for (int i = 0; i < 2; ++i) {
         auto s = p_.sprite(*capas_.bomba, kChispa, {{"chispa", ciclo(4, 4), 385, 0}}, 43.5 * 0.8, 36 * 0.8,
-                           aEscenaX(e.x), aEscenaY(e.y));
+                           double(e.x), double(e.y));
         s->alpha = 0.8;
         p_.transition(s, {.time = double(e.ms), .y = 100.0, .xScale = 0.1, .yScale = 0.1, .alpha = 0.0,
                           .onComplete = quita(s)});
@@ -341,7 +394,7 @@ bool VistaPoderes::dibuja(const EventoEspecial& e) {
     }
     case Efecto::Explosion: {
       auto x = p_.sprite(*capas_.bomba, {"nuevaexplosion_Spritesheet.png", 200, 200, 6},
-                         {{"bombaexplota", ciclo(6, 6), 500, 1}}, G::kCelda * 2, G::kCelda * 2, G::x(e.c), G::y(e.r));
+                         {{"bombaexplota", ciclo(6, 6), 500, 1}}, 2 * G::kPasoX, 2 * G::kPasoX, G::x(e.c), G::y(e.r));
       p_.transition(x, {.time = 680, .delay = 700, .y = G::y(e.r) + 20, .xScale = 1.5, .yScale = 1.5, .alpha = 0.1,
                         .onComplete = quita(x)});
       return true;
@@ -361,7 +414,7 @@ bool VistaPoderes::dibuja(const EventoEspecial& e) {
       if (cohetesPuestos_.size() < i) cohetesPuestos_.resize(i);
       Obj& o = cohetesPuestos_[i - 1];
       if (!o) {
-        o = p_.imagen(*capas_.cohetes, "misil cover sin brillo.png", 30, 60, G::x(7) + 20, aEscenaY(e.y));
+        o = p_.imagen(*capas_.cohetes, "misil cover sin brillo.png", 30, 60, G::x(7) + 20, double(e.y));
         o->rotation = 228;
         const int indice = e.a;
         o->addTouchListener([this, indice, h = engine::Handle<engine::DisplayObject>(o)](const engine::TouchEvent& t) {
@@ -370,12 +423,12 @@ bool VistaPoderes::dibuja(const EventoEspecial& e) {
             if (auto x = h.lock()) input.setFocus(x, t.id);
           }
           if (t.phase == engine::TouchPhase::Moved && activa_)
-            especiales_.arrastraCohete(indice, aReglaY(capas_.cohetes->contentToLocal({t.x, t.y}).y));
+            especiales_.arrastraCohete(indice, int(capas_.cohetes->contentToLocal({t.x, t.y}).y));
           if (t.phase == engine::TouchPhase::Ended || t.phase == engine::TouchPhase::Cancelled) input.clearFocus(t.id);
           return true;
         });
       }
-      o->y = aEscenaY(e.y);
+      o->y = double(e.y);
       return true;
     }
     case Efecto::CuentaCohete: {

@@ -37,9 +37,12 @@ class VistaPoderes {
   bool taladrando() const { return activa_ && especiales_.taladrando(); }
   void muestraPersonajes(bool si) { capas_.personajes->isVisible = si; }
   void quitaPersonajes() { capas_.personajes->removeSelf(); }
-  // Icons hidden; back (fading in) after `ms` when `vuelven`.
+  // Icons hidden; back (fading in) after `ms` when `vuelven`, else until a later call.
   void ocultaIconos(double ms, bool vuelven);
   void iconosFuera();  // the time-up slides them out
+  // The icon bars wait off the screen's sides and slide in with the board.
+  void iconosEsperan();
+  void iconosEntran();
   void iconosInertes() { inertes_ = true; }  // shown, but touching them does nothing
   void muestraBarra(bool si) { barraTaladro_->isVisible = si; }
   // The scene is left: no more touches, no device listener.
@@ -59,6 +62,7 @@ class VistaPoderes {
   engine::Handle<engine::DisplayObject> ratonTaladro_, sacude1_, sacude2_, paleta_;
   Obj bombaGrande_;
   std::vector<Obj> cohetesPuestos_;
+  engine::TweenId parpadeoSacude_ = 0, vuelta_ = 0;
   engine::ListenerId acelerometro_ = 0;
   bool activa_ = true;
   bool inertes_ = false;

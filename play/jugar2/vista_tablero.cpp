@@ -1,9 +1,11 @@
 #include "play/jugar2/vista_tablero.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/app/app.hpp"
 #include "engine/random.hpp"
+#include "play/jugar2/aspecto_moneda.hpp"
 #include "shell/data/game.hpp"
 
 namespace tovik::play {
@@ -11,36 +13,29 @@ namespace tovik::play {
 namespace {
 using G = GeometriaTablero;
 
-const char* hojaEspecial(int k) {
-  static const char* const hojas[8] = {"",
-                                       "monedasHD/sheet raton hi res.png",
-                                       "monedasHD/sheet bomba hi res.png",
-                                       "monedasHD/sheet misil hi res.png",
-                                       "monedasHD/sheet tiempo hi res.png",
-                                       "monedasHD/sheet binoculares hi res.png",
-                                       "monedasHD/sheet pistola.png",
-                                       "monedasHD/sheet rolo hi res.png"};
-  return k >= 1 && k <= 7 ? hojas[k] : hojas[0];
-}
 }  // namespace
 
 std::optional<Celda> GeometriaTablero::celda(double px, double py) {
-  const int c = int(std::floor((px - (160 - 3.5 * kCelda)) / kCelda)) + 1;
-  const int r = int(std::floor((py - kArriba) / kCelda)) + 1;
+  const int c = int(std::floor((px - (x(1) - kPasoX / 2)) / kPasoX)) + 1;
+  const int r = int(std::floor((py - (y(1) - kPasoY / 2)) / kPasoY)) + 1;
   if (!Tablero::dentro(c, r)) return std::nullopt;
   return Celda{c, r};
 }
 
 VistaTablero::VistaTablero(Pincel& pincel, const Ronda& ronda, Grp tablero, Grp escombros, double lataX)
     : p_(pincel), ronda_(ronda), tablero_(std::move(tablero)), escombros_(std::move(escombros)), lataX_(lataX) {
-  auto marco = p_.display().newRoundedRect(*tablero_, 160, G::kArriba + 3.5 * G::kCelda, 7 * G::kCelda + 8,
-                                           7 * G::kCelda + 8, 8);
-  marco->setFillColor(0, 0, 0, 0);  // the frame picture darkens the cells
+  // The cells' area takes the touches; the frame's picture around it comes in with the
+  // coins.
+  auto marco = p_.display().newRect(*tablero_, 160, (G::y(1) + G::y(7)) / 2, 7 * G::kPasoX + 8, 7 * G::kPasoY + 8);
+  marco->setFillColor(0, 0, 0, 0);
   marco->name = "marcotablero";
-  // The frame's picture around the cells; the rectangle under it takes the touches.
-  auto recuadro = p_.imagen(*tablero_, "recuadro.png", 7 * G::kCelda + 18, 7 * G::kCelda + 26, 160,
-                            G::kArriba + 3.5 * G::kCelda + 1);
-  recuadro->name = "recuadro";
+  recuadro_ = p_.imagen(*tablero_, "recuadro.png", G::kMarcoAncho, G::kMarcoAlto, 160, 240);
+  recuadro_->name = "recuadro";
+  recuadro_->alpha = 0;
+  // The coins in a layer of their own, so what is drawn over them stays over the coins
+  // that fall in later.
+  monedas_ = p_.display().newGroup(*tablero_);
+  monedas_->name = "monedas";
   marco->addTouchListener([this](const engine::TouchEvent& e) {
     if (alTocar) alTocar(tablero_->contentToLocal({e.x, e.y}), e.phase);
     return true;
@@ -49,39 +44,33 @@ VistaTablero::VistaTablero(Pincel& pincel, const Ronda& ronda, Grp tablero, Grp 
 
 Obj VistaTablero::creaMoneda(int c, int r, int tipo, int look, double y) {
   const Moneda& m = ronda_.tablero().at(c, r);
-  std::string hoja = "monedasHD/monedas de colores efectos.png";
-  if (Look(look) == Look::Bloque || tipo == kBloque) hoja = "monedasHD/sheet block.png";
-  if (Look(look) == Look::Policia || tipo == kPolicia) hoja = "monedasHD/monedas policia.png";
-  if (Look(look) == Look::Especial && m.especial > 0) hoja = hojaEspecial(m.especial);
-  auto o = p_.display().newImageRect(*tablero_, hoja, G::kCelda - 2, G::kCelda - 2);
+  auto o = pintaMoneda(*monedas_, aspectoMoneda(tipo, Look(look), m.especial), G::x(c), y);
   o->name = "moneda";
-  o->x = G::x(c);
-  o->y = y;
-  o->tint = tinte(tipo);
-  if (Look(look) == Look::Cambiante && tipo >= 1 && tipo <= 7) cambia(o, tipo);
   return o;
 }
 
-// The colour-changing look: the coin's own colour most of its 1,800 ms, with one pass
-// through the seven colours in the middle. One timer drives every such coin.
-void VistaTablero::cambia(const Obj& o, int tipo) {
-  cambiantes_.push_back({o, tipo});
-  if (cicloCambiantes_) return;
-  cicloCambiantes_ = true;
-  auto paso = std::make_shared<int>(0);
-  p_.every(100, [this, paso] {
-    static constexpr int kPasos = 18, kDesde = 5;
-    static constexpr int kPasada[7] = {4, 7, 6, 3, 5, 1, 2};  // the sheet's frames 1..7 by colour
-    const int k = (*paso)++ % kPasos;
-    std::erase_if(cambiantes_, [](const Cambiante& m) { return m.moneda.lock() == nullptr; });
-    for (const Cambiante& m : cambiantes_)
-      if (auto o = m.moneda.lock())
-        o->tint = tinte(k >= kDesde && k < kDesde + 7 ? kPasada[k - kDesde] : m.tipo);
-  });
+Obj VistaTablero::pintaMoneda(engine::Group& g, const AspectoMoneda& a, double x, double y) {
+  auto o = p_.sprite(g, {a.hoja, int(G::kMoneda), int(G::kMoneda), kCuadrosMoneda}, {a.secuencia}, G::kMoneda,
+                     G::kMoneda, x, y);
+  o->xScale = o->yScale = G::kEscalaMoneda;
+  o->tint = a.tinte;
+  return o;
 }
 
-void VistaTablero::fijaColor(const Obj& o) {
-  std::erase_if(cambiantes_, [&](const Cambiante& m) { return m.moneda.lock() == o; });
+// A new picture where the cell's is now, going on to the cell as the old one was.
+void VistaTablero::reemplaza(int c, int r, const AspectoMoneda& a) {
+  Obj& o = en(c, r);
+  if (!o) return;
+  const double x = o->x, y = o->y;
+  o->removeSelf();
+  o = pintaMoneda(*monedas_, a, x, y);
+  o->name = "moneda";
+  if (x != G::x(c) || y != G::y(r)) mueve(o, c, r, 70);
+}
+
+void VistaTablero::rehace(int c, int r) {
+  const Moneda& m = ronda_.tablero().at(c, r);
+  reemplaza(c, r, aspectoMoneda(m.tipo, m.look, m.especial));
 }
 
 void VistaTablero::mueve(const Obj& o, int c, int r, int ms, int delay) {
@@ -97,14 +86,12 @@ bool VistaTablero::dibuja(const Event& e) {
       en(e.c, e.r) = creaMoneda(e.c, e.r, e.a, e.b, G::y(e.r) - 480);
       return true;
     case EventKind::Rerolled:  // a re-rolled coin takes its plain look
-      if (Obj& o = en(e.c, e.r)) {
-        fijaColor(o);
-        o->tint = tinte(e.a);
-      }
+      reemplaza(e.c, e.r, aspectoMoneda(e.a, Look::Plana));
       return true;
     case EventKind::DropIn:
       for (int c = 1; c <= 7; ++c)
         for (int r = 1; r <= 7; ++r) mueve(en(c, r), c, r, e.ms);
+      p_.transition(recuadro_, {.time = 600, .delay = 100, .alpha = 1.0});
       return true;
     case EventKind::MarkerShown: {
       auto m = marcador_.lock();
@@ -124,30 +111,30 @@ bool VistaTablero::dibuja(const Event& e) {
       if (auto m = marcador_.lock()) m->isVisible = false;
       return true;
     case EventKind::SwapOut: {
-      p_.sonidos().suena(sonido::kSwip);
+      p_.sonidos().suenaA(sonido::kSwip, kCanalSwip, 0.2f);
       const double mx = (G::x(e.c) + G::x(e.c2)) / 2, my = (G::y(e.r) + G::y(e.r2)) / 2;
       for (const Obj& o : {en(e.c, e.r), en(e.c2, e.r2)})
         if (o) p_.transition(o, {.time = double(e.ms), .x = mx, .y = my});
       return true;
     }
     case EventKind::SwapExchange:
-    case EventKind::ShuffleMoved:
-    case EventKind::ShuffleRepaired:
       std::swap(en(e.c, e.r), en(e.c2, e.r2));
       mueve(en(e.c, e.r), e.c, e.r, e.ms > 0 ? e.ms : 100);
       mueve(en(e.c2, e.r2), e.c2, e.r2, e.ms > 0 ? e.ms : 100);
       return true;
-    case EventKind::LookChanged:
-      if (Obj& o = en(e.c, e.r)) {
-        // a new picture where the old one is, going on to the cell as the old one was
-        const Moneda& m = ronda_.tablero().at(e.c, e.r);
-        const double x = o->x, y = o->y;
-        o->removeSelf();
-        o = creaMoneda(e.c, e.r, m.tipo, e.a, y);
-        o->x = x;
-        if (x != G::x(e.c) || y != G::y(e.r)) mueve(o, e.c, e.r, 70);
-      }
+    case EventKind::ShuffleMoved:
+      mezcla(e);
       return true;
+    case EventKind::ShuffleRepaired:  // both show their plain or power-up look
+      std::swap(en(e.c, e.r), en(e.c2, e.r2));
+      rehace(e.c, e.r);
+      rehace(e.c2, e.r2);
+      return true;
+    case EventKind::LookChanged: {
+      const Moneda& m = ronda_.tablero().at(e.c, e.r);
+      reemplaza(e.c, e.r, aspectoMoneda(m.tipo, Look(e.a), m.especial));
+      return true;
+    }
     case EventKind::PoliceDimmed:
       if (Obj& o = en(e.c, e.r)) {
         o->alpha = 0.3;
@@ -156,33 +143,45 @@ bool VistaTablero::dibuja(const Event& e) {
       return true;
     case EventKind::CoinCleared:
       if (Obj o = en(e.c, e.r)) {
+        // the cell's picture waits above the board for its refill; a copy flies
+        o->removeSelf();
         en(e.c, e.r) = nullptr;
+        aparcada_[std::size_t(e.c)][std::size_t(e.r)] = true;
         if (brilloRecoger_ > 0) {
           auto s = destello(e.c, e.r);
           s->alpha = 0.8;
           s->rotation = giroBrillo_;
           p_.after(brilloRecoger_, quita(s));
         }
-        escombros(G::x(e.c), G::y(e.r), 3);
-        vuelaALata(o);
+        escombros(G::x(e.c), G::y(e.r), 3);  // the clear's
+        vuelaALata(e.c, e.r, e.c2 > 0 ? aspectoMoneda(e.a, Look::Especial, e.c2) : aspectoMoneda(e.a, Look::Plana),
+                   e.a);
       }
       return true;
     case EventKind::CoinSlid: {
       Obj o = en(e.c, e.r);
       en(e.c, e.r) = nullptr;
+      aparcada_[std::size_t(e.c)][std::size_t(e.r)] = false;  // its picture stands at its cell
       if (Obj& destino = en(e.c, e.r2)) destino->removeSelf();
       en(e.c, e.r2) = o;
       mueve(o, e.c, e.r2, e.ms, e.delay);
       return true;
     }
-    case EventKind::CoinSpawned:
+    case EventKind::CoinSpawned: {
+      // 480 px above where the cell's picture stands: a cleared cell's waits at y -100
+      bool& aparcada = aparcada_[std::size_t(e.c)][std::size_t(e.r)];
+      const double desde = (aparcada ? -100.0 : G::y(e.r)) - 480;
+      aparcada = false;
       if (Obj& o = en(e.c, e.r)) o->removeSelf();
-      en(e.c, e.r) = creaMoneda(e.c, e.r, e.a, e.b, G::y(e.r) - 480);
+      en(e.c, e.r) = creaMoneda(e.c, e.r, e.a, e.b, desde);
       mueve(en(e.c, e.r), e.c, e.r, e.ms, e.delay);
       return true;
+    }
     case EventKind::StreakPaid:
+      if (!e.texto.empty()) racha(e.texto);
+      return true;
     case EventKind::ComboX2:
-      if (!e.texto.empty()) popup(e.texto, 240);
+      if (!e.texto.empty()) comboX2(e.texto);
       return true;
     case EventKind::HintShown: {
       if (flechas_) {
@@ -193,36 +192,136 @@ bool VistaTablero::dibuja(const Event& e) {
       return true;
     }
     case EventKind::ShuffleStarted:
-      p_.sonidos().suena(sonido::kBoard);
+      // the board dims while its coins burst out of the top-left cell, then comes back
+      p_.sonidos().suena(sonido::kBoard, kCanalBarajar, 100);
+      p_.after(200, [this] { tablero_->alpha = 0.5; });
+      p_.transition(tablero_, {.time = 500, .delay = 400, .alpha = 1.0});
       return true;
     default:
       return false;
   }
 }
 
-// A collected coin flies to the can and is gone; the can's sound says how full it is.
-void VistaTablero::vuelaALata(const Obj& moneda) {
-  moneda->toFront();
-  moneda->xScale = moneda->yScale = 0.5;
-  const engine::Point destino = tablero_->contentToLocal({lataX_, p_.H() * 0.96});
-  p_.transition(moneda, {.time = 300,
-                         .delay = 100,
-                         .x = destino.x,
-                         .y = destino.y,
-                         .rotation = 360.0,
-                         .alpha = 0.6,
-                         .onComplete = [this, m = engine::Handle<engine::DisplayObject>(moneda)] {
-                           if (auto o = m.lock()) o->removeSelf();
-                           const auto n = ronda_.estado().monedasronda;
-                           p_.sonidos().suena(
-                               n < 70 ? sonido::kLataVacia : n < 150 ? sonido::kLataMedia : sonido::kLataFull, 6);
-                         }});
+// A shuffled cell: its coin and the drawn cell's trade places; the cell's picture jumps
+// to the top-left cell and flies home, the drawn cell's takes the other's place at once.
+void VistaTablero::mezcla(const Event& e) {
+  Obj a = en(e.c, e.r), b = en(e.c2, e.r2);
+  if (a != b && a && b) {
+    a->x = b->x;
+    a->y = b->y;
+    if (a->x != G::x(e.c2) || a->y != G::y(e.r2)) mueve(a, e.c2, e.r2, e.ms);
+    else p_.tweens().cancelTweensOf(*a);
+  }
+  en(e.c, e.r) = b;
+  en(e.c2, e.r2) = a;
+  if (b) {
+    p_.tweens().cancelTweensOf(*b);
+    b->x = G::x(1);
+    b->y = G::y(1);
+    mueve(b, e.c, e.r, e.ms);
+  }
 }
 
-void VistaTablero::popup(const std::string& s, double y) {
-  auto t = p_.texto(*tablero_, s, 160, y, 22, {1, 1, 0.2f, 1});
-  t->name = "popup";
-  p_.transition(t, {.time = 900, .delay = 400, .y = y - 60, .alpha = 0.0, .onComplete = quita(t)});
+// VUELAMONEDA: a burst and a tinted ring where the coin was, and a copy of it flying
+// to the can, which dips and sounds how full it is.
+void VistaTablero::vuelaALata(int c, int r, const AspectoMoneda& aspecto, int tipo) {
+  const double x = G::x(c), y = G::y(r);
+  escombros(x, y, 3);
+
+  auto estallido = p_.sprite(*tablero_, {"nuevaexplosion_Spritesheet.png", 200, 200, 6},
+                             {{"estallido", {5, 6, 6, 6, 6, 6}, 1500, 1}}, 400, 400, x, y);
+  estallido->name = "estallido";
+  estallido->alpha = 0;
+  estallido->xScale = estallido->yScale = 0.1;
+  p_.transition(estallido,
+                {.time = 780, .y = y + 100, .xScale = 0.5, .yScale = 0.5, .alpha = 0.5, .onComplete = quita(estallido)});
+
+  auto aro = p_.display().newImageRect(*tablero_, "arin.png", 33, 33);
+  const auto& capas = tablero_->children();
+  tablero_->insertAt(std::size_t(std::find(capas.begin(), capas.end(), monedas_) - capas.begin()), aro);  // under the coins
+  aro->name = "aro";
+  aro->x = x;
+  aro->y = y;
+  if (tipo >= 1 && tipo <= 7) aro->tint = tinte(tipo);
+  p_.transition(aro, {.time = 100, .xScale = 1.5, .yScale = 1.5, .alpha = 1.0});
+  p_.transition(aro, {.time = 100, .delay = 200, .xScale = 1.8, .yScale = 1.8, .alpha = 0.0,
+                      .onComplete = [this, x, y, h = engine::Handle<engine::DisplayObject>(aro)] {
+                        if (auto o = h.lock()) o->removeSelf();
+                        escombros(x, y, 2);
+                      }});
+
+  auto copia = pintaMoneda(*tablero_, aspecto, x, y);
+  copia->name = "vuelo";
+  const engine::Point destino = tablero_->contentToLocal({lataX_, p_.H() * 0.96});
+  p_.after(100, [h = engine::Handle<engine::DisplayObject>(copia)] {
+    if (auto o = h.lock()) o->alpha = 0.6;
+  });
+  p_.transition(copia, {.time = 300,
+                        .delay = 100,
+                        .x = destino.x,
+                        .y = destino.y,
+                        .rotation = 360.0,
+                        .onComplete = [this, m = engine::Handle<engine::DisplayObject>(copia)] {
+                          if (auto o = m.lock()) o->removeSelf();
+                          if (alLlegarALata) alLlegarALata();
+                          const auto n = ronda_.estado().monedasronda;
+                          p_.sonidos().suenaA(
+                              n < 70 ? sonido::kLataVacia : n < 150 ? sonido::kLataMedia : sonido::kLataFull, kCanalLata,
+                              0.25f);
+                        }});
+  // its fade starts just before it lands and is cut short by the landing
+  p_.transition(copia, {.time = 180, .delay = 380, .xScale = 0.1, .yScale = 0.1, .alpha = 0.0});
+}
+
+// The streak's box in the middle of the board: its two lines swell in, a star bursts
+// behind the bills, and all of it goes.
+void VistaTablero::racha(const std::string& texto) {
+  const auto corte = texto.find('\n');
+  const std::string lineas[2] = {texto.substr(0, corte), corte == std::string::npos ? "" : texto.substr(corte + 1)};
+  auto caja = p_.display().newRect(*tablero_, 160, 246, 140, 80);
+  caja->name = "cajaracha";
+  caja->setStrokeColor(200 / 255.f, 120 / 255.f, 40 / 255.f);
+  caja->strokeWidth = 4;
+  caja->setFillColor(60 / 255.f, 60 / 255.f, 60 / 255.f);
+  caja->alpha = 0;
+  p_.transition(caja, {.time = 300, .alpha = 0.6});
+  p_.transition(caja, {.time = 200, .delay = 1500, .alpha = 0.0, .onComplete = quita(caja)});
+
+  auto estrella = p_.imagen(*tablero_, "fxpuntos10.png", 100, 101, 160, 260);
+  estrella->name = "estrellaracha";
+  estrella->xScale = estrella->yScale = 0.2;
+  estrella->alpha = 0;
+  estrella->rotation = p_.azar().range(1, 359);
+  p_.transition(estrella, {.time = 50, .delay = 100, .xScale = 1.0, .yScale = 1.0, .alpha = 1.0});
+  p_.transition(estrella,
+                {.time = 450, .delay = 380, .xScale = 1.6, .yScale = 1.6, .alpha = 0.0, .onComplete = quita(estrella)});
+
+  const engine::Color colores[2] = {{230 / 255.f, 203 / 255.f, 20 / 255.f, 1}, {1, 1, 1, 1}};
+  for (int i = 0; i < 2; ++i) {
+    if (lineas[i].empty()) continue;
+    auto t = p_.texto(*tablero_, lineas[i], 160, 240 + 20 * i, 22, colores[i]);
+    t->name = "popup";
+    t->xScale = t->yScale = 0.1;
+    t->alpha = 0;
+    const double lleno = std::min(1.0, (140 - 2 * 6) / std::max(1.0, t->width));  // a long streak stays in its box
+    p_.transition(t, {.time = 300, .xScale = lleno, .yScale = lleno, .alpha = 1.0});
+    p_.transition(t, {.time = 200, .delay = 1500, .xScale = 0.1, .yScale = 0.1, .alpha = 0.0, .onComplete = quita(t)});
+  }
+}
+
+// COMBOX2's line over the whole scene, on the top bar; a dark copy under it keeps it
+// readable over the bar's own texts.
+void VistaTablero::comboX2(const std::string& texto) {
+  auto t = p_.display().newGroup(p_.raiz());
+  t->x = 160 + (p_.W() - 320) / 2;
+  t->y = 60 + (p_.H() - 480) / 2;
+  p_.texto(*t, texto, 1, 1, 18, {0.1f, 0.06f, 0.02f, 1});
+  p_.texto(*t, texto, 0, 0, 18);
+  t->name = "combox2";
+  t->xScale = t->yScale = 0.1;
+  t->alpha = 0;
+  p_.transition(t, {.time = 300, .xScale = 1.0, .yScale = 1.0, .alpha = 1.0});
+  p_.transition(t, {.time = 200, .delay = 1000, .xScale = 0.1, .yScale = 0.1, .alpha = 0.0, .onComplete = quita(t)});
 }
 
 void VistaTablero::rayo() {
@@ -279,14 +378,9 @@ void VistaTablero::brillo(int c, int r) {
   p_.after(240, quita(s));
 }
 
-void VistaTablero::tine(int c, int r, engine::Color color) {
-  if (const Obj& o = en(c, r)) {
-    fijaColor(o);
-    o->tint = color;
-  }
-}
+void VistaTablero::pintada(int c, int r, int color) { reemplaza(c, r, aspectoPintado(color)); }
 
-void VistaTablero::pinta(int c, int r, int tipo) { tine(c, r, tinte(tipo)); }
+void VistaTablero::pinta(int c, int r, int tipo) { reemplaza(c, r, aspectoMoneda(tipo, Look::Plana)); }
 
 void VistaTablero::sirena() {
   Obj luz = sirena_.lock();
@@ -383,7 +477,7 @@ void VistaTablero::miras(int c, int r, int codigo) {
 
 // ESCOMBROS
 void VistaTablero::escombros(double x, double y, int n) {
-  Random& rng = p_.contexto().app.random();
+  Random& rng = p_.azar();
   for (int i = 0; i < n; ++i) {
     auto p = p_.imagen(*escombros_, "piedras/piedra" + std::to_string(rng.range(1, 7)) + ".png", 16, 16, x, y);
     p->alpha = 0.8;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "play/jugar2/aspecto_moneda.hpp"
 #include "play/jugar2/pincel.hpp"
 #include "play/model/board.hpp"
 #include "play/model/events.hpp"
@@ -15,14 +16,19 @@
 
 namespace tovik::play {
 
-// The design space of the board: cell centres, the frame's bottom edge B.
+// The board in the 320 by 480 design: cell centres 45 apart across from x 25 and 46
+// apart down from y 100, the frame "recuadro.png" centred on (160, 240) around them.
 struct GeometriaTablero {
-  static constexpr double kCelda = 44;
-  static constexpr double kArriba = 110;  // the frame's top edge
-  static double x(int c) { return 160 + (c - 4) * kCelda; }
-  static double y(int r) { return kArriba + kCelda / 2 + (r - 1) * kCelda; }
-  static constexpr double kAbajo = kArriba + 7 * kCelda;  // B
-  // The cell under a point of the board layer, if any.
+  static constexpr double kPasoX = 45, kPasoY = 46;
+  static constexpr double x(int c) { return 25 + kPasoX * (c - 1); }
+  static constexpr double y(int r) { return 100 + kPasoY * (r - 1); }
+  static constexpr double kMoneda = 100, kEscalaMoneda = 0.5;  // a coin's frame and its scale
+  static constexpr double kMarcoAncho = 326, kMarcoAlto = 334;
+  static constexpr double kIzquierda = 160 - kMarcoAncho / 2;  // the frame's left edge
+  static constexpr double kArriba = 240 - kMarcoAlto / 2;      // its top edge
+  static constexpr double kAbajo = 240 + kMarcoAlto / 2;       // its bottom edge, B
+  // The cell under a point of the board layer, if any: each cell reaches halfway to
+  // its neighbours.
   static std::optional<Celda> celda(double px, double py);
 };
 
@@ -34,6 +40,8 @@ class VistaTablero {
 
   // A touch on the frame, in the board layer's coordinates.
   std::function<void(engine::Point, engine::TouchPhase)> alTocar;
+  // A collected coin lands in the can.
+  std::function<void()> alLlegarALata;
 
   // Draws one of the board's own events; false for events that are not the board's.
   bool dibuja(const Event& e);
@@ -47,8 +55,8 @@ class VistaTablero {
   // The board layer offset from its home (the drill's shake).
   void desplaza(double dx, double dy);
   void brillo(int c, int r);
-  void tine(int c, int r, engine::Color color);
-  void pinta(int c, int r, int tipo);
+  void pintada(int c, int r, int color);  // the roller's painted look in that colour
+  void pinta(int c, int r, int tipo);     // the paint sets: the colour's plain look
   // The police light sweeping under the board.
   void sirena();
   // A cell's centre in content coordinates, `dy` below it.
@@ -68,12 +76,16 @@ class VistaTablero {
   }
 
  private:
+  static constexpr int kCanalSwip = 16, kCanalLata = 6, kCanalBarajar = 10;
   Obj creaMoneda(int c, int r, int tipo, int look, double y);
-  void cambia(const Obj& o, int tipo);  // the colour-changing look
-  void fijaColor(const Obj& o);          // its look ends: the colour is set from outside
+  Obj pintaMoneda(engine::Group& g, const AspectoMoneda& a, double x, double y);
+  void reemplaza(int c, int r, const AspectoMoneda& a);
+  void rehace(int c, int r);  // the look the board holds for the cell now
   std::shared_ptr<engine::Sprite> destello(int c, int r);
-  void vuelaALata(const Obj& moneda);
-  void popup(const std::string& texto, double y);
+  void mezcla(const Event& e);
+  void vuelaALata(int c, int r, const AspectoMoneda& aspecto, int tipo);
+  void racha(const std::string& texto);
+  void comboX2(const std::string& texto);
   void escombros(double x, double y, int n);
   void flecha(int c, int r, int codigo);
   void miras(int c, int r, int codigo);
@@ -85,13 +97,10 @@ class VistaTablero {
   Grp tablero_, escombros_;
   double lataX_;
   std::array<std::array<Obj, 8>, 8> celdas_{};
+  std::array<std::array<bool, 8>, 8> aparcada_{};  // cleared, its picture waiting above the board
+  Obj recuadro_;
+  Grp monedas_;
   engine::Handle<engine::DisplayObject> marcador_;
-  struct Cambiante {
-    engine::Handle<engine::DisplayObject> moneda;
-    int tipo;
-  };
-  std::vector<Cambiante> cambiantes_;
-  bool cicloCambiantes_ = false;
   engine::Handle<engine::DisplayObject> sirena_;
   engine::TweenId temblor_ = 0;
   bool flechas_ = false;

@@ -154,6 +154,9 @@ const Script kNivelesRanking{"tovik/nivelesranking.php", Metodo::Get, kClavesNiv
 const Script kDesvinculaFb{"tovik/desvinculafb.php", Metodo::Post, kClavesDesvinculaFb};
 const Script kMundial{"tovik/datosamigosmundial.php", Metodo::Get, kClavesMundial};
 const Script kPais{"tovik/datosamigospais.php", Metodo::Get, kClavesPais};
+const Script kPosibleRequests{"tovik/posiblerequests.php", Metodo::Get, kClavesPosibleRequests};
+const Script kEnviarRequests{"tovik/enviarrequests.php", Metodo::Post, kClavesEnviarRequests};
+const Script kRequestsRecibido{"tovik/requestsrecibido.php", Metodo::Post, kClavesRequestsRecibido};
 const Script kBorrarSolicitudes{"tovik/deleterequests.php", Metodo::Get, kClavesBorrarSolicitudes};
 const Script kBorrarSolicitudesLista{"tovik/deleterequests.php", Metodo::Post, kClavesBorrarSolicitudes};
 const Script kDatosAmigos{"tovik/datosamigos.php", Metodo::Get, kClavesDatosAmigos};
@@ -169,6 +172,7 @@ std::span<const Script* const> todos() {
       &kFecha,          &kDescarga,        &kComprobacion,    &kActualizar,     &kInscribir,    &kExiste,
       &kLostPassword,   &kLostPassword2,   &kInscribirAmigos, &kNivelesInsertar, &kNivelesRanking,
       &kDesvinculaFb,   &kMundial,         &kPais,
+      &kPosibleRequests, &kEnviarRequests, &kRequestsRecibido,
       &kBorrarSolicitudes, &kBorrarSolicitudesLista, &kDatosAmigos, &kDatosAmigosLista, &kDatosAmigosTw,
       &kDesvinculaTw,
       &kPosibleRequests, &kEnviarRequests, &kRequestsRecibido};

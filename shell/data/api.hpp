@@ -51,6 +51,12 @@ extern const Script kDesvinculaFb;
 // `mifortuna`; each answers up to ten rows, best first, and the asker's position.
 extern const Script kMundial;
 extern const Script kPais;
+// Fries between Facebook friends: the friends who may be asked (`idfacebook`, `accion`,
+// `tipo`), fries sent or asked for (`accion`, `tipo`, `jugador`, `nombre`, `envia`) and
+// the gifts taken or asks answered (`ids`, `tipo`, `forma`, `idfacebook`).
+extern const Script kPosibleRequests;
+extern const Script kEnviarRequests;
+extern const Script kRequestsRecibido;
 // deleterequests.php: the menu's GET with `ids` = the player's Facebook id (the requests
 // stored for him go), and the POST with `ids` = a comma list of stored request ids.
 extern const Script kBorrarSolicitudes;

@@ -26,7 +26,7 @@
 #include "support/test_app.hpp"
 
 #ifdef TOVIK_SERVER_BIN
-#include "server/proceso_servidor.hpp"
+#include "juego_real.hpp"
 #endif
 
 namespace tovik::testing {
@@ -307,97 +307,12 @@ class Lector {
   std::filesystem::path carpeta_;
 };
 
-// One run of the game, started for real, through which the screens are opened.
-class Partida {
- public:
-  Partida(TestApp& ui, pruebas::ProcesoServidor& servidor, const std::string& idioma) : ui_(ui) {
-    shell::ShellOptions o;
-    o.dataDir = ui.documentsDir() / "datos";
-    o.settingOverrides = {{"server", "http://127.0.0.1:" + std::to_string(servidor.puerto()) + "/"},
-                          {"api-user", pruebas::CuentaApiPrueba::usuario},
-                          {"api-password", pruebas::CuentaApiPrueba::password}};
-    o.secrets = std::make_unique<engine::MemorySecureStore>();
-    o.language = idioma;
-    o.clock = [this] { return reloj_; };
-    shell_ = std::make_unique<shell::Shell>(ui.app(), std::move(o));
-  }
-  shell::Shell& shell() { return *shell_; }
-  Game& game() { return shell_->game(); }
-  shell::Master& master() { return shell_->master(); }
-  // Frames until `hecho`, the clock held still while a request is out.
-  bool hasta(const std::function<bool()>& hecho) {
-    return ui_.framesUntil(hecho, [this] { return shell_->context().http.pendingCount() > 0; });
-  }
-  void avanzar(double ms) {
-    const double fin = ui_.app().nowMs() + ms;
-    hasta([&] { return ui_.app().nowMs() >= fin; });
-  }
-  // Pages through every advice overlay up, as a player who has read them.
-  void cerrarConsejos() {
-    for (int i = 0; i < 40; ++i) {
-      auto boton = ui_.findByName("boton-ayuda");
-      if (!boton || !TestApp::read(*boton).shown) return;
-      auto s = TestApp::read(*boton);
-      ui_.tap(s.x, s.y);
-      avanzar(800);
-    }
-  }
-  // Closes the objective banners that come and go over every screen.
-  void cerrarAnuncios() {
-    for (int i = 0; i < 20; ++i) {
-      auto boton = ui_.findByName("cerrar-banner");
-      if (!boton || !TestApp::read(*boton).shown) return;
-      auto s = TestApp::read(*boton);
-      ui_.tap(s.x, s.y);
-      avanzar(800);
-    }
-  }
-  // Closes the shop tips that every fourth won or lost screen brings up.
-  void cerrarSugerencia() {
-    if (auto boton = ui_.findByName("tips close"); boton && TestApp::read(*boton).shown) {
-      auto s = TestApp::read(*boton);
-      ui_.tap(s.x, s.y);
-      avanzar(800);
-    }
-  }
-  void abrir(const std::string& escena, shell::SceneArg a = {}, shell::SceneArg b = {}, shell::SceneArg c = {}) {
-    cerrarConsejos();
-    cerrarAnuncios();
-    cerrarSugerencia();
-    master().aviso();
-    master().NUEVAESCENA(escena, "fade", std::move(a), false, std::move(b), std::move(c));
-    hasta([&] { return master().actual == escena; });
-  }
-  void tocarAtras() { ui_.back(); }
-  bool hay(const std::string& nombre) {
-    auto o = ui_.findByName(nombre);
-    return o && TestApp::read(*o).shown;
-  }
-  void tocar(const std::string& nombre) {
-    auto o = ui_.findByName(nombre);
-    ASSERT_TRUE(o) << nombre;
-    auto s = TestApp::read(*o);
-    ui_.tap(s.x, s.y);
-  }
-  std::int64_t reloj_ = 1700000000;
-
- private:
-  TestApp& ui_;
-  std::unique_ptr<shell::Shell> shell_;
-};
+using Partida = JuegoReal;
 
 struct Pantalla {
   std::string nombre;
   std::function<void(Partida&)> mostrar;
 };
-
-// A level of the built-in table whose row passes `prueba`.
-int nivelCon(const std::function<bool(const niveles::Fila&)>& prueba) {
-  for (int n = 1; n <= niveles::kNiveles; ++n)
-    if (auto f = niveles::fila(n); f && prueba(*f)) return n;
-  ADD_FAILURE() << "no level fits";
-  return 1;
-}
 
 // The level card; its advice paged through unless it is what the screen shows.
 void tarjeta(Partida& p, int nivel, bool consejos = false) {

@@ -42,6 +42,24 @@ TEST_F(SonidosTest, AnyFreeChannelMeansAFreeEffectsChannelAboveTheNamedOnes) {
   EXPECT_EQ(audio.plays().back().channel, 1);
 }
 
+TEST_F(SonidosTest, ABusyChannelSendsASoundToItsStandInAndARelativeVolumeFollowsChannelFive) {
+  Sonidos s(audio, game);
+  s.carga(false, false);
+  s.suena(sonido::kBoard, 9, 0, 14);
+  EXPECT_EQ(audio.plays().back().channel, 9) << "free: its own channel";
+  s.suena(sonido::kBoard, 9, 0, 14);
+  EXPECT_EQ(audio.plays().back().channel, 14) << "busy: the stand-in";
+  audio.setVolume(5, 0.6f);
+  s.suenaA(sonido::kSwip, 16, 0.2f);
+  s.suenaA(sonido::kSwip, 16, 0.2f);  // from its start again
+  EXPECT_EQ(audio.plays().back().channel, 16);
+  EXPECT_FLOAT_EQ(audio.plays().back().volume, 0.12f);
+  EXPECT_FLOAT_EQ(audio.volume(5), 0.6f) << "channel 5 itself unchanged";
+  int paradas = 0;
+  for (const auto& c : audio.calls()) paradas += c.action == "halt" && c.channel == 16;
+  EXPECT_GE(paradas, 1);
+}
+
 TEST_F(SonidosTest, EffectsSwitchOffPlaysNothingAndReleaseFreesAll) {
   audio.reserveChannels(3);
   {

@@ -138,6 +138,54 @@ TEST_F(Jugar2Test, BoardAndHudMidRoundWithAScreenshot) {
       EXPECT_FALSE(alike(a->second, b->second)) << "kinds " << a->first << " and " << b->first << " look the same";
 }
 
+// Cells (1, 1) and (7, 7) on the screen: their coins stand at (25, 100) and (295, 376)
+// of the design, 50 wide, and a touch there selects them. The frame and the icon bars
+// come in with the coins.
+TEST_F(Jugar2Test, TheCornerCellsStandWhereTheDesignPutsThemAndTakeTheirTouches) {
+  game.unlock = {1, 1, 1, 1, 1, 1, 1, 0};
+  Jugar2& j = abre();
+  const double dx = (ui.display().contentWidth() - 320) / 2, dy = (ui.display().contentHeight() - 480) / 2;
+  EXPECT_DOUBLE_EQ(ui.findByName("recuadro")->alpha, 0.0);
+  EXPECT_LT(TestApp::read(*ui.findByName("TNT")).x, 0) << "the icon bars wait off the screen";
+  EXPECT_GT(TestApp::read(*ui.findByName("PISTOLERO")).x, ui.display().contentWidth());
+  hastaJuego(j);
+  ui.advance(600);  // the icon bars slide in over 800 ms after 600
+  EXPECT_DOUBLE_EQ(ui.findByName("recuadro")->alpha, 1.0);
+  const auto frame = TestApp::read(*ui.findByName("recuadro"));
+  EXPECT_DOUBLE_EQ(frame.x, 160 + dx);
+  EXPECT_DOUBLE_EQ(frame.y, 240 + dy);
+  EXPECT_NEAR(TestApp::read(*ui.findByName("TNT")).x, 47.5 - 26 * game.RATIOX, 0.01);
+  EXPECT_NEAR(TestApp::read(*ui.findByName("PISTOLERO")).x, 272.5 + 21 * game.RATIOX, 0.01);
+  struct Esquina {
+    int c, r;
+    double x, y;
+  };
+  for (const Esquina e : {Esquina{1, 1, 25, 100}, Esquina{7, 7, 295, 376}}) {
+    SCOPED_TRACE(e.c);
+    int aqui = 0;
+    for (const auto& o : ui.display().findAll([](const engine::DisplayObject& o) { return o.name == "moneda"; })) {
+      const auto s = TestApp::read(*o);
+      if (std::abs(s.x - (e.x + dx)) > 0.01 || std::abs(s.y - (e.y + dy)) > 0.01) continue;
+      ++aqui;
+      EXPECT_DOUBLE_EQ(o->width * o->xScale, 50);
+      EXPECT_DOUBLE_EQ(o->height * o->yScale, 50);
+    }
+    EXPECT_EQ(aqui, 1);
+    ui.tap(e.x + dx, e.y + dy);
+    ASSERT_TRUE(j.partida().estado().monedaseleccionada);
+    EXPECT_EQ(*j.partida().estado().monedaseleccionada, (play::Celda{e.c, e.r}));
+    // the touch marker is a picture, a third of its 150 on the coin
+    auto marca = ui.findByName("seleccion");
+    ASSERT_TRUE(marca);
+    EXPECT_DOUBLE_EQ(marca->xScale, 0.33);
+  }
+  // a touch halfway between two cells' centres belongs to the nearer cell
+  ui.tap(25 + 22 + dx, 100 + 22 + dy);
+  EXPECT_EQ(*j.partida().estado().monedaseleccionada, (play::Celda{1, 1}));
+  ui.tap(25 + 23 + dx, 100 + 24 + dy);
+  EXPECT_EQ(*j.partida().estado().monedaseleccionada, (play::Celda{2, 2}));
+}
+
 TEST_F(Jugar2Test, ClockTurnsRedAtNineMovingFivePixelsOnce) {
   Jugar2& j = abre();
   hastaJuego(j);

@@ -46,6 +46,42 @@ TEST(Tiempo, ASecondFreezeStartsTheFrozenSecondsOver) {
   EXPECT_EQ(b.estado().tiempoestafrizado, 6);
 }
 
+// The frozen-clock icon's removal check waits out a pause, in its first wait or in its
+// later checks, and a second freeze's check replaces the first's.
+TEST(Tiempo, TheIconsRemovalCheckWaitsWhilePaused) {
+  struct Caso {
+    const char* que;
+    std::int64_t gastados;          // when the frozen seconds are all spent
+    std::int64_t pausaEn, reanuda;  // the pause, after the freeze (0, 0: none)
+    std::int64_t segunda;           // a second freeze then (0: none)
+    std::int64_t quita;             // when the icon starts to fade
+  } casos[] = {
+      {"no pause", 0, 0, 0, 0, 6000},                      // 12 s x 500 ms
+      {"in its first wait", 0, 1000, 5000, 0, 10000},      // 5000 of its wait left after the pause
+      {"in a later check", 6500, 6500, 9500, 0, 10000},   // the check due at 7000 waits 3000
+      {"a second freeze", 0, 0, 0, 1000, 7000},            // the second's own 6000; the first's gives way
+      {"a second freeze while paused", 0, 500, 4000, 1000, 7000},  // a new check runs in the pause
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.que);
+    Banco b(Banco::con({{4, 5}}));
+    b.juega();
+    const std::int64_t t0 = b.ronda().ahora();
+    b.esp->tiempo().congela();
+    std::int64_t quita = -1;
+    for (std::int64_t t = 0; t <= 20000 && quita < 0; t += 100) {
+      if (k.pausaEn > 0 && t == k.pausaEn) b.esp->pausa();
+      if (k.pausaEn > 0 && t == k.reanuda) b.esp->reanuda();
+      if (k.segunda > 0 && t == k.segunda) b.esp->tiempo().congela();
+      b.estado().tiempoestafrizado = t < k.gastados ? 1 : 0;  // what the clock's ticks leave
+      b.avanza(100);
+      for (const auto& e : b.de(Efecto::RelojCongelado))
+        if (e.a == 0) quita = e.t - t0;
+    }
+    EXPECT_EQ(quita, k.quita);
+  }
+}
+
 TEST(Tiempo, SecondsWonBeforeTheClockStartsAreKept) {
   const AjustesNivel a = Banco::con({{4, 1}});
   Especiales esp(a, configQuieta());

@@ -74,12 +74,12 @@ std::map<std::string, std::string> propias(const api::Script& script) {
   if (&script == &api::kInscribir) return {{"id", "dispositivo-1"}};
   if (&script == &api::kExiste) return {{"id", "jugadorprueba1"}};
   if (&script == &api::kInscribirAmigos) return {{"jugador", "100000000000001"}};
+  if (&script == &api::kEnviarRequests) return {{"jugador", "100000000000002,"}};
   if (&script == &api::kBorrarSolicitudes) return {{"ids", "100000000000001"}};
   if (&script == &api::kBorrarSolicitudesLista) return {{"ids", "1,2,"}};
   if (&script == &api::kDatosAmigosLista || &script == &api::kDatosAmigosTw) return {{"jugador", "123"}};
   if (&script == &api::kDatosAmigos) return {{"idfacebook", "100000000000001"}};
   if (&script == &api::kDesvinculaTw) return {{"idtwitter", "720000000000001"}};
-  if (&script == &api::kEnviarRequests) return {{"jugador", "100000000000002,"}};
   if (&script == &api::kNivelesInsertar || &script == &api::kNivelesRanking || &script == &api::kDesvinculaFb ||
       &script == &api::kPosibleRequests || &script == &api::kRequestsRecibido) {
     return {{"idfacebook", "100000000000001"}};

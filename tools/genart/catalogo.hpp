@@ -16,6 +16,11 @@ struct Pieza {
   std::function<void(Lienzo&)> pinta;
 };
 
+using Cuadro = std::function<void(Lienzo&, int)>;  // paints frame f (1-based) on a frame-sized canvas
+
+// A strip of `frames` frames of (fw, fh) design units, each frame a whole number of pixels.
+Pieza hoja(std::string nombre, int frames, double fw, double fh, double escala, Cuadro pinta);
+
 // In the order they matter: see-through frames first, then the board, the widgets,
 // and the scene backdrops last.
 std::vector<Pieza> marcos();

@@ -15,11 +15,6 @@ namespace tovik::genart {
 
 using namespace paleta;
 
-namespace {
-
-using Cuadro = std::function<void(Lienzo&, int)>;  // paints frame f (1-based) on a frame-sized canvas
-
-// A strip of `frames` frames of (fw, fh) design units, each frame a whole number of pixels.
 Pieza hoja(std::string nombre, int frames, double fw, double fh, double escala, Cuadro pinta) {
   const int pw = std::max(1, int(std::lround(fw * escala))), ph = std::max(1, int(std::lround(fh * escala)));
   return {std::move(nombre), frames * pw / escala, ph / escala, escala, [=](Lienzo& l) {
@@ -30,6 +25,8 @@ Pieza hoja(std::string nombre, int frames, double fw, double fh, double escala, 
             }
           }};
 }
+
+namespace {
 
 // A soft light centred on (cx, cy) fading out at r.
 void luz(Lienzo& l, double cx, double cy, double r, Color c) {

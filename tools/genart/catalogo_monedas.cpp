@@ -1,6 +1,7 @@
-// The board's coins and the money pictures. The board tints its coin pictures by the
-// coin's colour, so those are drawn in light greys and the tint gives the hue; the
-// police coin and the block are drawn in their own colours (the board leaves them untinted).
+// The board's coins and the money pictures. The board's coin sheets are strips of seven
+// 100 by 100 frames: the colour coins (and each power-up's coins) one colour a frame,
+// each colour with its own mark; the block and the police coin a short glint or flash
+// over frames 2 to 7.
 #include <cmath>
 
 #include "tools/genart/catalogo.hpp"
@@ -12,17 +13,18 @@ using namespace paleta;
 
 namespace {
 
-constexpr double kCelda = 42;  // the board draws a coin 42 units wide
+constexpr double kCelda = 42;  // the pictures other screens draw a coin with
 constexpr double kHd = 2;
+constexpr double kCuadro = 100;  // a frame of the board's sheets
+constexpr double kCara = 88;     // the coin in it: drawn 50 wide on cells 45 apart, neighbours keep a gap
 
-const Color kGrisClaro = rgb(250, 250, 250), kGrisCanto = rgb(200, 200, 205);
-
-// A coin to be tinted, with a special's symbol on its face.
-Pieza especial(std::string nombre, void (*simbolo)(Lienzo&, double, double, double)) {
-  return {std::move(nombre), kCelda, kCelda, kHd, [simbolo](Lienzo& l) {
-            moneda(l, kGrisClaro, kGrisCanto);
-            simbolo(l, kCelda / 2, kCelda / 2, kCelda * 0.33);
-          }};
+// A board sheet: seven frames, each coin painted on a canvas of its own in the frame's middle.
+Pieza hojaMonedas(std::string nombre, Cuadro pinta) {
+  return hoja(std::move(nombre), 7, kCuadro, kCuadro, 1, [pinta](Lienzo& l, int f) {
+    Lienzo cara(kCara, kCara, 1);
+    pinta(cara, f);
+    l.pega(cara, int((kCuadro - kCara) / 2), int((kCuadro - kCara) / 2));
+  });
 }
 
 void ratonSimple(Lienzo& l, double cx, double cy, double r) { raton(l, cx, cy, r, false); }
@@ -37,6 +39,52 @@ struct ColorMoneda {
 const ColorMoneda kColores[7] = {{rgb(235, 235, 240), "●"}, {rgb(255, 140, 20), "▲"}, {rgb(250, 220, 30), "★"},
                                  {rgb(220, 40, 40), "♥"},   {rgb(120, 50, 190), "♦"}, {rgb(30, 130, 240), "■"},
                                  {rgb(40, 200, 60), "♣"}};
+
+// The colour each frame of a coin sheet holds (colours 1 to 7 sit on frames 6, 7, 4, 1,
+// 5, 3, 2); the roller's sheet has colours 6 and 7 on frames 2 and 3.
+int colorDeCuadro(int f, bool rodillo = false) {
+  static constexpr int colores[8] = {0, 4, 7, 6, 3, 5, 1, 2};
+  if (rodillo && (f == 2 || f == 3)) return f + 4;
+  return colores[f];
+}
+
+void monedaDeColor(Lienzo& l, int color) {
+  const ColorMoneda k = kColores[color - 1];
+  const double w = l.ancho();
+  moneda(l, k.cara, oscurece(k.cara, 0.3f));
+  l.texto(k.marca, w / 2, w / 2, w * 0.42, aclara(k.cara, 0.6f), oscurece(k.cara, 0.55f));
+}
+
+// A power-up's coins: the colour's coin with the power-up's symbol in place of the mark.
+Pieza hojaEspecial(std::string nombre, void (*simbolo)(Lienzo&, double, double, double), bool rodillo = false) {
+  return hojaMonedas(std::move(nombre), [=](Lienzo& l, int f) {
+    const Color cara = kColores[colorDeCuadro(f, rodillo) - 1].cara;
+    moneda(l, cara, oscurece(cara, 0.3f));
+    l.circulo(kCara / 2, kCara / 2, kCara * 0.3, Color{1, 1, 1, 0.75f});
+    simbolo(l, kCara / 2, kCara / 2, kCara * 0.3);
+  });
+}
+
+// A light crossing the block's face from the upper left, at `t` from 0 to 1 of its way.
+void destelloCruzando(Lienzo& l, double t) {
+  const double w = l.ancho(), h = l.alto(), d = -0.4 * w + t * 1.8 * w;
+  l.rellena({4, 4, w - 4, h - 5}, [=](double x, double y) { return std::abs(x + y * 0.6 - d) < w * 0.12; },
+            [=](double x, double y) {
+              const float borde = float(1 - std::abs(x + y * 0.6 - d) / (w * 0.12));
+              return Color{1, 1, 1, 0.55f * borde};
+            });
+}
+
+// The police coin; on frames 2 to 7 its lights flash red and blue in turn.
+void policia(Lienzo& l, int f) {
+  moneda(l, kAzulPolicia, rgb(25, 50, 120));
+  placa(l, kCara / 2, kCara / 2, kCara * 0.34);
+  if (f == 1) return;
+  const bool rojo = f % 2 == 0;
+  const double lado = rojo ? kCara * 0.28 : kCara * 0.72;
+  l.circulo(lado, kCara * 0.2, kCara * 0.16, rojo ? Color{1, 0.15f, 0.1f, 0.85f} : Color{0.3f, 0.6f, 1, 0.85f});
+  l.circulo(lado, kCara * 0.2, kCara * 0.07, Color{1, 1, 1, 0.9f});
+}
 
 void arcoiris(Lienzo& l) {
   const double cx = l.ancho() / 2, cy = l.alto() / 2, r = std::min(cx, cy) * 0.96;
@@ -62,6 +110,12 @@ void bloque(Lienzo& l) {
   l.rect(4, 3, w - 8, h * 0.18, 4, Color{1, 1, 1, 0.25f});
 }
 
+// The block; on frames 2 to 7 a glint crosses it.
+void bloqueCuadro(Lienzo& l, int f) {
+  bloque(l);
+  if (f > 1) destelloCruzando(l, (f - 2) / 5.0);
+}
+
 void piedra(Lienzo& l, int n) {
   const double w = l.ancho(), h = l.alto();
   std::vector<SDL_FPoint> pts;
@@ -85,20 +139,21 @@ void billete(Lienzo& l) {
 
 std::vector<Pieza> monedas() {
   std::vector<Pieza> v = {
-      {"monedasHD/monedas de colores efectos.png", kCelda, kCelda, kHd,
-       [](Lienzo& l) { moneda(l, kGrisClaro, kGrisCanto); }},
-      {"monedasHD/monedas policia.png", kCelda, kCelda, kHd, [](Lienzo& l) {
-         moneda(l, kAzulPolicia, rgb(25, 50, 120));
-         placa(l, kCelda / 2, kCelda / 2, kCelda * 0.34);
-       }},
-      {"monedasHD/sheet block.png", kCelda, kCelda, kHd, bloque},
-      especial("monedasHD/sheet raton hi res.png", ratonTaladro),
-      especial("monedasHD/sheet bomba hi res.png", bomba),
-      especial("monedasHD/sheet misil hi res.png", cohete),
-      especial("monedasHD/sheet tiempo hi res.png", reloj),
-      especial("monedasHD/sheet binoculares hi res.png", binoculares),
-      especial("monedasHD/sheet pistola.png", pistola),
-      especial("monedasHD/sheet rolo hi res.png", rodillo),
+      hojaMonedas("monedasHD/monedas de colores efectos.png", [](Lienzo& l, int f) { monedaDeColor(l, colorDeCuadro(f)); }),
+      hojaMonedas("monedasHD/monedas policia.png", policia),
+      hojaMonedas("monedasHD/sheet block.png", bloqueCuadro),
+      hojaEspecial("monedasHD/sheet raton hi res.png", ratonTaladro),
+      hojaEspecial("monedasHD/sheet bomba hi res.png", bomba),
+      hojaEspecial("monedasHD/sheet misil hi res.png", cohete),
+      hojaEspecial("monedasHD/sheet tiempo hi res.png", reloj),
+      hojaEspecial("monedasHD/sheet binoculares hi res.png", binoculares),
+      // a gunslinger coin is the same whatever its colour
+      hojaMonedas("monedasHD/sheet pistola.png",
+                  [](Lienzo& l, int) {
+                    moneda(l, kOro, kOroOscuro);
+                    pistola(l, kCara / 2, kCara / 2, kCara * 0.33);
+                  }),
+      hojaEspecial("monedasHD/sheet rolo hi res.png", rodillo, true),
       {"monedasHD/coin 3.png", kCelda, kCelda, kHd, [](Lienzo& l) {
          moneda(l, kOro, kOroOscuro);
          l.texto("$", kCelda / 2, kCelda / 2, kCelda * 0.45, aclara(kOro, 0.5f), kOroOscuro);
@@ -131,13 +186,9 @@ std::vector<Pieza> monedas() {
        }},
       {"especial pintura.png", 50, 50, kHd, arcoiris},
   };
-  for (int c = 1; c <= 7; ++c) {
-    const ColorMoneda k = kColores[c - 1];
-    v.push_back({"monedasHD/moneda color " + std::to_string(c) + ".png", kCelda, kCelda, kHd, [k](Lienzo& l) {
-                   moneda(l, k.cara, oscurece(k.cara, 0.3f));
-                   l.texto(k.marca, kCelda / 2, kCelda / 2, kCelda * 0.42, aclara(k.cara, 0.6f), oscurece(k.cara, 0.55f));
-                 }});
-  }
+  for (int c = 1; c <= 7; ++c)
+    v.push_back({"monedasHD/moneda color " + std::to_string(c) + ".png", kCelda, kCelda, kHd,
+                 [c](Lienzo& l) { monedaDeColor(l, c); }});
   // the objective icons of each power-up: the coin in full colour
   struct Icono {
     const char* nombre;

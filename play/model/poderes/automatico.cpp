@@ -72,7 +72,7 @@ void Automatico::para() {
   n_.termina(8500);
   n_.ocultaBarras(80);
   n_.sonido(21, "FX15 - Salida Rato\xCC\x81n.mp3");
-  n_.emite({.kind = Efecto::RatonSale, .a = kRatonAutomatico, .delay = 100, .ms = 600});
+  n_.emite({.kind = Efecto::RatonSale, .a = kRatonAutomatico, .x = -190, .delay = 100, .ms = 600});
   n_.reloj().after(700, [this] { alSalir_(); });
   n_.reloj().after(900, [this] { pistas_(); });
 }

@@ -5,7 +5,7 @@
 namespace tovik::play::especiales {
 
 void Bomba::moneda(int c, int r) {
-  n_.sonido(9, "FX18 - Explosion.mp3");
+  n_.sonido(9, "FX18 - Explosion.mp3", 14);
   n_.emite({.kind = Efecto::Explosion, .c = c, .r = r, .ms = 1380});
   static constexpr Celda lados[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
   static constexpr Celda ocho[] = {{1, 0}, {1, -1}, {1, 1}, {-1, 0}, {-1, -1}, {-1, 1}, {0, 1}, {0, -1}};

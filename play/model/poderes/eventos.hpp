@@ -14,14 +14,14 @@ enum class Efecto {
   IconosCrecen,    // b 43: the four icons grow to 0.43 (370 ms); b 40: back to 0.4
   IconosArranque,  // the four icons run their start animation (1200 ms), rest on 10 %
   Flecha,          // a icon: the arrow blinks every 500 ms, 7 times; gone after 3700 ms
-  Sonido,          // a channel; texto file
+  Sonido,          // a channel, b the one taken while a is busy (0 none); texto file
   SonidoPara,      // a channel stops
   OcultaBarras,    // icon bars and can hidden; ms > 0: they fade back (570 ms) after ms; b 1: icons stay hidden
   FondoDestella,   // the flashing background runs while a power-up runs
   Dinero,          // a: the money counter shows this (rat bonus)
   Explosion,       // c,r: a bomb coin's blast sprite (700 ms, then sinks and fades 680 ms)
   RatonEntra,      // a personaje (see Personaje), x,y where it rests; ms the entry
-  RatonSale,       // a personaje; ms the exit
+  RatonSale,       // a personaje; ms the exit; x where it goes (0: off the left edge, fading)
   BombaGrande,     // x,y: the big bomb stands here (entry or drag)
   Chispas,         // x,y: two fuse sparks at the bomb
   BombaEstalla,    // the big bomb's burst and explosion at (160, 280); the bomb is gone

@@ -58,7 +58,10 @@ class Nucleo {
   const std::vector<EventoEspecial>& eventos() const { return eventos_; }
 
   // Helpers the sequences share.
-  void sonido(int canal, const char* archivo) { emite({.kind = Efecto::Sonido, .a = canal, .texto = archivo}); }
+  // On `canal`, or on `respaldo` while `canal` is busy.
+  void sonido(int canal, const char* archivo, int respaldo = 0) {
+    emite({.kind = Efecto::Sonido, .a = canal, .b = respaldo, .texto = archivo});
+  }
   void ocultaBarras(int ms);
   void destella() { emite({.kind = Efecto::FondoDestella}); }
   // Clears a random cell: column and row each from 1 to 7.

@@ -151,6 +151,7 @@ bool Especiales::usaBombaPagada() {
   if (n_.config().bombas <= 0 || n_.sinEspeciales() || n_.estado().especialactivo || n_.estado().finronda) return false;
   --n_.config().bombas;
   n_.ronda().reanuda();
+  tiempo_.reanuda();
   return lanzaBombaDeReserva();
 }
 

@@ -4,8 +4,8 @@
 //
 // A scene drives it so: build it before the round and pass ganchos() to the round;
 // conecta() once the round stands; arrancaRonda() when the clock starts; send the icon
-// taps, the drags of the big bomb and the rockets, the palette taps and the
-// accelerometer readings; mirror taladrando() into MASTER's TALADRANDO; draw
+// taps, the drags of the big bomb and the rockets, the palette taps, the accelerometer
+// readings, the pause and its end; mirror taladrando() into MASTER's TALADRANDO; draw
 // tomaEventos(); call sale() when the scene is left; copy regalo and bombas of
 // config() back into the record.
 #include "play/model/poderes/automatico.hpp"
@@ -45,6 +45,9 @@ class Especiales {
   void arrastraCohete(int i, int y) { cohetes_.arrastra(i, y); }
   void tocaPaleta(int x) { rodillo_.tocaPaleta(x); }
   void acelerometro(double x, double y, double z) { taladro_.leeSacudida(x, y, z); }
+  // The pause panel opens; it has closed (play, or the bomb from stock).
+  void pausa() { tiempo_.pausa(); }
+  void reanuda() { tiempo_.reanuda(); }
   void sale();                    // the scene is left
 
   // the rules

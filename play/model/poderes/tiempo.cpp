@@ -29,17 +29,40 @@ void Tiempo::congela() {
   n_.sonido(8, "FX25 - Congelacion.mp3");
   n_.estado().tiempoestafrizado = REGALOTIEMPO_;  // a freeze under way starts over
   n_.emite({.kind = Efecto::RelojGrande, .x = 160, .y = 240, .ms = 1400});
-  const std::uint64_t esta = ++congelacion_;
-  n_.reloj().after(REGALOTIEMPO_ * 500, [this, esta] { quitaIcono(esta); });
+  // An earlier freeze's check gives way to this one's, paused or not.
+  restante_.reset();
+  programaQuita(REGALOTIEMPO_ * 500);
 }
 
-void Tiempo::quitaIcono(std::uint64_t congelacion) {
-  if (congelacion != congelacion_) return;
+void Tiempo::programaQuita(std::int64_t ms) {
+  const std::uint64_t turno = ++turno_;
+  quitaEn_ = n_.ahora() + ms;
+  n_.reloj().after(ms, [this, turno] {
+    if (turno == turno_) quitaIcono();
+  });
+}
+
+void Tiempo::quitaIcono() {
+  quitaEn_ = -1;
   if (n_.estado().tiempoestafrizado > 0) {
-    n_.reloj().after(1000, [this, congelacion] { quitaIcono(congelacion); });
+    programaQuita(1000);
     return;
   }
   n_.emite({.kind = Efecto::RelojCongelado, .a = 0, .delay = 100, .ms = 1000});
+}
+
+void Tiempo::pausa() {
+  if (quitaEn_ < 0 || restante_) return;
+  restante_ = quitaEn_ - n_.ahora();
+  quitaEn_ = -1;
+  ++turno_;
+}
+
+void Tiempo::reanuda() {
+  if (!restante_) return;
+  const std::int64_t ms = *restante_;
+  restante_.reset();
+  programaQuita(ms);
 }
 
 void Tiempo::rafagaPistas(int mas) {

@@ -3,6 +3,7 @@
 // freezes the clock; a hint coin shows hint bursts, a full hint meter sends in the
 // auto-play mouse (Automatico).
 #include <cstdint>
+#include <optional>
 
 #include "play/model/poderes/nucleo.hpp"
 
@@ -23,17 +24,26 @@ class Tiempo {
   void rafagaPistas(int mas);
   // A cleared hint coin.
   void monedaPista();
+  // The pause: the frozen-clock icon's removal check (timerquita) waits with the game,
+  // though the frozen seconds go on being spent.
+  void pausa();
+  void reanuda();
   int segundosPendientes() const { return pendientes_; }
   int regaloTiempo() const { return REGALOTIEMPO_; }
 
  private:
-  void quitaIcono(std::uint64_t congelacion);
+  void programaQuita(std::int64_t ms);
+  void quitaIcono();
 
   Nucleo& n_;
   bool enMarcha_ = false;
   int pendientes_ = 0;
   int REGALOTIEMPO_ = 0;
-  std::uint64_t congelacion_ = 0;  // the latest freeze: an earlier one's icon check gives way
+  // The icon's next check: when it is due, or what was left of its wait at the pause.
+  // A step set earlier than the latest one (`turno_`) does nothing.
+  std::int64_t quitaEn_ = -1;
+  std::optional<std::int64_t> restante_;
+  std::uint64_t turno_ = 0;
 };
 
 }  // namespace tovik::play::especiales
