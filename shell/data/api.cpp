@@ -163,9 +163,6 @@ const Script kDatosAmigos{"tovik/datosamigos.php", Metodo::Get, kClavesDatosAmig
 const Script kDatosAmigosLista{"tovik/datosamigos.php", Metodo::Get, kClavesConLista};
 const Script kDatosAmigosTw{"tovik/datosamigostw.php", Metodo::Get, kClavesConLista};
 const Script kDesvinculaTw{"tovik/desvinculatw.php", Metodo::Post, kClavesDesvinculaTw};
-const Script kPosibleRequests{"tovik/posiblerequests.php", Metodo::Get, kClavesPosibleRequests};
-const Script kEnviarRequests{"tovik/enviarrequests.php", Metodo::Post, kClavesEnviarRequests};
-const Script kRequestsRecibido{"tovik/requestsrecibido.php", Metodo::Post, kClavesRequestsRecibido};
 
 std::span<const Script* const> todos() {
   static const std::array<const Script*, 23> lista{
@@ -174,8 +171,7 @@ std::span<const Script* const> todos() {
       &kDesvinculaFb,   &kMundial,         &kPais,
       &kPosibleRequests, &kEnviarRequests, &kRequestsRecibido,
       &kBorrarSolicitudes, &kBorrarSolicitudesLista, &kDatosAmigos, &kDatosAmigosLista, &kDatosAmigosTw,
-      &kDesvinculaTw,
-      &kPosibleRequests, &kEnviarRequests, &kRequestsRecibido};
+      &kDesvinculaTw};
   return lista;
 }
 

@@ -84,12 +84,6 @@ struct ConsultaConLista {
 // The script's keys exactly, then nothing but `am[n]` entries (brackets plain or
 // encoded), at most `maximo` of them; nothing otherwise.
 std::optional<ConsultaConLista> leerConLista(const Script& script, std::string_view consulta, std::size_t maximo);
-// Fries between Facebook friends: the friends who may be asked (`idfacebook`, `accion`,
-// `tipo`), fries sent or asked for (`accion`, `tipo`, `jugador`, `nombre`, `envia`) and
-// the gifts taken or asks answered (`ids`, `tipo`, `forma`, `idfacebook`).
-extern const Script kPosibleRequests;
-extern const Script kEnviarRequests;
-extern const Script kRequestsRecibido;
 
 // Every script above, for the server's routes and the tests.
 std::span<const Script* const> todos();

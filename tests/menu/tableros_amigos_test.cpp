@@ -390,6 +390,8 @@ TEST_F(TableroTwitterTest, TwelveFriendsGiveNineRowsAndThePlayersRankWithoutHisO
   ASSERT_TRUE(hasta([&] { return bool(buscar("casilla 10")); }));
   ASSERT_TRUE(hasta([&] { return http.pendingCount() == 0; }));
   ui.advance(400);
+  EXPECT_TRUE(texto("WARNING!"));
+  ASSERT_TRUE(ui.screenshot("/tmp/s19b_shots/aviso-twitter-en.png"));
   tocar("aviso twitter boton");
   ui.frames(2);
   // The link's upload stored him at 100; what he holds now is less: his rank counts friends only.
