@@ -22,6 +22,14 @@ std::string numero(std::int64_t v) { return formato(v); }
 
 }  // namespace
 
+bool mismoNumero(std::string_view a, std::string_view b) {
+  auto sinCeros = [](std::string_view s) {
+    while (s.size() > 1 && s.front() == '0') s.remove_prefix(1);
+    return s;
+  };
+  return soloDigitos(a) && soloDigitos(b) && sinCeros(a) == sinCeros(b);
+}
+
 Casilla casilla(int k) {
   const int i = (std::clamp(k, 1, kCasillas) - 1) % 5;
   return {k <= 5 ? -2.0 : 150.0, 36.0 + 60.0 * i};

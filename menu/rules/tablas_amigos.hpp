@@ -52,6 +52,9 @@ std::optional<FilaAmigo> filaAmigo(const nlohmann::json& fila, RedAmigos red);
 // The Facebook board's rows: the first ten of a list, in its order; nothing for a non-list.
 std::optional<std::vector<FilaAmigo>> filasFacebook(const nlohmann::json& respuesta);
 
+// Two digit strings naming one number, whatever their leading zeros (ids compared as numbers).
+bool mismoNumero(std::string_view a, std::string_view b);
+
 // A comma list of records: each piece a comma ends is one number, text after the last
 // comma is left out, an empty text gives the single value 0.
 std::vector<std::int64_t> leerRecord(std::string_view texto);

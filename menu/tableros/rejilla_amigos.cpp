@@ -92,6 +92,12 @@ void dibujarCasilla(engine::Display& d, engine::Group& grupo, const EntradaRejil
   });
 }
 
+shell::servicios::Foto fotoEnArchivo(const engine::Files& files, shell::servicios::Red red, const std::string& id) {
+  auto archivo = shell::servicios::archivoFoto(red, id);
+  if (archivo && files.exists(*archivo)) return {*archivo, engine::ImageFolder::Documents, true};
+  return {shell::servicios::kPlaceholder, engine::ImageFolder::Resource, false};
+}
+
 void abrirDetalle(engine::Display& d, engine::Group& escena, double w, const FilaAmigo& fila,
                   const std::string& fuente, int idioma) {
   auto g = d.newGroup(escena);

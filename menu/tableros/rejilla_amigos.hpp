@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/display/display.hpp"
+#include "engine/files/files.hpp"
 #include "menu/rules/tablas_amigos.hpp"
 #include "shell/servicios/fotos_amigos.hpp"
 
@@ -40,6 +41,10 @@ struct EntradaRejilla {
 // tests touch are named "casilla k", "nombre k", "ver mas k", "foto k".
 void dibujarCasilla(engine::Display& d, engine::Group& grupo, const EntradaRejilla& e, const EstiloRejilla& estilo,
                     const std::string& fuente, int idioma, std::function<void(const FilaAmigo&)> alVerMas);
+
+// A friend's cached picture when the picture cache has its file, else the placeholder;
+// the boards start no download for friends.
+shell::servicios::Foto fotoEnArchivo(const engine::Files& files, shell::servicios::Red red, const std::string& id);
 
 // The friend detail popup, a group named "detalle amigo" in `escena` (content width `w`):
 // a dim layer that takes every touch, the box, the title, the eleven lines over the house

@@ -29,15 +29,6 @@ bool vinculado(const Game& g) {
   return g.access_token && !g.access_token->empty() && !g.idfacebook.empty() && g.idfacebook != "0";
 }
 
-// Two digit strings name one number whatever their leading zeros.
-bool mismoNumero(std::string_view a, std::string_view b) {
-  auto sinCeros = [](std::string_view s) {
-    while (s.size() > 1 && s.front() == '0') s.remove_prefix(1);
-    return s;
-  };
-  return !a.empty() && !b.empty() && sinCeros(a) == sinCeros(b);
-}
-
 class TableroFacebook : public Tablero {
  public:
   explicit TableroFacebook(AnfitrionTablero a) : a_(std::move(a)) {
@@ -125,18 +116,11 @@ class TableroFacebook : public Tablero {
       e.propia = mismoNumero(f.id, g.idfacebook);
       e.verMas = f.fortuna > 0 && f.id != g.idfacebook;
       e.fila = f;
-      e.foto = fotoEnArchivo(e.propia ? g.idfacebook : f.id);
+      e.foto = fotoEnArchivo(a_.contexto.files, shell::servicios::Red::Facebook, e.propia ? g.idfacebook : f.id);
       dibujarCasilla(d, *grupo, e, kEstiloFacebook, a_.contexto.master.fuente, idioma,
                      [this](const FilaAmigo& amigo) { abrirDetalle(amigo); });
     }
     lleno_ = true;
-  }
-
-  // The picture cache's file when it is there; no download is started for a board.
-  shell::servicios::Foto fotoEnArchivo(const std::string& id) const {
-    auto archivo = shell::servicios::archivoFoto(shell::servicios::Red::Facebook, id);
-    if (archivo && a_.contexto.files.exists(*archivo)) return {*archivo, engine::ImageFolder::Documents, true};
-    return {shell::servicios::kPlaceholder, engine::ImageFolder::Resource, false};
   }
 
   void abrirDetalle(const FilaAmigo& amigo) {

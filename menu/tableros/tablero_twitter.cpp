@@ -52,14 +52,6 @@ engine::TwitterRequest perfil(const char* etiqueta) {
           {{"screen_name", "SELF"}, {"skip_status", "true"}, {"include_entities", "false"}}};
 }
 
-bool mismoNumero(std::string_view a, std::string_view b) {
-  auto sinCeros = [](std::string_view s) {
-    while (s.size() > 1 && s.front() == '0') s.remove_prefix(1);
-    return s;
-  };
-  return !a.empty() && !b.empty() && sinCeros(a) == sinCeros(b);
-}
-
 class TableroTwitter : public Tablero {
  public:
   explicit TableroTwitter(AnfitrionTablero a) : a_(std::move(a)) {
@@ -169,7 +161,7 @@ class TableroTwitter : public Tablero {
       e.fortuna = f.fortuna;
       e.verMas = true;
       e.propia = mismoNumero(f.id, g.idtwitter);
-      e.foto = e.propia ? fotoPropia() : fotoEnArchivo(f.id);
+      e.foto = e.propia ? fotoPropia() : fotoEnArchivo(a_.contexto.files, shell::servicios::Red::Twitter, f.id);
       dibujarCasilla(d, *grupo, e, kEstiloTwitter, fuente, idioma,
                      [this](const FilaAmigo& amigo) { abrirDetalle(amigo); });
     }
@@ -200,15 +192,9 @@ class TableroTwitter : public Tablero {
     return filaAmigo(j, RedAmigos::Twitter).value_or(FilaAmigo{});
   }
 
-  shell::servicios::Foto fotoEnArchivo(const std::string& id) const {
-    auto archivo = shell::servicios::archivoFoto(shell::servicios::Red::Twitter, id);
-    if (archivo && a_.contexto.files.exists(*archivo)) return {*archivo, engine::ImageFolder::Documents, true};
-    return {shell::servicios::kPlaceholder, engine::ImageFolder::Resource, false};
-  }
-
   // The player's own picture, or the placeholder while the own-picture request runs.
   shell::servicios::Foto fotoPropia() {
-    auto foto = fotoEnArchivo(a_.contexto.game.idtwitter);
+    auto foto = fotoEnArchivo(a_.contexto.files, shell::servicios::Red::Twitter, a_.contexto.game.idtwitter);
     if (!foto.cacheada) pedirFotoPropia();
     return foto;
   }
@@ -242,7 +228,6 @@ class TableroTwitter : public Tablero {
                             if (!ctx.tables.saveGame(ctx.game)) log::error("Twitter link: the record could not be saved");
                             shell::sync::update(ctx);
                             if (vivo.expired()) return;
-                            amigosAnunciados_ = p->amigos;
                             bajarFotoPropiaYAmigos(p->id, p->imagen);
                           },
                       .failure = vida_.guard([this](const std::string&, const std::string& m) {
@@ -386,7 +371,6 @@ class TableroTwitter : public Tablero {
   engine::SqlDatabase db_;
   std::size_t pendientes_ = 0;
   bool ocupado_ = false, lleno_ = false, pidiendoFoto_ = false, ultimaPagina_ = false;
-  std::int64_t amigosAnunciados_ = 0;
   nlohmann::json reunidos_ = nlohmann::json::array();
   int fotosPendientes_ = 0;
   engine::Lifetime vida_;

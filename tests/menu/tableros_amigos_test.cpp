@@ -28,6 +28,10 @@ TEST(TablasAmigosReglas, RecordsSlotsAndTheOwnEntrysPlace) {
                         Caso{"1,x,3,", {1, 0, 3}}, Caso{"5", {}}}) {
     EXPECT_EQ(menu::leerRecord(c.texto), c.valores) << c.texto;
   }
+  EXPECT_TRUE(menu::mismoNumero("0720000000000001", "720000000000001")) << "ids compared as numbers";
+  EXPECT_FALSE(menu::mismoNumero("720000000000001", "720000000000002"));
+  EXPECT_FALSE(menu::mismoNumero("", ""));
+  EXPECT_FALSE(menu::mismoNumero("7a", "7a"));
   EXPECT_EQ(menu::casilla(1).x, -2);
   EXPECT_EQ(menu::casilla(1).y, 36);
   EXPECT_EQ(menu::casilla(5).y, 276);
