@@ -52,6 +52,18 @@ engine::TwitterRequest perfil(const char* etiqueta) {
           {{"screen_name", "SELF"}, {"skip_status", "true"}, {"include_entities", "false"}}};
 }
 
+// The server takes the id from any other account; `alCompletar` hears every completion
+// without a network error (the warning follows each one).
+void desvincularOtras(shell::AppContext& ctx, std::function<void()> alCompletar) {
+  const auto& cuenta = ctx.settings.apiAccount;
+  auto pedido = shell::sync::pedidoServidor(ctx, api::kDesvinculaTw,
+                                            {cuenta.usuario, cuenta.password, ctx.game.idtwitter, ctx.game.usuario});
+  if (!pedido) return;
+  ctx.http.request(std::move(*pedido), [alCompletar = std::move(alCompletar)](const engine::HttpReply& r) {
+    if (!r.isError) alCompletar();
+  });
+}
+
 class TableroTwitter : public Tablero {
  public:
   explicit TableroTwitter(AnfitrionTablero a) : a_(std::move(a)) {
@@ -223,7 +235,9 @@ class TableroTwitter : public Tablero {
                             }
                             // What the link writes to the record is written even with the panel gone.
                             ctx.game.idtwitter = p->id;
-                            desvincularOtras(ctx, vivo);
+                            desvincularOtras(ctx, [this, vivo] {
+                              if (!vivo.expired()) mostrarAviso();
+                            });
                             ctx.game.fecha = ctx.device.epochSeconds();
                             if (!ctx.tables.saveGame(ctx.game)) log::error("Twitter link: the record could not be saved");
                             shell::sync::update(ctx);
@@ -235,18 +249,6 @@ class TableroTwitter : public Tablero {
                         ocupado_ = false;
                       }),
                       .cancel = vida_.guard([this](const std::string&) { ocupado_ = false; })});
-  }
-
-  // The server takes the id from any other account; the warning follows every completion.
-  void desvincularOtras(shell::AppContext& ctx, std::weak_ptr<const void> vivo) {
-    const auto& cuenta = ctx.settings.apiAccount;
-    auto pedido = shell::sync::pedidoServidor(ctx, api::kDesvinculaTw,
-                                              {cuenta.usuario, cuenta.password, ctx.game.idtwitter, ctx.game.usuario});
-    if (!pedido) return;
-    ctx.http.request(std::move(*pedido), [this, vivo](const engine::HttpReply& r) {
-      if (vivo.expired() || r.isError) return;
-      mostrarAviso();
-    });
   }
 
   void mostrarAviso() {

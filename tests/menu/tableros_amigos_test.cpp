@@ -431,3 +431,23 @@ TEST_F(TableroTwitterTest, APlayerWhoFollowsNobodyKeepsTheWaitingTextAndSavesNot
 
 }  // namespace
 }  // namespace tovik::testing
+
+namespace tovik::testing {
+namespace {
+
+TEST_F(TableroTwitterTest, ALinkAnsweredAfterThePanelClosedStillWritesTheRecordAndDrawsNothing) {
+  arrancar(4);
+  cuenta(game.usuario, {});
+  abrirTwitter();
+  tocar("boton menu");  // the panel closes while the sign-in is on its way
+  ASSERT_TRUE(hasta([&] { return game.idtwitter == kYo; }));
+  ASSERT_TRUE(hasta([&] { return http.pendingCount() == 0; }));
+  ui.frames(5);
+  EXPECT_TRUE(tables.loadTable("game.json")) << "the link's save happened";
+  EXPECT_FALSE(buscar("aviso twitter"));
+  EXPECT_FALSE(buscar("casilla 1"));
+  EXPECT_EQ(guardados(), 0u) << "the friends are not fetched for a board that is gone";
+}
+
+}  // namespace
+}  // namespace tovik::testing
