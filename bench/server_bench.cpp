@@ -3,7 +3,8 @@
 // bounded in requests and in time, and reports requests per second and latency
 // percentiles. Each script runs with 8 connections and with 256, many more than the
 // server has threads. The server is the real binary with its own thread count, started
-// here like the tests start it.
+// here like the tests start it. A second server holds a million stored players for the
+// world and country fortune boards (rank and top 10), asked one request at a time.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 #include <signal.h>
@@ -16,11 +17,19 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <thread>
 #include <vector>
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <nlohmann/json.hpp>
+
+#include <random>
+
+#include "server/almacen.hpp"
 #include "shell/data/api.hpp"
 
 namespace {
@@ -34,9 +43,12 @@ constexpr const char* kPasswordApi = "Bench4Clave";
 
 class Servidor {
  public:
-  Servidor() {
-    carpeta_ = std::filesystem::temp_directory_path() / ("tovik-server-bench-" + std::to_string(getpid()));
+  // `preparar` fills the data folder before the server starts.
+  explicit Servidor(const std::string& nombre = "tovik-server-bench",
+                    const std::function<void(const std::filesystem::path&)>& preparar = {}) {
+    carpeta_ = std::filesystem::temp_directory_path() / (nombre + "-" + std::to_string(getpid()));
     std::filesystem::create_directories(carpeta_);
+    if (preparar) preparar(carpeta_ / "datos");
     auto ajustes = carpeta_ / "settings.json";
     std::ofstream(ajustes) << R"({"api-user": ")" << kUsuarioApi << R"(", "api-password": ")" << kPasswordApi
                            << R"(", "older-api-user": "viejabench", "older-api-password": "v", )"
@@ -199,8 +211,100 @@ void carga(benchmark::State& state, bool subir, int conexiones) {
 void BM_NivelesRanking(benchmark::State& state) { carga(state, false, int(state.range(0))); }
 void BM_UpdateDatos2(benchmark::State& state) { carga(state, true, int(state.range(0))); }
 
+// The fortune boards over a million players: 40 countries, fortunes spread over six
+// orders of magnitude as a game's are. Written straight into the store (its triggers keep
+// the per-bucket totals), then the server is started on it.
+constexpr int kJugadores = 1'000'000;
+constexpr int kPaises = 40;
+
+std::string paisBench(int i) { return "Pais " + std::to_string(i % kPaises); }
+
+void llenarMillon(const std::filesystem::path& datos) {
+  std::filesystem::create_directories(datos);
+  { tovik::servidor::Almacen esquema(datos); }
+  SQLite::Database db((datos / tovik::servidor::Almacen::kArchivo).string(), SQLite::OPEN_READWRITE);
+  db.exec("PRAGMA synchronous=OFF");
+  SQLite::Transaction t(db);
+  SQLite::Statement alta(db,
+                         "INSERT INTO cuentas(usuario, hash, email, dispositivo, creada, registro, fortuna, "
+                         "nacionalidad) VALUES(?1, '-', '', 'bench', 0, '{}', ?2, ?3)");
+  std::mt19937_64 azar(7);
+  std::lognormal_distribution<double> fortuna(12.0, 2.2);
+  for (int i = 0; i < kJugadores; ++i) {
+    alta.bind(1, "jugador" + std::to_string(i));
+    alta.bind(2, static_cast<int64_t>(std::min(9e12, fortuna(azar))));
+    alta.bind(3, paisBench(i));
+    alta.exec();
+    alta.reset();
+  }
+  t.commit();
+}
+
+Servidor& servidorLleno() {
+  static Servidor s("tovik-server-bench-million", llenarMillon);
+  return s;
+}
+
+void tablaFortuna(benchmark::State& state, bool pais) {
+  Servidor& srv = servidorLleno();
+  httplib::Client c("127.0.0.1", srv.puerto());
+  c.set_url_encode(false);
+  c.set_keep_alive(true);
+  std::mt19937_64 azar(11);
+  std::lognormal_distribution<double> fortuna(12.0, 2.2);
+  constexpr int kPedidos = 2000;
+  for (auto _ : state) {
+    std::vector<double> latencias;
+    latencias.reserve(kPedidos);
+    long fallos = 0;
+    for (int i = 0; i < kPedidos; ++i) {
+      const int quien = int(azar() % kJugadores);
+      std::map<std::string, std::string> v = {{"usuario", kUsuarioApi},
+                                              {"password", kPasswordApi},
+                                              {"jugador", "jugador" + std::to_string(quien)},
+                                              {"am[0]", pais ? "12345678" : "jugador" + std::to_string(quien)},
+                                              {"nacionalidad", paisBench(quien)},
+                                              {"mifortuna", std::to_string(static_cast<long long>(fortuna(azar)))}};
+      const std::string ruta = objetivo(pais ? tovik::api::kPais : tovik::api::kMundial, v);
+      auto t0 = Reloj::now();
+      auto r = c.Get(ruta.c_str());
+      auto t1 = Reloj::now();
+      if (!r || r->status != 200 || r->body.find("posicionjugador") == std::string::npos) ++fallos;
+      latencias.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+    }
+    // The poorest asker stands below everyone stored: the board really counts a million.
+    {
+      std::map<std::string, std::string> v = {{"usuario", kUsuarioApi}, {"password", kPasswordApi},
+                                              {"jugador", "jugadornuevo"}, {"am[0]", "12345678"},
+                                              {"nacionalidad", paisBench(0)}, {"mifortuna", "0"}};
+      auto r = c.Get(objetivo(pais ? tovik::api::kPais : tovik::api::kMundial, v).c_str());
+      const auto cuerpo = r ? nlohmann::json::parse(r->body, nullptr, false) : nlohmann::json();
+      if (cuerpo.is_array() && !cuerpo.empty()) state.counters["rank_of_poorest"] = cuerpo[0].value("posicionjugador", -1.0);
+    }
+    std::vector<double> orden = latencias;
+    std::sort(orden.begin(), orden.end());
+    double suma = 0;
+    for (double l : orden) suma += l;
+    auto percentil = [&](double p) { return orden[std::min(orden.size() - 1, size_t(p * orden.size()))]; };
+    state.counters["mean_ms"] = suma / double(orden.size());
+    state.counters["p50_ms"] = percentil(0.5);
+    state.counters["p99_ms"] = percentil(0.99);
+    state.counters["failed"] = double(fallos);
+    std::printf(
+        "%s over %d players: %d requests, mean %.3f ms, p50 %.3f ms, p99 %.3f ms, max %.3f ms, %ld failed (goal < 2 "
+        "ms a request); the poorest asker's rank %.0f\n",
+        pais ? "datosamigospais.php" : "datosamigosmundial.php", kJugadores, kPedidos, suma / double(orden.size()),
+        percentil(0.5), percentil(0.99), orden.back(), fallos, state.counters["rank_of_poorest"].value);
+  }
+}
+
+void BM_TablaMundial(benchmark::State& state) { tablaFortuna(state, false); }
+void BM_TablaPais(benchmark::State& state) { tablaFortuna(state, true); }
+
 BENCHMARK(BM_NivelesRanking)->Arg(8)->Arg(256)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_UpdateDatos2)->Arg(8)->Arg(256)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_TablaMundial)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TablaPais)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

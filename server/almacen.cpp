@@ -109,19 +109,6 @@ struct Uso {
   SQLite::Statement& st;
 };
 
-// The accounts' file is the server user's alone (its hashes and records): made 0600,
-// and closed to others when an older run left it open. SQLite gives its -wal and -shm
-// files the database's own mode.
-std::string archivoPrivado(const std::filesystem::path& archivo) {
-  int fd = ::open(archivo.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (fd >= 0) {
-    ::fchmod(fd, 0600);
-    ::close(fd);
-  }
-  for (const char* cola : {"-wal", "-shm"}) ::chmod((archivo.string() + cola).c_str(), 0600);
-  return archivo.string();
-}
-
 // Files from older runs declared the level values REAL, which rounds whole numbers
 // past 2^53: the table is moved to NUMERIC, which keeps whole numbers as integers.
 void migrarValores(SQLite::Database& db) {
@@ -145,6 +132,19 @@ std::string idFacebookDe(const nlohmann::json& registro) {
 }
 
 }  // namespace
+
+// The accounts' file is the server user's alone (its hashes and records): made 0600,
+// and closed to others when an older run left it open. SQLite gives its -wal and -shm
+// files the database's own mode.
+std::string archivoPrivado(const std::filesystem::path& archivo) {
+  int fd = ::open(archivo.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd >= 0) {
+    ::fchmod(fd, 0600);
+    ::close(fd);
+  }
+  for (const char* cola : {"-wal", "-shm"}) ::chmod((archivo.string() + cola).c_str(), 0600);
+  return archivo.string();
+}
 
 struct Almacen::Lector {
   Lector(const std::filesystem::path& archivo, int esperaMs)

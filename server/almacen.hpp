@@ -18,6 +18,10 @@
 
 namespace tovik::servidor {
 
+// A database file that is the server user's alone: made 0600, and closed to others when
+// an older run left it open, with its -wal and -shm files. Returns the path as text.
+std::string archivoPrivado(const std::filesystem::path& archivo);
+
 struct Cuenta {
   std::string hash;
   nlohmann::json registro;  // stored fields by reply key

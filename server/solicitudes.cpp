@@ -1,13 +1,10 @@
 #include "server/solicitudes.hpp"
 
-#include <fcntl.h>
-#include <sodium.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <ctime>
 
+#include "server/almacen.hpp"
+#include "server/lectura.hpp"
 #include "server/registro.hpp"
 #include "server/respuestas.hpp"
 #include "shell/data/api.hpp"
@@ -37,16 +34,6 @@ CREATE INDEX IF NOT EXISTS envios_abiertos ON envios(para, accion, de, cerrado, 
 
 long long ahora() { return static_cast<long long>(std::time(nullptr)); }
 
-std::string privado(const std::filesystem::path& archivo) {
-  int fd = ::open(archivo.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (fd >= 0) {
-    ::fchmod(fd, 0600);
-    ::close(fd);
-  }
-  for (const char* cola : {"-wal", "-shm"}) ::chmod((archivo.string() + cola).c_str(), 0600);
-  return archivo.string();
-}
-
 PeticionApp leerPeticion(SQLite::Statement& st) {
   PeticionApp p;
   p.para = st.getColumn(2).getString();
@@ -56,10 +43,6 @@ PeticionApp leerPeticion(SQLite::Statement& st) {
   if (!st.getColumn(4).isNull()) p.datos = st.getColumn(4).getString();
   p.creada = st.getColumn(5).getInt64();
   return p;
-}
-
-bool igualSeguro(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && sodium_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
 }  // namespace
@@ -84,7 +67,7 @@ std::optional<std::vector<std::string>> listaIds(const std::string& texto, std::
 Solicitudes::Solicitudes(const std::filesystem::path& carpeta, int esperaMs)
     : juego_(carpeta / "tovik.sqlite"),
       esperaMs_(esperaMs),
-      db_(privado(carpeta / kArchivo), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, esperaMs) {
+      db_(archivoPrivado(carpeta / kArchivo), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, esperaMs) {
   db_.exec("PRAGMA journal_mode=WAL");
   db_.exec(kEsquema);
 }
@@ -233,87 +216,52 @@ std::vector<Posible> Solicitudes::posibles(const std::string& idfacebook) {
 }
 
 void ScriptsSolicitudes::montar(httplib::Server& servidor) {
-  // The query read against the script, the API account checked; the reply is written otherwise.
-  auto leer = [this](const api::Script& script, const httplib::Request& req,
-                     httplib::Response& res) -> std::optional<std::vector<std::string>> {
-    auto valores = api::leer(script, consultaDe(req));
-    if (!valores) {
-      responderError(res, 400, "keys", "the keys of " + std::string(script.ruta) + " are not in their order");
-      return std::nullopt;
-    }
-    bool aceptada = false;
-    for (const CuentaApi& cuenta : ajustes_.cuentasApi) {
-      aceptada = aceptada || (igualSeguro((*valores)[0], cuenta.usuario) & igualSeguro((*valores)[1], cuenta.password));
-    }
-    if (!aceptada) {
-      responderError(res, 403, "api account", "the API account (usuario, password) was refused");
-      return std::nullopt;
-    }
-    return valores;
-  };
-  auto malo = [](httplib::Response& res, std::string_view clave) {
-    responderError(res, 400, "value", "malformed value of " + std::string(clave));
-  };
-  auto de = [](const api::Script& script, const std::vector<std::string>& valores, std::string_view clave) {
-    return valores[*script.posicion(clave)];
-  };
   auto idPropio = [](const std::string& id) { return id != "0" && !id.empty() && idSocialValido(id); };
-  auto otroMetodo = [](const api::Script& script) {
-    return [get = script.metodo == api::Metodo::Get](const httplib::Request&, httplib::Response& res) {
-      responderError(res, 405, "method", get ? "this script answers GET" : "this script answers POST");
-    };
-  };
 
-  const api::Script& posibles = api::kPosibleRequests;
-  servidor.Get("/" + std::string(posibles.ruta), [=, this](const httplib::Request& req, httplib::Response& res) {
-    auto v = leer(posibles, req, res);
-    if (!v) return;
-    const std::string idfacebook = de(posibles, *v, "idfacebook");
-    if (!idPropio(idfacebook)) return malo(res, "idfacebook");
-    if (de(posibles, *v, "accion") != "pedir") return malo(res, "accion");
-    if (de(posibles, *v, "tipo") != "papitas") return malo(res, "tipo");
+  montarScript(servidor, api::kPosibleRequests, [this, idPropio](const httplib::Request& req, httplib::Response& res) {
+    auto c = leerConsulta(ajustes_, req, res, {&api::kPosibleRequests});
+    if (!c) return;
+    const std::string& idfacebook = (*c)["idfacebook"];
+    if (!idPropio(idfacebook)) return responderMalo(res, "idfacebook");
+    if ((*c)["accion"] != "pedir") return responderMalo(res, "accion");
+    if ((*c)["tipo"] != "papitas") return responderMalo(res, "tipo");
     nlohmann::json filas = nlohmann::json::array();
     for (const Posible& p : solicitudes_.posibles(idfacebook)) {
       filas.push_back({{"idfacebook", p.idfacebook}, {"nombre", p.nombre}, {"puede", p.puede ? "si" : "no"}});
     }
     responderJson(res, filas);
   });
-  servidor.Post("/" + std::string(posibles.ruta), otroMetodo(posibles));
 
-  const api::Script& enviar = api::kEnviarRequests;
-  servidor.Post("/" + std::string(enviar.ruta), [=, this](const httplib::Request& req, httplib::Response& res) {
-    auto v = leer(enviar, req, res);
-    if (!v) return;
-    const std::string accion = de(enviar, *v, "accion");
-    if (accion != "enviar" && accion != "pedir") return malo(res, "accion");
-    if (de(enviar, *v, "tipo") != "papitas") return malo(res, "tipo");
-    auto jugadores = listaIds(de(enviar, *v, "jugador"), Solicitudes::kMaxIds);
-    if (!jugadores || jugadores->empty()) return malo(res, "jugador");
-    const std::string nombre = de(enviar, *v, "nombre");
-    if (!textoValido(nombre, 100)) return malo(res, "nombre");
-    const std::string envia = de(enviar, *v, "envia");
-    if (!idPropio(envia)) return malo(res, "envia");
+  montarScript(servidor, api::kEnviarRequests, [this, idPropio](const httplib::Request& req, httplib::Response& res) {
+    auto c = leerConsulta(ajustes_, req, res, {&api::kEnviarRequests});
+    if (!c) return;
+    const std::string& accion = (*c)["accion"];
+    if (accion != "enviar" && accion != "pedir") return responderMalo(res, "accion");
+    if ((*c)["tipo"] != "papitas") return responderMalo(res, "tipo");
+    auto jugadores = listaIds((*c)["jugador"], Solicitudes::kMaxIds);
+    if (!jugadores || jugadores->empty()) return responderMalo(res, "jugador");
+    const std::string& nombre = (*c)["nombre"];
+    if (!textoValido(nombre, 100)) return responderMalo(res, "nombre");
+    const std::string& envia = (*c)["envia"];
+    if (!idPropio(envia)) return responderMalo(res, "envia");
     const int n = solicitudes_.anotar(accion, envia, *jugadores, nombre);
     responderJson(res, {{"result", "true"}, {"anotados", n}});
   });
-  servidor.Get("/" + std::string(enviar.ruta), otroMetodo(enviar));
 
-  const api::Script& recibido = api::kRequestsRecibido;
-  servidor.Post("/" + std::string(recibido.ruta), [=, this](const httplib::Request& req, httplib::Response& res) {
-    auto v = leer(recibido, req, res);
-    if (!v) return;
+  montarScript(servidor, api::kRequestsRecibido, [this, idPropio](const httplib::Request& req, httplib::Response& res) {
+    auto c = leerConsulta(ajustes_, req, res, {&api::kRequestsRecibido});
+    if (!c) return;
     // An empty list is a Done with nothing taken: answered, nothing closed.
-    auto ids = listaIds(de(recibido, *v, "ids"), Solicitudes::kMaxIds);
-    if (!ids) return malo(res, "ids");
-    if (de(recibido, *v, "tipo") != "papitas") return malo(res, "tipo");
-    const std::string forma = de(recibido, *v, "forma");
-    if (forma != "enviar" && forma != "pedir") return malo(res, "forma");
-    const std::string idfacebook = de(recibido, *v, "idfacebook");
-    if (!idPropio(idfacebook)) return malo(res, "idfacebook");
+    auto ids = listaIds((*c)["ids"], Solicitudes::kMaxIds);
+    if (!ids) return responderMalo(res, "ids");
+    if ((*c)["tipo"] != "papitas") return responderMalo(res, "tipo");
+    const std::string& forma = (*c)["forma"];
+    if (forma != "enviar" && forma != "pedir") return responderMalo(res, "forma");
+    const std::string& idfacebook = (*c)["idfacebook"];
+    if (!idPropio(idfacebook)) return responderMalo(res, "idfacebook");
     const int n = solicitudes_.recibido(forma, *ids, idfacebook);
     responderJson(res, {{"result", "true"}, {"cerrados", n}});
   });
-  servidor.Get("/" + std::string(recibido.ruta), otroMetodo(recibido));
 }
 
 }  // namespace tovik::servidor

@@ -3,7 +3,6 @@
 // the saved record and the services the start-up built. One AppContext lives for the
 // whole run; tests build their own with memory stores and a headless app.
 #include <functional>
-#include <memory>
 
 namespace tovik {
 struct Game;
@@ -20,14 +19,14 @@ struct Settings;
 class ConnectivityProbe;
 class Twitter;
 class FacebookPlugin;
-class WebView;
-struct WebViewOptions;
-struct WebEvent;
+class PageFetcher;
+class SystemLayer;
 }  // namespace tovik::engine
 
 namespace tovik::shell::servicios {
 class VinculoFacebook;
 class FotosAmigos;
+class DialogoSolicitudes;
 }
 
 namespace tovik::shell {
@@ -51,12 +50,13 @@ struct AppContext {
   // The platform's Facebook plug-in; only the older social modules use it. May be null.
   engine::FacebookPlugin* facebook = nullptr;
   servicios::VinculoFacebook* vinculoFacebook = nullptr;  // the Facebook link (`fbnew`)
-  servicios::FotosAmigos* fotos = nullptr;                // the friends' picture cache
-  // A web view or pop-up on the run's page fetcher and system layer (Facebook's dialogs);
-  // empty when the run has none.
-  std::function<std::shared_ptr<engine::WebView>(const engine::WebViewOptions&,
-                                                 std::function<bool(const engine::WebEvent&)>)>
-      abrirWeb = {};
+  // What the game's web pop-ups load their pages with and are drawn on (the menu's
+  // review page). Null: no pop-up can open.
+  engine::PageFetcher* paginasWeb = nullptr;
+  engine::SystemLayer* capaWeb = nullptr;
+  // The friends' picture cache every screen shares; without it screens show placeholders.
+  servicios::FotosAmigos* fotos = nullptr;
+  servicios::DialogoSolicitudes* dialogoSolicitudes = nullptr;  // Facebook's request dialog
 };
 
 }  // namespace tovik::shell

@@ -24,6 +24,7 @@ struct CurlPageFetcher::Shared {
   };
   std::deque<Job> jobs;
   std::set<FetchId> cancelled;
+  std::set<FetchId> open;  // asked for, neither answered nor cancelled yet
   std::atomic<bool> stopping{false};
   FetchId nextId = 1;
   std::thread worker;
@@ -89,6 +90,7 @@ struct CurlPageFetcher::Shared {
         {
           std::lock_guard lock(shared->mutex);
           if (shared->cancelled.erase(id)) return;
+          shared->open.erase(id);
         }
         listener(reply);
       });
@@ -114,6 +116,7 @@ CurlPageFetcher::~CurlPageFetcher() {
 FetchId CurlPageFetcher::fetch(const std::string& url, PageListener listener) {
   std::lock_guard lock(shared_->mutex);
   FetchId id = shared_->nextId++;
+  shared_->open.insert(id);
   shared_->jobs.push_back({id, url, std::move(listener)});
   shared_->wake.notify_one();
   return id;
@@ -121,7 +124,12 @@ FetchId CurlPageFetcher::fetch(const std::string& url, PageListener listener) {
 
 void CurlPageFetcher::cancel(FetchId id) {
   std::lock_guard lock(shared_->mutex);
-  shared_->cancelled.insert(id);
+  if (shared_->open.erase(id)) shared_->cancelled.insert(id);
+}
+
+std::size_t CurlPageFetcher::pendingCount() const {
+  std::lock_guard lock(shared_->mutex);
+  return shared_->open.size();
 }
 
 FetchId ScriptedPageFetcher::fetch(const std::string& url, PageListener listener) {

@@ -3,6 +3,7 @@
 // status, its Location and its body. The web view follows redirects itself so that it
 // can report (and refuse) every address on the way.
 #include <cstdint>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -39,6 +40,8 @@ class CurlPageFetcher : public PageFetcher {
   ~CurlPageFetcher() override;
   FetchId fetch(const std::string& url, PageListener listener) override;
   void cancel(FetchId id) override;
+  // Pages asked for and not yet answered or cancelled; headless runs hold their clock for them.
+  std::size_t pendingCount() const;
 
  private:
   struct Shared;

@@ -13,6 +13,7 @@
 #include "shell/data/estatus.hpp"
 #include "shell/data/formato.hpp"
 #include "shell/data/game.hpp"
+#include "shell/servicios/fotos_amigos.hpp"
 #include "shell/servicios/vinculo_facebook.hpp"
 #include "shell/data/tablas.hpp"
 #include "shell/scene_registry.hpp"
@@ -31,9 +32,6 @@ constexpr double kArribaLista = 125;  // the list never scrolls above this
 constexpr double kAltoLista = 244, kAnchoLista = 140;
 constexpr int kLecturasCache = 7;
 constexpr int kBusquedasToken = 21;
-
-// A user or friend id that may become part of a file name or an address.
-bool idSegura(const std::string& id) { return id != "0" && tablas::usuarioValido(id); }
 
 }  // namespace
 
@@ -312,11 +310,10 @@ void Ganado::fila(const FilaRanking& f, int indice, bool resaltada, bool filaPro
   lienzo::texto(d, c, "$" + formato(f.score),
                 {.tamano = 12, .x = -40, .y = y + 16, .color = rgb(0, 130, 0), .fuente = kFuente});
 
-  const std::string archivo = "fbpic/" + f.id + ".png";
-  const bool enCache = idSegura(f.id) && context().files.exists(archivo);
-  auto foto = enCache ? d.newImageRect(c, archivo, 48, 48, engine::ImageFolder::Documents)
-                      : d.newImageRect(c, "usuario.png", 48, 48);
-  foto->xScale = foto->yScale = f.propia ? 0.7 : 0.8;
+  // Through the shared cache, swapped in on arrival; the player's own row past the tenth
+  // place keeps the placeholder without a download.
+  const double lado = 48 * (f.propia ? 0.7 : 0.8);
+  auto foto = shell::servicios::ranuraFacebook(d, c, filaPropiaAparte ? nullptr : context().fotos, f.id, lado);
   foto->x = -28;
   foto->y = y;
   auto marco = d.newImageRect(c, "carillafotos.png", 48, 48);
@@ -324,16 +321,6 @@ void Ganado::fila(const FilaRanking& f, int indice, bool resaltada, bool filaPro
   marco->x = -28;
   marco->y = y;
   marco->tint = rgb(0, 200, 0);
-  // The player's own row past the tenth place keeps the placeholder without a download.
-  if (enCache || !idSegura(f.id) || filaPropiaAparte) return;
-  auto destino = context().files.pathFor(archivo);
-  if (!destino) return;
-  engine::HttpRequest pedido;
-  pedido.url = context().settings.facebookGraphBase() + f.id + "/picture";
-  // Picture downloads finish after the screen is left: the next visit shows them.
-  context().http.download(std::move(pedido), *destino, [id = f.id](const engine::HttpReply& r) {
-    if (r.isError) log::warn("friend picture not stored: " + id);
-  });
 }
 
 void Ganado::botones() {

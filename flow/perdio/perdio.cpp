@@ -15,6 +15,7 @@
 #include "shell/data/estatus.hpp"
 #include "shell/data/formato.hpp"
 #include "shell/data/game.hpp"
+#include "shell/servicios/fotos_amigos.hpp"
 #include "shell/data/tablas.hpp"
 #include "shell/scene_registry.hpp"
 #include "shell/servicios/vinculo_facebook.hpp"
@@ -33,9 +34,6 @@ constexpr int kBusquedasToken = 21;
 constexpr double kAltoFila = 54;
 constexpr double kArribaLista = 125;  // the list's top offset; it never scrolls above it
 constexpr double kAltoLista = 230;
-
-// A user or friend id that may become part of a file name or an address.
-bool idSegura(const std::string& id) { return id != "0" && tablas::usuarioValido(id); }
 
 }  // namespace
 
@@ -257,26 +255,16 @@ void Perdio::fila(int indice, const FilaRanking& f, bool resaltada) {
   lienzo::texto(d, c, f.nombre, {.tamano = 12, .x = 20, .y = y - 10, .color = lienzo::rgb(40, 40, 40)})->name = "ranking name";
   lienzo::texto(d, c, "$" + formato(f.score), {.tamano = 12, .x = 20, .y = y + 10, .color = lienzo::rgb(0, 110, 0)});
 
+  // Through the shared cache, swapped in on arrival; the player's own row past the tenth
+  // place uses the placeholder without a download.
   const double lado = f.propia ? 34 : 40;
-  const std::string archivo = "fbpic/" + f.id + ".png";
-  const bool enCache = idSegura(f.id) && context().files.exists(archivo);
-  auto foto = enCache ? d.newImageRect(c, archivo, lado, lado, engine::ImageFolder::Documents)
-                      : d.newImageRect(c, "usuario.png", lado, lado);
+  auto foto = shell::servicios::ranuraFacebook(d, c, f.propia && f.puesto >= 10 ? nullptr : context().fotos, f.id, lado);
   foto->x = -40;
   foto->y = y;
   auto marco = d.newImageRect(c, "carillafotos.png", 44, 44);
   marco->x = -40;
   marco->y = y;
   marco->tint = lienzo::rgb(0, 200, 0);
-  // The player's own row past the tenth place uses the placeholder without a download.
-  if (enCache || !idSegura(f.id) || (f.propia && f.puesto >= 10)) return;
-  engine::HttpRequest pedido;
-  pedido.url = context().settings.facebookGraphBase() + f.id + "/picture";
-  auto destino = context().files.pathFor(archivo);
-  if (!destino) return;
-  download(std::move(pedido), *destino, [id = f.id](const engine::HttpReply& r) {
-    if (r.isError) log::warn("friend picture not stored: " + id);
-  });
 }
 
 void Perdio::botones() {

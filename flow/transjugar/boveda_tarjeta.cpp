@@ -93,7 +93,8 @@ void Transjugar::aplicarBoveda(const EstadoBoveda& estado) {
   }
   if (!estado.abierta) return;
   if (botonBoveda_.etiqueta) {
-    botonBoveda_.etiqueta->setFillColor(0, 200 / 255.f, 0);
+    // White on the green button: green on green did not read.
+    botonBoveda_.etiqueta->setFillColor(1, 1, 1);
     botonBoveda_.etiqueta->setText(std::string(kBovedaAbierta));
   }
   if (botonBuy_.grupo) botonBuy_.grupo->x = kXBuyConBovedaAbierta;

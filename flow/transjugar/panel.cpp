@@ -86,6 +86,7 @@ void Transjugar::titulo() {
                       {.tamano = 12, .x = 160, .y = 150, .color = lienzo::rgb(232, 249, 3)});
   hambre->name = "hunger";
   if (!porcentajeHambre(game().sustento)) hambre->alpha = 0;
+  hambre_ = hambre;
 }
 
 void Transjugar::bandas() {
@@ -236,11 +237,16 @@ void Transjugar::bandaAmigos() {
     lienzo::texto(d, g, linea, {.tamano = 11, .x = 160, .y = 125, .color = lienzo::rgb(250, 250, 0), .caja = 300});
     return;
   }
-  // Online: the place of the Facebook connect button, or a linked player's friends.
-  d.newGroup(g)->name = "friends area";
+  // Online: the Facebook connect button, or a linked player's friends.
   const auto& p = game();
   const bool vinculado = !p.idfacebook.empty() && p.idfacebook != "0" && p.access_token;
-  if (vinculado) pedirRankingNivel();
+  if (!vinculado) {
+    botonConectar(g);
+    return;
+  }
+  if (porcentajeHambre(p.sustento)) iconoComida();
+  pedirRankingNivel();
+  pedirSolicitudes(false);
 }
 
 void Transjugar::entrada() {

@@ -5,7 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/files/files.hpp"
 #include "engine/log.hpp"
 #include "engine/portable/json.hpp"
 #include "engine/settings/settings.hpp"
@@ -14,7 +13,7 @@
 #include "shell/data/api.hpp"
 #include "shell/data/formato.hpp"
 #include "shell/data/game.hpp"
-#include "shell/data/tablas.hpp"
+#include "shell/servicios/fotos_amigos.hpp"
 
 namespace tovik::flow {
 
@@ -91,8 +90,9 @@ void Transjugar::dibujarRankingNivel(const nlohmann::json& filas) {
     grupo->y = -100;
     transition(grupo, {.time = 600, .y = 0});
     const std::string nota(kSinAmigos(idioma));
-    lienzo::texto(d, *grupo, nota, {.tamano = 12, .x = 161, .y = kCentroBanda + 1, .color = lienzo::rgb(90, 90, 90), .caja = 300});
-    lienzo::texto(d, *grupo, nota, {.tamano = 12, .x = 160, .y = kCentroBanda, .color = lienzo::rgb(240, 240, 240), .caja = 300});
+    // Above the band's middle: the free video badge may stand at its lower right.
+    lienzo::texto(d, *grupo, nota, {.tamano = 11, .x = 161, .y = kCentroBanda - 11, .color = lienzo::rgb(90, 90, 90), .caja = 300});
+    lienzo::texto(d, *grupo, nota, {.tamano = 11, .x = 160, .y = kCentroBanda - 12, .color = lienzo::rgb(240, 240, 240), .caja = 300});
     return;
   }
   const int n = std::min<int>(int(filas.size()), kFilasMostradas);
@@ -104,24 +104,13 @@ void Transjugar::dibujarRankingNivel(const nlohmann::json& filas) {
     lienzo::texto(d, *grupo, std::to_string(i + 1) + ". ", {.tamano = 12, .x = x, .y = y});
 
     const std::string id = fila.contains("idfacebook") ? comoTexto(fila["idfacebook"]) : "0";
-    const bool idUsable = id != "0" && tablas::usuarioValido(id);
-    const std::string archivo = "fbpic/" + id + ".png";
-    const bool enCache = idUsable && context().files.exists(archivo);
-    auto foto = enCache ? d.newImageRect(*grupo, archivo, 30, 30, engine::ImageFolder::Documents)
-                        : d.newImageRect(*grupo, "usuario.png", 30, 30);
-    foto->x = x + 26;
-    foto->y = y;
+    // From the shared cache, swapped in when it arrives while the card is up.
+    auto ranura = shell::servicios::ranuraFacebook(d, *grupo, context().fotos, id, 30);
+    ranura->x = x + 26;
+    ranura->y = y;
     auto marco = d.newImageRect(*grupo, "carillafotos.png", 34, 34);
     marco->x = x + 26;
     marco->y = y;
-    if (idUsable && !enCache) {
-      // Into the cache for a later visit, whether or not the card is still there.
-      if (auto destino = context().files.pathFor(archivo)) {
-        engine::HttpRequest pedido;
-        pedido.url = context().settings.facebookGraphBase() + id + "/picture";
-        context().http.download(std::move(pedido), *destino, [](const engine::HttpReply&) {});
-      }
-    }
 
     const std::string nombre = fila.contains("nombre") ? comoTexto(fila["nombre"]) : "";
     lienzo::texto(d, *grupo, nombre, {.tamano = 11, .x = x + 46, .y = y - 7, .color = lienzo::rgb(80, 80, 80),

@@ -200,12 +200,12 @@ void Transjugar::construirPanelTarjeta() {
   if (pasos.ayuda) ownLayer(pedirAyuda(context(), *pasos.ayuda));
   if (pasos.extraTiempo.mostrar) ofertaExtraTiempo(pasos.extraTiempo.abrirAyuda);
   pedirHoraServidor();
-  botonBoveda();
   titulo();
   bandas();
   bannerObjetivo();
   senales();
   lineaObjetivo();
+  botonBoveda();  // over the see-through card, which would dim its label
   botones();
   bandaAmigos();
   entrada();

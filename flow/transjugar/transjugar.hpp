@@ -14,6 +14,7 @@
 #include "engine/audio/audio.hpp"
 #include "flow/rules/apertura.hpp"
 #include "flow/rules/boveda.hpp"
+#include "flow/rules/papas.hpp"
 #include "flow/transjugar/boton.hpp"
 #include "shell/scene.hpp"
 
@@ -61,6 +62,20 @@ class Transjugar : public shell::Scene {
   void pedirRankingNivel();
   void conRankingNivel(const engine::HttpReply& reply, int visita);
   void dibujarRankingNivel(const nlohmann::json& filas);
+  // The friends band's social entries and the fries requests.
+  void botonConectar(engine::Group& banda);
+  void conectar();
+  void iconoComida();
+  void pedirSolicitudes(bool abrirDespues);
+  void conSolicitudes(const engine::HttpReply& reply, bool abrirDespues);
+  void contadorRegalos();
+  void tocarRegalo();
+  void dialogoPapas();
+  void filaPapas(engine::Group& lista, std::size_t i, const std::shared_ptr<std::vector<bool>>& elegidos);
+  void listoPapas(const std::vector<bool>& elegidos);
+  void borrarSolicitud(const std::string& id, bool regalo);
+  void racionRecibida();
+  void bajarPendientes();
   void mostrarVideoGratis(std::int64_t ahora);
   void aplicarBoveda(const EstadoBoveda& estado);
   void avisoPrimeraBoveda();
@@ -81,6 +96,12 @@ class Transjugar : public shell::Scene {
   std::shared_ptr<engine::Group> senales_, info_;
   Boton botonBoveda_, botonBuy_;
   engine::Handle<engine::Text> esperaBoveda_;
+  engine::Handle<engine::Text> hambre_;
+  engine::Handle<engine::Group> conectar_, iconoComida_, contador_, dialogoPapas_;
+  engine::Handle<engine::Text> cuentaRegalos_;
+  std::vector<papas::Solicitud> solicitudes_;  // the last fetched fries requests
+  int pendientes_ = 0;
+  bool papasAbierto_ = false;  // the fries dialog has been opened on this card
   engine::Handle<engine::Image> resaltoExtra_;
 };
 

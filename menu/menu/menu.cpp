@@ -1,5 +1,6 @@
 #include "menu/menu/menu.hpp"
 
+#include "engine/platform/web_view.hpp"
 #include "flow/lienzo.hpp"
 #include "flow/rules/resultado.hpp"
 #include "menu/rules/menu_hub.hpp"
@@ -23,6 +24,7 @@ constexpr const char* kTransicion = "toviksounds/FX2 - Menu Transiciones.mp3";
 }  // namespace
 
 void Menu::build(const shell::SceneParams&) {
+  valoracion();
   clic_ = loadSound(kClic);
   transicion_ = loadSound(kTransicion);
   master().ELGENERAL = false;
@@ -89,6 +91,7 @@ void Menu::build(const shell::SceneParams&) {
   barraOpciones(h, rx, ry);
   columna(w, h);
   panelPerfil(w, h);
+  ayuda(w, h);
   botonMenu(rx, ry);
   conectando_ = std::make_unique<Conectando>(d, group(), master().fuente, ry, Conectando::Lugar::Abajo);
   bannerJugando(ry);
@@ -110,9 +113,14 @@ void Menu::panelPerfil(double w, double h) {
   perfil->y = 10 * game().RATIOY;
   auto objetivos = d.newGroup(*panel);
   objetivos->name = "objetivos";
+  auto ayuda = d.newGroup(*panel);
+  ayuda->name = "ayuda";
+  ayuda->x = (w - 320) / 2;
+  ayuda->isVisible = false;
   panel_ = panel;
   perfil_ = perfil;
   objetivos_ = objetivos;
+  ayuda_ = ayuda;
 }
 
 // The profile sub-panel, built afresh at every opening from the record as it is.
@@ -159,11 +167,12 @@ void Menu::abrirSubpanel(engine::Group& cual) {
   auto panel = panel_.lock();
   auto c = columna_.lock();
   if (!panel || !c) return;
-  for (auto* g : {&perfil_, &objetivos_})
+  for (auto* g : {&perfil_, &objetivos_, &ayuda_})
     if (auto x = g->lock()) x->isVisible = x.get() == &cual;
   if (auto barra = opciones_.lock()) barra->x = 660;  // off at once; its flag stays
   transition(c, {.time = 500, .x = 520.0, .alpha = 0.0});
   transition(panel, {.time = 200, .x = 0.0, .alpha = 1.0});
+  retirarBanner();
   subpanel_ = true;
   master().ELGENERAL = true;
 }
@@ -177,7 +186,7 @@ void Menu::cerrarPanel() {
   cancelarTableros();
   transition(c, {.time = 350, .x = contentWidth() - 180, .y = contentHeight() - 414, .rotation = 0.0, .alpha = 1.0});
   transition(panel, {.time = 200, .x = -600.0, .alpha = 0.0});
-  for (auto* g : {&perfil_, &objetivos_})
+  for (auto* g : {&perfil_, &objetivos_})  // the help stays, scrolled where it was
     if (auto x = g->lock()) x->removeAll();
   tablas_ = {};
   if (opcionesAbiertas_)
@@ -223,9 +232,12 @@ void Menu::bannerJugando(double ry) {
   fondo->name = "banner jugando";
   fondo->xScale = fondo->yScale = 0.7;
   fondo->y = 420 * ry;
+  // The box sits on the plate (43 high at this scale), so two lines of a long name stay on it.
   auto letra = flow::lienzo::texto(d, group(), std::string(kJugandoComo(idioma)) + nombre,
-                                   {.tamano = 10, .y = 405 * ry, .color = rgb(60, 40, 20), .caja = 80,
+                                   {.tamano = 10, .y = 420 * ry, .color = rgb(60, 40, 20), .caja = 80, .alto = 36,
                                     .fuente = master().fuente});
+  letra->name = "texto jugando";
+  banner_ = {engine::Handle<engine::DisplayObject>(fondo), engine::Handle<engine::DisplayObject>(letra)};
   for (const std::shared_ptr<engine::DisplayObject>& o : {std::static_pointer_cast<engine::DisplayObject>(fondo),
                                                           std::static_pointer_cast<engine::DisplayObject>(letra)}) {
     o->x = -500;
@@ -236,6 +248,14 @@ void Menu::bannerJugando(double ry) {
                      if (auto x = h.lock()) x->removeSelf();
                    }});
   }
+}
+
+// A sub-panel or the options bar opening within the banner's few seconds sends it away:
+// it would lie over the profile's last bar, its account buttons or the language button.
+void Menu::retirarBanner() {
+  for (auto& h : banner_)
+    if (auto o = h.lock()) o->removeSelf();
+  banner_ = {};
 }
 
 // A button of the column or the options bar: 1.1 while pressed, acts on release.
@@ -322,9 +342,10 @@ void Menu::barraOpciones(double h, double rx, double ry) {
   barra->name = "barra opciones";
   barra->x = 600;
   opciones_ = barra;
-  auto fondo = d.newImageRect(*barra, "menumenu.png", 60, 300);
+  // It ends short of the menu button, which stays on top at the corner.
+  auto fondo = d.newImageRect(*barra, "menumenu.png", 60, 268);
   fondo->rotation = 270;
-  fondo->x = 150 * rx;
+  fondo->x = 134 * rx;
   fondo->y = h - 28;
   fondo->addTouchListener([](const engine::TouchEvent&) { return true; });
   auto idioma = icono(*barra, "botonidioma.png", 55 * rx, h - 28, [this] { cambiarIdioma(); }, 88.44, 34.32);
@@ -333,9 +354,10 @@ void Menu::barraOpciones(double h, double rx, double ry) {
                                        .fuente = master().fuente});
   etiqueta->name = "etiqueta idioma";
   idioma_ = etiqueta;
-  icono(*barra, "creditos.png", 128 * rx, h - 28, [this] { salir("CINEMA", 12); });
-  perilla(*barra, "conefectos.png", 175 * rx, ry, true);
-  perilla(*barra, "musica.png", 215 * rx, ry, false);
+  icono(*barra, "ayuda.png", 113 * rx, h - 28, [this] { abrirAyuda(); });
+  icono(*barra, "creditos.png", 152 * rx, h - 28, [this] { salir("CINEMA", 12); });
+  perilla(*barra, "conefectos.png", 195 * rx, ry, true);
+  perilla(*barra, "musica.png", 235 * rx, ry, false);
 }
 
 // A volume knob over its track: only "moved" moves it; one mapping places and reads it.
@@ -380,6 +402,7 @@ void Menu::alternarOpciones() {
   if (!barra) return;
   opcionesAbiertas_ = !opcionesAbiertas_;
   if (opcionesAbiertas_) {
+    retirarBanner();  // it would lie over the language button
     transition(barra, {.time = 300, .x = 0.0, .alpha = 1.0});
   } else {
     transition(barra, {.time = 400, .x = 660.0, .alpha = 0.0});
@@ -406,6 +429,16 @@ void Menu::salir(const std::string& escena, shell::SceneArg argumento) {
   if (saliendo_) return;
   saliendo_ = true;
   leaveTo(escena, std::move(argumento));
+}
+
+// The review page goes with the menu that opened it.
+void Menu::alSalir() {
+  if (resena_) resena_->close();
+  resena_.reset();
+  if (invitacion_) invitacion_->close();
+  invitacion_.reset();
+  cancelarTableros();
+  tablas_ = {};
 }
 
 TOVIK_SCENE("menu", Menu)

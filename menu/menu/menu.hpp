@@ -11,10 +11,16 @@
 #include "engine/audio/audio.hpp"
 #include "engine/core/lifetime.hpp"
 #include "engine/platform/web_view.hpp"
+#include "engine/ui/button.hpp"
+#include "flow/rules/texto.hpp"
 #include "menu/conectando.hpp"
 #include "menu/rules/paneles.hpp"
 #include "menu/tableros/tablero.hpp"
 #include "shell/scene.hpp"
+
+namespace tovik::engine {
+class WebView;
+}
 
 namespace tovik::menu {
 
@@ -22,9 +28,7 @@ class Menu : public shell::Scene {
  public:
   using Scene::Scene;
   void build(const shell::SceneParams& params) override;
-
- protected:
-  // The boards' requests, timers and social calls end with the menu.
+  // The web pop-ups, the boards' requests, timers and social calls end with the menu.
   void alSalir() override;
 
  private:
@@ -44,6 +48,9 @@ class Menu : public shell::Scene {
   void abrirPerfil();
   void reporte(engine::Group& perfil);
   void abrirSubpanel(engine::Group& cual);
+  // The how-to-play help (menu_ayuda.cpp).
+  void ayuda(double w, double h);
+  void abrirAyuda();
   void cerrarPanel();
   // The objectives panel and its leaderboard tabs (menu_objetivos.cpp).
   void abrirObjetivos();
@@ -60,10 +67,17 @@ class Menu : public shell::Scene {
   void bannerInvitacion();
   void abrirInvitacion();
   void terminarInvitacion(const std::string& direccion, const std::vector<std::string>& sugeridas);
+  // The rating prompt and its review page (menu_valoracion.cpp).
+  void valoracion();
+  void abrirResena();
+  void retirarBanner();
 
   engine::SoundHandle clic_, transicion_;
   engine::Handle<engine::Text> toca_, sombraToca_, idioma_;
-  engine::Handle<engine::Group> columna_, opciones_, panel_, perfil_, objetivos_;
+  engine::Handle<engine::Group> columna_, opciones_, panel_, perfil_, objetivos_, ayuda_;
+  // The help's texts with their pairs, set again at every opening; its tutorial button.
+  std::vector<std::pair<engine::Handle<engine::Text>, flow::Par>> textosAyuda_;
+  engine::Handle<engine::Button> botonTutorial_;
   // The objectives panel's parts that a tab hides and the close button shows again.
   struct Tableros {
     std::vector<engine::Handle<engine::DisplayObject>> lista;
@@ -83,7 +97,9 @@ class Menu : public shell::Scene {
   engine::Handle<engine::Group> bannerInvitacion_;
   engine::TweenId subidaBanner_ = 0;
   std::shared_ptr<engine::WebView> invitacion_;
+  std::shared_ptr<engine::WebView> resena_;
   engine::Handle<engine::Image> botonMenu_;
+  std::array<engine::Handle<engine::DisplayObject>, 2> banner_;
   bool columnaAbierta_ = false;
   bool opcionesAbiertas_ = false;
   bool saliendo_ = false;

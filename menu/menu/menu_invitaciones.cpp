@@ -6,6 +6,7 @@
 #include "engine/files/files.hpp"
 #include "engine/http/http_client.hpp"
 #include "engine/log.hpp"
+#include "engine/platform/web_view.hpp"
 #include "engine/settings/settings.hpp"
 #include "menu/menu/menu.hpp"
 #include "menu/rules/invitaciones.hpp"
@@ -66,7 +67,7 @@ void Menu::bannerInvitacion() {
 
 void Menu::abrirInvitacion() {
   auto& ctx = context();
-  if (!ctx.abrirWeb || invitacion_) return;
+  if (!ctx.paginasWeb || invitacion_) return;
   Game& g = game();
   const int idioma = g.idioma;
   const std::int64_t total = g.totalinvitacionesfb ? g.totalinvitacionesfb->total : 0;
@@ -83,7 +84,7 @@ void Menu::abrirInvitacion() {
   if (!sugeridas.empty()) dialogo.query.add("suggestions", sugerenciasJson(sugeridas));
   engine::WebViewOptions opciones{.kind = engine::WebKind::Popup, .width = contentWidth(), .height = contentHeight()};
   // The pop-up is closed as the menu is left (alSalir), so its listener never outlives it.
-  invitacion_ = ctx.abrirWeb(opciones, [this, sugeridas](const engine::WebEvent& e) -> bool {
+  invitacion_ = engine::WebView::open(*ctx.paginasWeb, ctx.capaWeb, opciones, [this, sugeridas](const engine::WebEvent& e) -> bool {
     const std::string pagina = context().settings.redirectPageAddress();
     switch (e.type) {
       case engine::WebEventType::Request:

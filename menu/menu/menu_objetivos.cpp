@@ -106,9 +106,11 @@ void Menu::abrirObjetivos() {
                                                  .fuente = fuente});
     lista(t);
   }
+  // A board's title lies on its light panel: its coloured copy is darker than the list's.
+  const engine::Color coloresTablero[] = {colores[0], rgb(150, 75, 10), colores[2]};
   for (int i = 0; i < 3; ++i) {
     auto t = flow::lienzo::texto(d, *g, "", {.tamano = 20, .x = w / 2 + (i == 0 ? 2 : 0),
-                                             .y = 40 * ry + (i == 0 ? 2 : i == 1 ? 1 : 0), .color = colores[i],
+                                             .y = 40 * ry + (i == 0 ? 2 : i == 1 ? 1 : 0), .color = coloresTablero[i],
                                              .fuente = fuente});
     t->name = "titulo tablero " + std::to_string(i + 1);
     t->isVisible = false;
@@ -161,7 +163,7 @@ void Menu::filasObjetivos(engine::Group& contenido) {
                          .alinear = engine::TextAlign::Left, .fuente = fuente});
     if (e.hecho) {
       flow::lienzo::texto(d, contenido, "√", {.tamano = 24, .x = 21, .y = y + 1, .color = rgb(20, 40, 20), .fuente = fuente});
-      auto marca = flow::lienzo::texto(d, contenido, "√", {.tamano = 24, .x = 20, .y = y, .color = rgb(40, 170, 40),
+      auto marca = flow::lienzo::texto(d, contenido, "√", {.tamano = 24, .x = 20, .y = y, .color = rgb(15, 100, 15),
                                                             .fuente = fuente});
       marca->name = "hecho " + std::to_string(e.numero);
     }
@@ -204,6 +206,8 @@ void Menu::bajarTablero(Pestana p) {
       t->setText(std::string(datos.titulo(game().idioma)));
       t->isVisible = i < 2 || datos.tituloBlanco;
       if (i == 2) t->setFillColor(1, 1, 1);
+      // Under a dark title on the light panel the shadow is light, so the title keeps its edge.
+      if (i == 0) datos.tituloBlanco ? t->setFillColor(0, 0, 0) : t->setFillColor(1, 0.97f, 0.88f);
     }
   }
   const std::size_t i = std::size_t(int(p) - 1);
@@ -231,13 +235,6 @@ void Menu::subirTablero() {
   transition(cerrar, {.time = 800, .y = -190.0});
   for (auto& h : tablas_.grupos)
     if (auto g = h.lock()) g->isVisible = false;
-}
-
-void Menu::alSalir() {
-  cancelarTableros();
-  tablas_ = {};
-  if (invitacion_) invitacion_->close();
-  invitacion_.reset();
 }
 
 // Whatever the boards still wait for comes to nothing.

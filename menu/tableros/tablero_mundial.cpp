@@ -95,14 +95,14 @@ class TableroMundial : public Tablero {
         fondo->name = mundo ? "propia mundo" : "propia pais";
       }
       flow::lienzo::texto(d, *grupo, std::to_string(f.rango) + ".",
-                          {.tamano = 14, .x = x + 18, .y = 30 * k - 22, .color = rgb(40, 30, 20), .fuente = fuente});
+                          {.tamano = 14, .x = x + 32, .y = 30 * k - 22, .color = rgb(40, 30, 20), .fuente = fuente});
       auto nombre = flow::lienzo::texto(d, *grupo, f.nombre,
                                         {.tamano = 12, .x = x + 52, .y = 30 * k - 28, .color = rgb(60, 60, 60),
                                          .alinear = engine::TextAlign::Left, .fuente = fuente});
       nombre->name = (mundo ? "mundo " : "pais ") + std::to_string(int(k));
       flow::lienzo::texto(d, *grupo, " $" + formato(f.fortuna),
                           {.tamano = 12, .x = x + 48, .y = 30 * k - 14,
-                           .color = f.propia ? rgb(30, 60, 220) : rgb(100, 200, 0),
+                           .color = f.propia ? rgb(30, 60, 220) : rgb(30, 110, 0),
                            .alinear = engine::TextAlign::Left, .fuente = fuente});
     }
     m.dibujada = true;
@@ -114,9 +114,9 @@ class TableroMundial : public Tablero {
     auto& d = a_.contexto.app.display();
     const std::string& fuente = a_.contexto.master.fuente;
     const double x = m.x + 20;
-    flow::lienzo::texto(d, *grupo, texto, {.tamano = 16, .x = x, .y = -24, .color = rgb(0, 0, 0),
+    flow::lienzo::texto(d, *grupo, texto, {.tamano = 16, .x = x, .y = -24, .color = rgb(255, 248, 225),
                                              .alinear = engine::TextAlign::Left, .fuente = fuente});
-    auto t = flow::lienzo::texto(d, *grupo, texto, {.tamano = 16, .x = x, .y = -25, .color = rgb(200, 190, 20),
+    auto t = flow::lienzo::texto(d, *grupo, texto, {.tamano = 16, .x = x, .y = -25, .color = rgb(140, 100, 0),
                                                       .alinear = engine::TextAlign::Left, .fuente = fuente});
     t->name = &m == &mundo_ ? "titulo mundo" : "titulo pais";
   }

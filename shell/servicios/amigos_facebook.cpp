@@ -71,12 +71,13 @@ bool AmigosFacebook::vinculado() const {
   return g.access_token && !g.access_token->empty() && !g.idfacebook.empty() && g.idfacebook != "0";
 }
 
-void AmigosFacebook::registrar() {
+void AmigosFacebook::registrar(std::function<void()> alRecibir) {
   if (!vinculado() || !context_.master.internet()) return;
   engine::HttpRequest request;
   request.url = context_.settings.facebookGraphBase() + "v2.0/me/friends";
   request.query.add("fields", "id,first_name").add("access_token", *context_.game.access_token);
-  context_.http.request(std::move(request), lifetime_.guard([this](const engine::HttpReply& reply) {
+  context_.http.request(std::move(request), lifetime_.guard([this, alRecibir = std::move(alRecibir)](
+                                                                const engine::HttpReply& reply) {
     if (!correcta(reply)) {
       log::warn("Facebook friends not read: " + (reply.isError ? reply.errorMessage : std::to_string(reply.status)));
       return;
@@ -89,6 +90,7 @@ void AmigosFacebook::registrar() {
     auto ids = idsDe((*respuesta)["data"]);
     context_.game.amigosaexluir = ids;
     for (const auto& lote : lotesDeIds(ids)) enviarLote(lote);
+    if (alRecibir) alRecibir();
   }));
 }
 

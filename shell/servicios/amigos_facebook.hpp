@@ -3,6 +3,7 @@
 // game server who the friends are (in batches of 900 ids) and keeps their ids in the
 // record; 2.5 s later the invitable friends are read from their file, or fetched once.
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,7 +39,8 @@ class AmigosFacebook {
   explicit AmigosFacebook(AppContext& context) : context_(context) {}
 
   // Start-up step 25 (and after every Facebook link): when linked and online.
-  void registrar();
+  // `alRecibir` hears when the friends list has come and its batches have gone out.
+  void registrar(std::function<void()> alRecibir = {});
   // Start-up step 26: the invitable friends after 2500 ms (platform timer).
   void invitablesMasTarde();
   // The same step at once.

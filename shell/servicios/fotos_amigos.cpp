@@ -72,4 +72,20 @@ Foto FotosAmigos::pedir(Red red, std::string_view id, engine::HttpRequest reques
   return placeholder();
 }
 
+std::shared_ptr<engine::Group> ranuraFacebook(engine::Display& display, engine::Group& padre, FotosAmigos* fotos,
+                                              std::string_view id, double lado, bool normal) {
+  auto ranura = display.newGroup(padre);
+  ranura->name = "picture";
+  engine::Handle<engine::Group> h(ranura);
+  engine::Display* d = &display;
+  auto poner = [h, d, lado](const Foto& f) {
+    auto r = h.lock();
+    if (!r) return;
+    r->removeAll();
+    d->newImageRect(*r, f.archivo, lado, lado, f.carpeta);
+  };
+  poner(fotos ? fotos->facebook(id, normal, poner) : placeholder());
+  return ranura;
+}
+
 }  // namespace tovik::shell::servicios

@@ -5,6 +5,7 @@
 // background, through a validated download shared by every request for the same file.
 // Only digit ids become file names; any other id gets the placeholder and no request.
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -52,5 +53,11 @@ class FotosAmigos {
   AppContext& context_;
   DescargasCompartidas descargas_;
 };
+
+// A Facebook friend's picture, `lado` square, in a slot of its own under `padre`: the
+// stored file or the placeholder now, and the downloaded picture in its place when it
+// lands while the slot still stands. Without a cache (`fotos` null) the placeholder stays.
+std::shared_ptr<engine::Group> ranuraFacebook(engine::Display& display, engine::Group& padre, FotosAmigos* fotos,
+                                              std::string_view id, double lado, bool normal = false);
 
 }  // namespace tovik::shell::servicios

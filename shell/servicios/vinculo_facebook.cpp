@@ -68,13 +68,29 @@ bool pideAviso(const nlohmann::json& respuesta) {
   return true;
 }
 
-TextosAvisoDesvinculo textosAvisoDesvinculo(int idioma) {
+TextosAvisoDesvinculo textosAvisoDesvinculo(int idioma, Copia copia) {
   if (idioma == 2)
     return {"WARNING!",
             "We have disconected another Tovik account that was synchronized with this Facebook User, you can only "
             "have one at time. If you want to use another Facebook Account then need to close Facebook sesion and "
             "relaunch the aplication.",
             "Understood!"};
+  switch (copia) {
+    case Copia::Tarjeta:
+      return {"AVISO!",
+              "Hemos desvinculado otra cuenta Tovik que estaba sincronizada con este usuario de Facebook, solo puedes "
+              "tener una a la vez. Si en algun momento deseas usar otra cuenta de Facebook entonces solo cierra tu "
+              "sesion de Facebook e inicia nuevamente la aplicacion.",
+              "Entendido"};
+    case Copia::Maquina:
+      return {"AVISO!",
+              "Hemos desvinculado otra cuenta Tovik que estaba sincronizada con este usuario de Facebook, solo puedes "
+              "tener una a la vez. Si en algún momento deseas usar otra cuenta de Facebook entonces solo cierra tu "
+              "sesion de Facebook e inicia nuevamente la aplicación.",
+              "Entendido"};
+    case Copia::General:
+      break;
+  }
   return {"AVISO!",
           "Hemos desvinculado otra cuenta Tovik que estaba sincronizada con este usuario de Facebook, solo puedes "
           "tener una a la vez. Si en algún momento deseas usar otra cuenta de Facebook entonces solo cierra tu sesión "
@@ -93,13 +109,19 @@ VinculoFacebook::~VinculoFacebook() {
 bool VinculoFacebook::webAbierta() const { return web_ && web_->isOpen(); }
 
 Inicio VinculoFacebook::nuevo(std::function<void()> alTerminar) {
+  return nuevo(OyentesVinculo{.alTerminar = std::move(alTerminar)}, Copia::General);
+}
+
+Inicio VinculoFacebook::nuevo(OyentesVinculo oyentes, Copia copia) {
   if (esInvitado(context_.game)) {
     log::info("Facebook link: a guest cannot link");
     return Inicio::Invitado;
   }
-  if (alTerminar) alTerminar_.push_back(std::move(alTerminar));
+  if (oyentes.alTerminar) alTerminar_.push_back(std::move(oyentes.alTerminar));
   if (enCurso_) return Inicio::EnCurso;
   enCurso_ = true;
+  pasos_ = std::move(oyentes);
+  copia_ = copia;
 
   const Game& g = context_.game;
   const auto& ajustes = context_.settings;
@@ -127,7 +149,15 @@ Inicio VinculoFacebook::nuevo(std::function<void()> alTerminar) {
       case engine::WebEventType::Error:
         cerrarWeb();
         log::warn("Facebook link: the dialog could not load: " + e.errorMessage);
-        if (context_.master.alertas) context_.master.alertas->show("Error!", e.errorMessage, {"OK"});
+        if (copia_ == Copia::Tarjeta) {
+          context_.master.aviso("Error!",
+                                context_.game.idioma == 2
+                                    ? "There was an error trying to connect with server, please try again later!"
+                                    : "Tuvimos un error al conectarnos con el servidor, inténtalo más tarde!",
+                                "OK");
+        } else if (context_.master.alertas) {
+          context_.master.alertas->show("Error!", e.errorMessage, {"OK"});
+        }
         terminar();
         return true;
       case engine::WebEventType::Closed:
@@ -180,6 +210,7 @@ void VinculoFacebook::intercambiar(const std::string& codigo) {
       return terminar();
     }
     context_.game.access_token = std::move(*ficha);
+    if (auto alFicha = std::move(pasos_.alFicha)) alFicha();
     pedirJugador();
   }));
 }
@@ -202,13 +233,15 @@ void VinculoFacebook::pedirJugador() {
       g.nombre = nombre->get<std::string>();
     if (!context_.tables.saveGame(g)) log::warn("Facebook link: the record could not be saved");
     log::info("Facebook link: linked as " + g.idfacebook);
+    auto pasos = std::move(pasos_);
+    const Copia copia = copia_;
     terminar();
-    amigos_.registrar();
-    desvincular();
+    amigos_.registrar(std::move(pasos.alAmigos));
+    desvincular(copia, std::move(pasos.alDesvincular));
   }));
 }
 
-void VinculoFacebook::desvincular() {
+void VinculoFacebook::desvincular(Copia copia, std::function<void()> alResponder) {
   const auto& api = context_.settings.apiAccount;
   std::vector<std::string> valores{api.usuario, api.password, context_.game.idfacebook, context_.game.usuario};
   auto consulta = api::consulta(api::kDesvinculaFb, valores);
@@ -216,21 +249,23 @@ void VinculoFacebook::desvincular() {
   engine::HttpRequest pedido;
   pedido.method = engine::HttpMethod::Post;
   pedido.url = context_.settings.script("desvinculafb.php") + "?" + *consulta;
-  context_.http.request(std::move(pedido), lifetime_.guard([this](const engine::HttpReply& reply) {
+  context_.http.request(std::move(pedido), lifetime_.guard([this, copia, alResponder = std::move(alResponder)](
+                                                              const engine::HttpReply& reply) {
     if (!correcta(reply)) {
       log::warn("Facebook unlink not answered: " + motivo(reply));
       return;
     }
     auto respuesta = json::decode(reply.body);
-    if (respuesta && pideAviso(*respuesta)) mostrarAviso();
+    if (respuesta && pideAviso(*respuesta)) mostrarAviso(copia);
+    if (alResponder) alResponder();
   }));
 }
 
-void VinculoFacebook::mostrarAviso() {
+void VinculoFacebook::mostrarAviso(Copia copia) {
   if (aviso_.lock()) return;
   auto& app = context_.app;
   auto& d = app.display();
-  const auto textos = textosAvisoDesvinculo(context_.game.idioma);
+  const auto textos = textosAvisoDesvinculo(context_.game.idioma, copia);
   const std::string& fuente = context_.master.fuente;
   const double w = d.contentWidth(), h = d.contentHeight(), cx = w / 2, cy = h / 2;
 
@@ -268,6 +303,7 @@ void VinculoFacebook::mostrarAviso() {
 
 void VinculoFacebook::terminar() {
   enCurso_ = false;
+  pasos_ = {};
   auto oyentes = std::move(alTerminar_);
   alTerminar_.clear();
   for (auto& oyente : oyentes) oyente();

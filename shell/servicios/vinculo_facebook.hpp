@@ -42,10 +42,22 @@ bool pideAviso(const nlohmann::json& respuesta);
 
 enum class Inicio { Abierto, EnCurso, Invitado };
 
+// Where a link starts: the level card and the vending machine word their unlink warning
+// their own way, and the card tells a web-view error in the game's dialog.
+enum class Copia { General, Tarjeta, Maquina };
+
 struct TextosAvisoDesvinculo {
   std::string_view titulo, texto, boton;
 };
-TextosAvisoDesvinculo textosAvisoDesvinculo(int idioma);
+TextosAvisoDesvinculo textosAvisoDesvinculo(int idioma, Copia copia = Copia::General);
+
+// What the caller that starts a link hears of it, each at most once.
+struct OyentesVinculo {
+  std::function<void()> alTerminar;     // the link ended, with or without a token
+  std::function<void()> alFicha;        // the access token is stored
+  std::function<void()> alAmigos;       // the friends list came and was registered
+  std::function<void()> alDesvincular;  // `desvinculafb.php` answered well (after its warning box)
+};
 
 class VinculoFacebook {
  public:
@@ -58,6 +70,9 @@ class VinculoFacebook {
   // Starts a link. While one runs, nothing new starts and `alTerminar` joins those
   // that hear its end. A guest starts nothing (the caller shows the guest prompt).
   Inicio nuevo(std::function<void()> alTerminar = {});
+  // The same, for a caller that follows the link's steps; while another link runs only
+  // `alTerminar` joins.
+  Inicio nuevo(OyentesVinculo oyentes, Copia copia);
   bool enCurso() const { return enCurso_; }
   bool webAbierta() const;
 
@@ -66,8 +81,8 @@ class VinculoFacebook {
   void cerrarWeb();
   void intercambiar(const std::string& codigo);
   void pedirJugador();
-  void desvincular();
-  void mostrarAviso();
+  void desvincular(Copia copia, std::function<void()> alResponder);
+  void mostrarAviso(Copia copia);
   void terminar();
 
   AppContext& context_;
@@ -77,6 +92,8 @@ class VinculoFacebook {
   std::shared_ptr<engine::WebView> web_;
   bool enCurso_ = false;
   std::vector<std::function<void()>> alTerminar_;
+  OyentesVinculo pasos_;  // of the caller that started this link
+  Copia copia_ = Copia::General;
   engine::Handle<engine::Group> aviso_;
   engine::Lifetime lifetime_;
 };

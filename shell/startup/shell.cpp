@@ -1,7 +1,5 @@
 #include "shell/startup/shell.hpp"
 
-#include "engine/platform/web_view.hpp"
-
 #include <utility>
 
 #include "engine/audio/headless_audio.hpp"
@@ -86,6 +84,7 @@ Shell::Shell(engine::App& app, ShellOptions options)
       capaTwitter_(app),
       twitter_(http_, paginasTwitter_, &capaTwitter_, engine::TwitterConfig::fromSettings(settings_)),
       vinculoFacebook_(context_, paginasTwitter_, &capaTwitter_),
+      dialogoSolicitudes_(context_, paginasTwitter_, &capaTwitter_),
       musica_(*audio_, game_),
       splash_(app, game_),
       registry_(options.registry),
@@ -93,9 +92,9 @@ Shell::Shell(engine::App& app, ShellOptions options)
   context_.twitter = &twitter_;
   context_.facebook = facebook_.get();
   context_.vinculoFacebook = &vinculoFacebook_;
-  context_.abrirWeb = [this](const engine::WebViewOptions& opciones, engine::WebListener oyente) {
-    return engine::WebView::open(paginasTwitter_, &capaTwitter_, opciones, std::move(oyente));
-  };
+  context_.paginasWeb = &paginasTwitter_;
+  context_.capaWeb = &capaTwitter_;
+  context_.dialogoSolicitudes = &dialogoSolicitudes_;
   if (!files_.createFolders()) log::error("the game's folders could not be created");
   // HD images live in the documents folder the files service uses.
   app.display().images().setDocumentsDir(files_.paths().documents.string());
@@ -109,8 +108,8 @@ Shell::Shell(engine::App& app, ShellOptions options)
   engine::Audio* audio = audio_.get();
   app.onFrame([audio](double nowMs) { audio->update(static_cast<std::int64_t>(nowMs)); }, lifetime_);
   // Headless runs hold virtual time while the game's requests are in flight.
-  app.waitWhileBusy([alive = lifetime_.token(), http = &http_, facebook = facebook_.get()] {
-    return !alive.expired() && (http->pendingCount() > 0 || facebook->busy());
+  app.waitWhileBusy([alive = lifetime_.token(), http = &http_, facebook = facebook_.get(), paginas = &paginasTwitter_] {
+    return !alive.expired() && (http->pendingCount() > 0 || facebook->busy() || paginas->pendingCount() > 0);
   });
 }
 

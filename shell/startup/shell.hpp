@@ -33,6 +33,7 @@
 #include "shell/scene_switcher.hpp"
 #include "shell/servicios/servicios.hpp"
 #include "shell/servicios/vinculo_facebook.hpp"
+#include "shell/servicios/dialogo_solicitudes.hpp"
 #include "shell/startup/imagenes_hd.hpp"
 #include "shell/startup/splash.hpp"
 #include "shell/table_files.hpp"
@@ -99,11 +100,12 @@ class Shell {
   Master master_;
   AppContext context_;
   // The Twitter client of the run (its tokens live in memory), with the page fetcher
-  // and the layer of its sign-in pop-up; the Facebook link's web view shares both.
+  // and the layer of its sign-in pop-up; the Facebook link's web view and the menu's review page share both.
   engine::CurlPageFetcher paginasTwitter_;
   engine::SystemLayer capaTwitter_;
   engine::TwitterClient twitter_;
   servicios::VinculoFacebook vinculoFacebook_;
+  servicios::DialogoSolicitudes dialogoSolicitudes_;
   // Objective banners and pop-ups: one for the run, above every scene.
   Anuncios anuncios_{context_};
   Musica musica_;

@@ -14,6 +14,9 @@
 #include "shell/scene_registry.hpp"
 #include "shell/table_files.hpp"
 #include "shop/rules/maquina.hpp"
+#include "menu/aviso_invitado.hpp"
+#include "shell/servicios/vinculo_facebook.hpp"
+#include "shop/pidecomida/pidecomida.hpp"
 
 namespace tovik::shop {
 
@@ -117,15 +120,31 @@ class Vendingmachine : public shell::Scene {
     every(100, [h] {
       if (auto i = h.lock()) i->xScale = i->yScale = i->xScale > 1.02 ? 1.0 : 1.05;
     });
-    lz::alSoltar(*foto, [this] {
-      if (!master().internet()) {
-        const int idioma = game().idioma;
-        master().aviso(s(kPapasSinConexionTitulo(idioma)), s(kPapasSinConexion(idioma)), "OK");
-        return;
-      }
-      log::info("fries requested at the vending machine");
-      trace::emit("pidecomida", "vendingmachine");
-    });
+    lz::alSoltar(*foto, [this] { pedirPapas(); });
+  }
+
+  // Offline: a note. A guest: the guest prompt. Not linked: the machine's own Facebook
+  // link, after which a further touch asks. Linked: the givers are fetched and the
+  // overlay opens at once over the machine.
+  void pedirPapas() {
+    if (saliendo_) return;
+    const int idioma = game().idioma;
+    if (!master().internet()) {
+      master().aviso(s(kPapasSinConexionTitulo(idioma)), s(kPapasSinConexion(idioma)), "OK");
+      return;
+    }
+    if (esInvitado(game())) {
+      menu::avisoInvitado(master(), idioma, menu::PantallaInvitado::VendingMachine,
+                          guard([this](const std::string& destino) { salir(destino); }));
+      return;
+    }
+    const Game& g = game();
+    if (g.idfacebook.empty() || g.idfacebook == "0" || !g.access_token) {
+      if (auto* vinculo = context().vinculoFacebook) vinculo->nuevo({}, shell::servicios::Copia::Maquina);
+      return;
+    }
+    log::info("fries requested at the vending machine");
+    ownLayer(pidecomida::abrir(context()));
   }
 
   void comidas() {

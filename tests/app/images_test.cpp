@@ -35,7 +35,6 @@ std::vector<std::string> numbered(const std::string& prefix, int first, int last
 const std::map<std::string, std::vector<std::string>>& builtNames() {
   static const std::map<std::string, std::vector<std::string>> names = [] {
     std::map<std::string, std::vector<std::string>> m;
-    m["fbpic/#.png"] = {};
     m["twpic/#.png"] = {};
     m["Fondo #.png"] = {};                                    // SUF + "Fondo " + stage: downloaded
     m["mano2lata0#.png"] = numbered("mano2lata0", 2, 7);      // `lata` is the can number + 1

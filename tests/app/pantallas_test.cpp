@@ -109,22 +109,34 @@ struct Dibujado {
   Caja visible;   // the part that is not see-through
 };
 
-// What the screen draws, back to front, as the renderer walks it.
-void recorrer(const std::shared_ptr<DisplayObject>& o, double alfa, PartesVisibles& partes, std::vector<Dibujado>& out) {
+// What the screen draws, back to front, as the renderer walks it; `recorte` is what the
+// masks of the groups above let through (a list scrolled past its mask is not drawn).
+void recorrer(const std::shared_ptr<DisplayObject>& o, double alfa, const Caja& recorte, PartesVisibles& partes,
+              std::vector<Dibujado>& out) {
   if (!o->isVisible || o->removed()) return;
   alfa *= o->alpha;
   if (alfa < 0.05) return;
   if (o->kind() == ObjectKind::Group) {
-    for (const auto& hijo : static_cast<engine::Group&>(*o).children()) recorrer(hijo, alfa, partes, out);
+    const auto& g = static_cast<engine::Group&>(*o);
+    Caja dentro = recorte;
+    if (g.mask) {
+      const auto& m = *g.mask;
+      dentro = dentro.corte(cajaEnContenido(g, m.x - m.width / 2, m.y - m.height / 2, m.width, m.height));
+      if (dentro.vacia()) return;
+    }
+    for (const auto& hijo : g.children()) recorrer(hijo, alfa, dentro, partes, out);
     return;
   }
   Dibujado d{o, cajaEnContenido(*o), {}};
+  if (d.caja.corte(recorte).vacia()) return;
+  d.caja = d.caja.corte(recorte);
   d.visible = d.caja;
   if (o->kind() == ObjectKind::Image) {
     const Caja f = partes.de(static_cast<engine::Image&>(*o));
     d.visible = f.vacia() ? Caja{}
                           : cajaEnContenido(*o, o->left() + f.x0 * o->width, o->top() + f.y0 * o->height,
-                                            (f.x1 - f.x0) * o->width, (f.y1 - f.y0) * o->height);
+                                            (f.x1 - f.x0) * o->width, (f.y1 - f.y0) * o->height)
+                                .corte(recorte);
   }
   out.push_back(std::move(d));
 }
@@ -141,7 +153,7 @@ class Lector {
 
     PartesVisibles partes(d.images());
     std::vector<Dibujado> dibujo;
-    recorrer(d.stage().shared_from_this(), 1, partes, dibujo);
+    recorrer(d.stage().shared_from_this(), 1, Caja{-1e9, -1e9, 1e9, 1e9}, partes, dibujo);
     const Caja pantalla{0, 0, d.contentWidth(), d.contentHeight()};
     const double escala = pixeles().width() / d.contentWidth();
     // A layer that covers the whole screen (a dialog's dim, an overlay's backdrop) ends
@@ -171,6 +183,10 @@ class Lector {
     }
     for (size_t i = 0; i < botones.size(); ++i)
       for (size_t j = i + 1; j < botones.size(); ++j) {
+        // A bar that swallows the touches around the buttons it carries is their backing.
+        const Caja& bajo = botones[i]->visible;
+        const Caja& sobre = botones[j]->visible;
+        if (sobre.dentroDe(bajo, 0.5) && bajo.area() > 3 * sobre.area()) continue;
         // A sliver where two rounded buttons meet is no fault; one over a good part of the other is.
         const Caja c = botones[i]->visible.corte(botones[j]->visible);
         if (c.area() > 0.15 * std::min(botones[i]->visible.area(), botones[j]->visible.area()))
@@ -342,6 +358,29 @@ void cierre(Partida& p, bool pasado) {
   p.avanzar(9000);
 }
 
+// The menu with its banner on show (from half a second to five after its build).
+void menu(Partida& p) {
+  p.abrir("menu");
+  p.avanzar(2500);
+}
+void columna(Partida& p) {
+  p.tocar("boton menu");
+  p.avanzar(500);
+}
+// A sub-panel opened from the column.
+void panelMenu(Partida& p, const std::string& boton) {
+  menu(p);
+  columna(p);
+  p.tocar(boton);
+  p.avanzar(1000);
+}
+void opciones(Partida& p) {
+  menu(p);
+  columna(p);
+  p.tocar("opciones.png");
+  p.avanzar(600);
+}
+
 std::vector<Pantalla> pantallas() {
   return {
       {"story", [](Partida& p) { p.avanzar(6000); }},
@@ -425,6 +464,36 @@ std::vector<Pantalla> pantallas() {
          p.tocarAtras();
          p.avanzar(1000);
        }},
+      {"menu", [](Partida& p) {
+         p.game().usuario = "RataDePrueba";  // the banner names him; the boards answer him
+         menu(p);
+       }},
+      {"menu-options", opciones},
+      {"menu-profile", [](Partida& p) { panelMenu(p, "profile.png"); }},
+      {"menu-profile-guest", [](Partida& p) {
+         p.game().usuario = "invitado";
+         panelMenu(p, "profile.png");
+         p.game().usuario = "RataDePrueba";
+       }},
+      {"menu-objectives", [](Partida& p) { panelMenu(p, "objetivos.png"); }},
+      {"menu-world-board", [](Partida& p) {
+         p.tocar("ranking4.png");
+         p.hasta([&] { return p.hay("titulo mundo") && p.hay("titulo pais"); });
+         p.avanzar(600);
+       }},
+      {"menu-help", [](Partida& p) {
+         opciones(p);
+         p.tocar("ayuda.png");
+         p.avanzar(800);
+       }},
+      {"card-vault", [](Partida& p) {
+         p.game().ultimaboveda = 1;  // long ago: the vault is open
+         tarjeta(p, 40);
+       }},
+      {"vault", [](Partida& p) {
+         p.abrir("modotbilletes");
+         p.avanzar(1500);
+       }},
       {"dialog-1-button", [](Partida& p) {
          p.abrir("perdio");
          p.cerrarConsejos();
@@ -473,7 +542,10 @@ TEST_P(PantallasTest, EveryScreenReadsInItsLanguage) {
   partida.avanzar(1200);  // the logo faded in, the images on their way
   anotar("splash");
   ASSERT_TRUE(partida.hasta([&] { return partida.master().actual == "historia"; }));
+  // $TOVIK_PANTALLAS_SOLO: only the screens whose name starts with it (the README's pictures).
+  const char* solo = std::getenv("TOVIK_PANTALLAS_SOLO");
   for (const auto& p : pantallas()) {
+    if (solo && p.nombre.rfind(solo, 0) != 0) continue;
     SCOPED_TRACE(p.nombre);
     p.mostrar(partida);
     anotar(p.nombre);

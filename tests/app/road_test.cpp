@@ -19,6 +19,7 @@
 #include "engine/platform/secure_store.hpp"
 #include "engine/random.hpp"
 #include "server/proceso_servidor.hpp"
+#include "shell/data/game.hpp"
 #include "shell/table_files.hpp"
 #include "support/program_run.hpp"
 
@@ -64,14 +65,45 @@ nlohmann::json savedRecord(const fs::path& dataDir) {
   return tables.loadTable("game.json").value_or(nlohmann::json());
 }
 
+// A device whose saved player is starving: the record as an earlier run would have left it.
+// Two of the stand-in user's friends have played the level he is on.
+void friendsOnLevelSixty(const tovik::pruebas::ProcesoServidor& server) {
+  auto cliente = server.cliente();
+  const std::string cuenta = std::string("usuario=") + tovik::pruebas::CuentaApiPrueba::usuario +
+                             "&password=" + tovik::pruebas::CuentaApiPrueba::password;
+  for (const char* fila : {"idfacebook=710000000000002&nombre=Bruno&nivel=60&valor=4200",
+                           "idfacebook=710000000000003&nombre=Carla&nivel=60&valor=3100"}) {
+    auto r = cliente->Post(("/tovik/nivelesinsertar.php?" + cuenta + "&" + fila).c_str());
+    ASSERT_TRUE(r && r->status == 200);
+  }
+}
+
+void starvingPlayer(const fs::path& dataDir) {
+  tovik::engine::Files files(tovik::engine::FolderPaths::fromEnvironment(dataDir / "data"));
+  files.createFolders();
+  tovik::engine::MemorySecureStore secrets;
+  tovik::Random random(1);
+  tovik::shell::TableFiles tables(files, secrets, random);
+  tovik::Game game = tables.loadGame(1'800'000'000, "es").game;
+  game.tutorialbasico = 1;
+  game.usuario = "hambriento1";  // a registered player, who may link Facebook on the card
+  game.sustento = 0;
+  game.levelcompleto = 60;
+  game.coins = 5000;
+  ASSERT_TRUE(tables.saveGame(game));
+}
+
 // Start, story, card, round, tally, quote, lost screen, where the guest creates an
 // account; the card, the shop, the next round. Then a fresh device: a guest's round and
-// a log-in into that account, whose progress comes down.
+// a log-in into that account, whose progress comes down. Last, a starving player goes
+// from the menu to the vending machine and eats; on the card he links Facebook, sees two
+// friends on his level, takes a fries gift, and plays.
 TEST(Road, StartStoryCardRoundTallyQuoteLostAccountCardShopNextRoundAndALogInElsewhereTraceAsExpected) {
   tovik::pruebas::ProcesoServidor server;
   fs::path dataDir = fs::temp_directory_path() / ("tovik-road-" + std::to_string(server.puerto()));
   fs::path otherDevice = fs::temp_directory_path() / ("tovik-road-login-" + std::to_string(server.puerto()));
-  for (const auto& d : {dataDir, otherDevice}) {
+  fs::path hungryDevice = fs::temp_directory_path() / ("tovik-road-hambre-" + std::to_string(server.puerto()));
+  for (const auto& d : {dataDir, otherDevice, hungryDevice}) {
     fs::remove_all(d);
     fs::create_directories(d);
   }
@@ -88,6 +120,17 @@ TEST(Road, StartStoryCardRoundTallyQuoteLostAccountCardShopNextRoundAndALogInEls
   const nlohmann::json first = savedRecord(dataDir);
   actual += "# log-in on a fresh device\n" + playRoad(server, otherDevice, "road_login.script");
   const nlohmann::json second = savedRecord(otherDevice);
+  starvingPlayer(hungryDevice);
+  friendsOnLevelSixty(server);
+  const std::string hambre = playRoad(server, hungryDevice, "road_hambre.script");
+  actual += "# a starving player on a third device\n" + hambre;
+  const nlohmann::json third = savedRecord(hungryDevice);
+  EXPECT_NE(third["idfacebook"].dump().find("710000000000001"), std::string::npos) << "linked on the card";
+  EXPECT_EQ(third.value("sustento", -1), 1) << "2 rations eaten, 1 from the gift, 2 for the round";
+  const auto maquina = hambre.find("scene vendingmachine"), tarjeta = hambre.find("scene transjugar", maquina),
+             ronda = hambre.find("scene jugar2", tarjeta);
+  EXPECT_TRUE(maquina != std::string::npos && tarjeta != std::string::npos && ronda != std::string::npos)
+      << "menu, vending machine, card, round";
   EXPECT_EQ(first.value("usuario", ""), "caminante1");
   EXPECT_EQ(second.value("usuario", ""), "caminante1") << "logged in on the second device";
   // The first leg bought a business; the second device's guest did not.
@@ -112,6 +155,7 @@ TEST(Road, StartStoryCardRoundTallyQuoteLostAccountCardShopNextRoundAndALogInEls
   }
   fs::remove_all(dataDir);
   fs::remove_all(otherDevice);
+  fs::remove_all(hungryDevice);
 }
 
 }  // namespace

@@ -128,9 +128,17 @@ TEST(PlatformCurlPageFetcher, HandsBackTheRedirectInsteadOfFollowingIt) {
     Seen seen;
     auto view = WebView::open(fetcher, nullptr, {}, recorder(seen));
     view->load(base + "/dialog");
+    EXPECT_EQ(fetcher.pendingCount(), 1u);  // headless runs hold their clock meanwhile
     tovik::testing::deliverUntil(events, [&] { return !seen.loaded.empty() || !seen.errors.empty(); });
     EXPECT_EQ(seen.requests, (std::vector<std::string>{base + "/dialog", base + "/home.php?code=xyz"}));
     EXPECT_EQ(seen.loaded, std::vector<std::string>{base + "/home.php?code=xyz"});
+    EXPECT_EQ(fetcher.pendingCount(), 0u);
+    // A cancelled page counts no more, answered or not.
+    const FetchId id = fetcher.fetch(base + "/home.php", [](const PageReply&) { ADD_FAILURE() << "cancelled"; });
+    fetcher.cancel(id);
+    EXPECT_EQ(fetcher.pendingCount(), 0u);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    tovik::testing::deliverUntil(events, [] { return false; }, std::chrono::milliseconds(50));
   }
   server.stop();
   serving.join();

@@ -548,13 +548,13 @@ TEST_F(TarjetaTest, RainOnWaterLevelsWithItsHelpOnce) {
   EXPECT_TRUE(game.infodelluvia);
 }
 
-TEST_F(TarjetaTest, FriendsBandOfflineNoteOrTheConnectPlace) {
+TEST_F(TarjetaTest, FriendsBandOfflineNoteOrTheConnectButton) {
   for (bool online : {false, true}) {
     SCOPED_TRACE(online);
     enLinea = online;
     abrirTarjeta();
     EXPECT_EQ(bool(texto("Desconectado")), !online);
-    EXPECT_EQ(bool(buscar("friends area")), online);
+    EXPECT_EQ(bool(buscar("connect")), online);
     EXPECT_TRUE(buscar("friends band"));
     master.QUITAESCENA("transjugar", "fade");
     master.NUEVAESCENA("menu", "fade");

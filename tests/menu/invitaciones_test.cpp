@@ -86,10 +86,7 @@ class InvitacionesMenuTest : public EscenasTest {
     nlohmann::json lista = nlohmann::json::array();
     for (int i = 1; i <= 120; ++i) lista.push_back({{"id", "AVinvitable" + std::to_string(i)}});
     master.lista = lista;
-    context.abrirWeb = [this](const engine::WebViewOptions& o, engine::WebListener l) {
-      web = engine::WebView::open(paginas, nullptr, o, std::move(l));
-      return web;
-    };
+    context.paginasWeb = &paginas;
   }
   std::string dialogo() { return settings.facebookGraphBase() + "v2.0/dialog/apprequests"; }
   void abrirMenu() {
@@ -98,7 +95,6 @@ class InvitacionesMenuTest : public EscenasTest {
     ui.frames(2);
   }
   engine::ScriptedPageFetcher paginas;
-  std::shared_ptr<engine::WebView> web;
 };
 
 TEST_F(InvitacionesMenuTest, TheBannerOpensTheDialogAndEachNewFriendPaysOnce) {

@@ -8,6 +8,12 @@
 #include "menu/rules/menu_hub.hpp"
 #include "menu/rules/paneles.hpp"
 #include "menu/rules/tablas_fortuna.hpp"
+#include "menu/rules/valoracion.hpp"
+#include "menu/rules/ayuda.hpp"
+#include "engine/platform/page_fetcher.hpp"
+#include "engine/ui/scroll_view.hpp"
+#include "engine/ui/system_layer.hpp"
+#include "shell/servicios/tecla_atras.hpp"
 
 namespace tovik::testing {
 namespace {
@@ -122,12 +128,11 @@ class MenuPerfilTest : public MenuTest {
     tocar("profile.png");
     ui.advance(600);
   }
+  // Frames until `listo`, waiting on the replies' own events (up to a minute) with the
+  // clock held while a request is out: a count of frames with sleeps between them ran
+  // out under a loaded machine before the loopback replies came.
   bool hasta(const std::function<bool()>& listo) {
-    for (int i = 0; i < 2500 && !listo(); ++i) {
-      ui.frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return listo();
+    return ui.framesUntil(listo, [this] { return http.pendingCount() > 0; });
   }
 };
 
@@ -530,6 +535,305 @@ TEST_F(MenuTablasTest, LateRepliesAfterThePanelClosedOrTheMenuWasLeftDrawNothing
   }
   EXPECT_EQ(actual(), "transjugar");
   EXPECT_FALSE(texto("El Mundo"));
+}
+
+}  // namespace
+}  // namespace tovik::testing
+
+namespace tovik::testing {
+namespace {
+
+TEST(MenuReglas, TheRatingPromptCountsStartsAndLevels) {
+  struct Caso {
+    std::optional<bool> rate;
+    int nivel;
+    std::optional<int> intentos;
+    bool muestra;
+    std::optional<int> despues;
+  };
+  const Caso casos[] = {
+      {std::nullopt, 6, 2, false, 2},        {std::nullopt, 6, 3, true, 0},
+      {std::nullopt, 5, 3, false, 3},        {std::nullopt, 5, 10, false, 10},
+      {std::nullopt, 6, 10, true, 0},        {std::nullopt, 40, std::nullopt, false, 0},
+      {std::nullopt, 40, -4, false, -4},     {true, 40, 9, false, 9},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE("level " + std::to_string(c.nivel) + " intentos " + std::to_string(c.intentos.value_or(-99)));
+    Game g;
+    g.rate = c.rate;
+    g.levelcompleto = c.nivel;
+    g.intentos = c.intentos;
+    EXPECT_EQ(menu::pedirValoracion(g), c.muestra);
+    EXPECT_EQ(g.intentos, c.despues);
+    EXPECT_FALSE(menu::pedirValoracion(g) && c.muestra) << "a second menu of the same run asks nothing";
+  }
+  Game g;
+  EXPECT_FALSE(menu::responderValoracion(g, 1));
+  EXPECT_EQ(g.rate, true);
+  g = {};
+  EXPECT_TRUE(menu::responderValoracion(g, 2)) << "the review page opens";
+  EXPECT_FALSE(g.rate);
+  EXPECT_FALSE(menu::responderValoracion(g, 3));
+  EXPECT_EQ(g.intentos, -4);
+  EXPECT_FALSE(g.rate);
+
+  EXPECT_EQ(menu::paginaResena("android", 1, "https://play/x?id=a", "https://ios/y"), "https://play/x?id=a&hl=es");
+  EXPECT_EQ(menu::paginaResena("android", 2, "https://play/x?id=a", "https://ios/y"), "https://play/x?id=a");
+  EXPECT_EQ(menu::paginaResena("linux", 1, "https://play/x?id=a", "https://ios/y"), "https://ios/y");
+  const char* propio = "http://tovik.example:8080/home.php";
+  EXPECT_TRUE(menu::esSitioPropio("http://tovik.example:8080/gracias", propio));
+  EXPECT_TRUE(menu::esSitioPropio("http://TOVIK.example:8080/", propio));
+  EXPECT_FALSE(menu::esSitioPropio("https://tovik.example:8080/gracias", propio)) << "only unencrypted";
+  EXPECT_FALSE(menu::esSitioPropio("http://tovik.example.evil:8080/", propio));
+  EXPECT_FALSE(menu::esSitioPropio("http://evil/?u=http://tovik.example:8080/", propio));
+}
+
+class MenuValoracionTest : public MenuTest {
+ protected:
+  MenuValoracionTest() {
+    context.paginasWeb = &paginas;
+    context.capaWeb = &capa;
+    game.levelcompleto = 6;
+    game.intentos = 3;
+  }
+  engine::CurlPageFetcher paginas{ui.app().events()};
+  engine::SystemLayer capa{ui.app()};
+};
+
+TEST_F(MenuValoracionTest, LaterBringsItBackSevenStartsOnAndNeverEndsIt) {
+  abrir("menu");
+  ASSERT_TRUE(texto("Valora Tovik"));
+  EXPECT_EQ(game.intentos, 0);
+  ui.advance(2100);
+  tocarTexto("Luego");
+  ui.frames(2);
+  EXPECT_EQ(game.intentos, -4);
+  EXPECT_FALSE(game.rate);
+  master.QUITAESCENA("menu");
+  abrir("menu");
+  EXPECT_FALSE(texto("Valora Tovik")) << "not again in this run";
+  master.QUITAESCENA("menu");
+  game.intentos = 3;
+  game.idioma = 2;
+  abrir("menu");
+  ASSERT_TRUE(texto("Rate Tovik"));
+  EXPECT_TRUE(texto("Do you like Tovik? would you please rate us it´s just a minute?"));
+  ui.advance(2100);
+  tocarTexto("No, Never");
+  ui.frames(2);
+  EXPECT_EQ(game.rate, true);
+}
+
+TEST_F(MenuValoracionTest, TheReviewPageEndsThePromptOnlyWhenItReachesTheMakersSite) {
+  // The maker's site is the redirect page's host: the local server here.
+  settings.storePageIos = servidor.direccion() + "gracias";
+  abrir("menu");
+  ui.advance(2100);
+  tocarTexto("Si, Claro");
+  ui.frames(2);
+  EXPECT_EQ(game.rate, true) << "refused, not loaded";
+  EXPECT_FALSE(buscar("web-popup"));
+  EXPECT_EQ(servidor.cuantos("/gracias"), 0);
+  master.QUITAESCENA("menu");
+
+  // Another host loads; the player closes the pop-up: asked again three starts later.
+  game.rate.reset();
+  game.intentos = 3;
+  settings.storePageIos = "http://localhost:" + servidor.direccion().substr(servidor.direccion().rfind(':') + 1) + "resena";
+  abrir("menu");
+  ui.advance(2100);
+  tocarTexto("Si, Claro");
+  ASSERT_TRUE(esperar([&] { return servidor.cuantos("/resena") == 1; }));
+  ui.frames(2);
+  ASSERT_TRUE(buscar("web-close"));
+  tocar("web-close");
+  ui.frames(2);
+  EXPECT_FALSE(buscar("web-popup"));
+  EXPECT_FALSE(game.rate);
+  EXPECT_EQ(game.intentos, 0);
+
+  // An open pop-up goes with the menu.
+  master.QUITAESCENA("menu");
+  game.intentos = 3;
+  abrir("menu");
+  ui.advance(2100);
+  tocarTexto("Si, Claro");
+  ui.frames(1);
+  ASSERT_TRUE(buscar("web-popup"));
+  master.QUITAESCENA("menu");
+  master.NUEVAESCENA("transjugar");
+  ui.frames(2);
+  EXPECT_FALSE(buscar("web-popup"));
+}
+
+class MenuAyudaTest : public MenuTest {
+ protected:
+  void abrirAyuda() {
+    tocar("boton menu");
+    ui.advance(400);
+    tocar("opciones.png");
+    ui.advance(400);
+    tocar("ayuda.png");
+    ui.advance(600);
+  }
+};
+
+TEST_F(MenuAyudaTest, TheHelpInTheLanguageChosenWithItsValuesAndSheets) {
+  game.Sventajas = {5, 5, 5, 5, 5, 5, 5, 5};  // boosters do not change the help's figures
+  abrir("menu");
+  ui.advance(2100);
+  auto ayuda = buscar("ayuda");
+  ASSERT_TRUE(ayuda) << "built with the menu";
+  EXPECT_FALSE(visible("ayuda scroll"));
+  abrirAyuda();
+  EXPECT_TRUE(visible("ayuda scroll"));
+  EXPECT_TRUE(master.ELGENERAL.value_or(false));
+  EXPECT_TRUE(texto("Cómo Jugar?"));
+  EXPECT_TRUE(texto("Monedas y Botones Especiales"));
+  for (int color = 1; color <= 7; ++color)
+    EXPECT_EQ(std::static_pointer_cast<engine::Text>(buscar("valor " + std::to_string(color)))->text(),
+              menu::textoValor(color));
+  EXPECT_EQ(menu::textoValor(1), "$5");
+  EXPECT_EQ(menu::textoValor(7), "$500");
+  for (int s : {1, 2, 3, 7}) EXPECT_TRUE(buscar("ayuda hoja " + std::to_string(s))) << s;
+  EXPECT_FALSE(buscar("ayuda hoja 4")) << "the rat coin has no sheet";
+  ASSERT_TRUE(ui.screenshot(std::filesystem::temp_directory_path() / "tovik-menu-ayuda-es.png"));
+  // Scrolled down the sections and to the drill, the tutorial button stays at the foot.
+  auto vista = std::static_pointer_cast<engine::ScrollView>(buscar("ayuda scroll"));
+  for (double y : {-560.0, -1150.0, -1600.0}) {
+    vista->scrollToPosition(std::nullopt, y, 0);
+    ui.frames(2);
+    EXPECT_TRUE(visible("jugar tutorial"));
+    ASSERT_TRUE(ui.screenshot(std::filesystem::temp_directory_path() /
+                              ("tovik-menu-ayuda-es" + std::to_string(int(-y)) + ".png")));
+  }
+  vista->scrollToPosition(std::nullopt, 0, 0);
+
+  // Closed, the language switched, opened again: every text in English.
+  tocar("boton menu");
+  ui.advance(600);
+  EXPECT_TRUE(buscar("ayuda scroll")) << "the help stays built";
+  tocar("botonidioma.png");
+  tocar("ayuda.png");
+  ui.advance(600);
+  EXPECT_TRUE(texto("How to Play?"));
+  EXPECT_TRUE(texto("Play Tutorial"));
+  EXPECT_TRUE(texto("Coins & Specials Buttons"));
+  EXPECT_FALSE(texto("Cómo Jugar?"));
+  EXPECT_FALSE(texto("Jugar Tutorial"));
+  ASSERT_TRUE(ui.screenshot(std::filesystem::temp_directory_path() / "tovik-menu-ayuda-en.png"));
+}
+
+TEST_F(MenuAyudaTest, PlayTutorialLeavesTheMenuWhateverTheProgress) {
+  for (int nivel : {1, 80}) {
+    SCOPED_TRACE(nivel);
+    game.levelcompleto = nivel;
+    abrir("menu");
+    ui.advance(2100);
+    abrirAyuda();
+    tocar("jugar tutorial");
+    ui.frames(2);
+    EXPECT_EQ(actual(), "jugartutorial");
+    EXPECT_EQ(ui.app().tweens().live(), 0u) << "the help's sheets and the menu's pulses end with it";
+    master.QUITAESCENA("jugartutorial");
+  }
+}
+
+// The playing-as banner: its two lines on its plate, and gone as soon as a panel or the
+// options bar opens over the place it holds.
+TEST_F(MenuObjetivosTest, ThePlayingAsBannerSitsOnItsPlateAndMakesWayForAPanel) {
+  for (const char* abre : {"profile.png", "objetivos.png", "opciones.png"}) {
+    SCOPED_TRACE(abre);
+    game.usuario = "unnombremuylargodejugador";
+    abrir("menu");
+    ui.advance(1500);
+    auto placa = buscar("banner jugando");
+    auto letra = std::static_pointer_cast<engine::Text>(buscar("texto jugando"));
+    ASSERT_TRUE(placa && letra);
+    EXPECT_EQ(letra->text(), "Jugando como: unnombremuylargodejugador");
+    const auto p = TestApp::read(*placa), t = TestApp::read(*letra);
+    EXPECT_TRUE(p.shown && t.shown);
+    const double altoPlaca = placa->height * placa->yScale;
+    EXPECT_GE(t.y - letra->height / 2, p.y - altoPlaca / 2 - 0.5) << "the label starts on its plate";
+    EXPECT_LE(t.y + letra->height / 2, p.y + altoPlaca / 2 + 0.5) << "and ends on it";
+    ui.advance(700);
+    tocar("boton menu");
+    ui.advance(400);
+    tocar(abre);
+    ui.frames(2);
+    EXPECT_FALSE(buscar("banner jugando"));
+    EXPECT_FALSE(buscar("texto jugando"));
+    master.QUITAESCENA("menu");
+  }
+}
+
+// Every way out of the menu ends what the visit started: its pulses, the help's sheets,
+// the banner's slides, and what the world boards were still waiting for.
+TEST_F(MenuObjetivosTest, EveryExitEndsTheVisitsTimersTransitionsAndRequests) {
+  struct Salida {
+    const char* nombre;
+    std::vector<const char*> toques;  // from the open column
+    const char* destino;
+  };
+  const Salida salidas[] = {
+      {"shop", {"carrito.png"}, "STORE"},
+      {"credits", {"opciones.png", "creditos.png"}, "CINEMA"},
+      {"tutorial", {"opciones.png", "ayuda.png", "jugar tutorial"}, "jugartutorial"},
+      {"tap to play", {"toca para jugar"}, "transjugar"},
+  };
+  for (const Salida& s : salidas) {
+    SCOPED_TRACE(s.nombre);
+    abrirObjetivos();
+    tocar("ranking4.png");
+    tocar("boton menu");  // closing the panel ends the boards' requests
+    EXPECT_EQ(http.pendingCount(), 0u);
+    ui.advance(600);
+    for (const char* t : s.toques) {
+      if (std::string(t) == "toca para jugar") {
+        tocar("boton menu");  // the column away, the cover free
+        ui.advance(600);
+        ui.tap(20, 240);
+      } else {
+        tocar(t);
+      }
+      ui.advance(600);
+    }
+    ui.frames(2);
+    EXPECT_EQ(actual(), s.destino);
+    EXPECT_EQ(ui.app().tweens().live(), 0u);
+    EXPECT_EQ(http.pendingCount(), 0u);
+    master.QUITAESCENA(s.destino);
+    ui.frames(1);
+  }
+}
+
+// The back key on the menu: with a sub-panel open the menu is built anew without it, and
+// whatever the boards were waiting for comes to nothing; else the quit question.
+TEST_F(MenuObjetivosTest, TheBackKeyRebuildsTheMenuFromASubPanelAndEndsItsRequests) {
+  shell::servicios::TeclaAtras tecla{context, nullptr};
+  tecla.instalar();
+  auto atras = [&] { return tecla.tecla({"back", engine::KeyPhase::Up}); };
+  abrirObjetivos();
+  tocar("ranking4.png");
+  ASSERT_TRUE(atras());
+  EXPECT_EQ(http.pendingCount(), 0u) << "the boards' requests end with the menu";
+  ui.frames(2);
+  EXPECT_EQ(actual(), "menu");
+  EXPECT_FALSE(master.ELGENERAL.value_or(true));
+  EXPECT_FALSE(buscar("lista objetivos")) << "built anew, without its sub-panel";
+  EXPECT_FALSE(master.dialogoabierto);
+  for (int i = 0; i < 10; ++i) {  // whatever was on the way had time to come
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ui.frames(1);
+  }
+  EXPECT_FALSE(texto("El Mundo")) << "nothing of the boards is drawn";
+
+  ui.advance(2100);
+  EXPECT_TRUE(atras());
+  EXPECT_TRUE(texto("Salir de Tovik"));
+  EXPECT_TRUE(atras());
+  EXPECT_FALSE(master.dialogoabierto);
+  EXPECT_EQ(actual(), "menu");
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The vending machine headless: the help below level 50, a food bought, eaten and the
 // way on to the level card, a still hungry hero buying again, too few coins, the
 // speculator and the menu button, in both languages.
+#include "engine/platform/page_fetcher.hpp"
 #include "shell/app_shell_fixture.hpp"
+#include "shell/servicios/vinculo_facebook.hpp"
 
 namespace tovik::testing {
 namespace {
@@ -33,6 +35,12 @@ class VendingTest : public AppShellTest {
   std::string texto(const std::string& n) {
     auto o = buscar(n);
     return o ? TestApp::read(*o).text : "<none>";
+  }
+  // Out by the menu button, whatever is open.
+  void tocarSalida() {
+    master.QUITAESCENA("vendingmachine", "fade");
+    master.NUEVAESCENA("menu", "fade");
+    ui.frames(2);
   }
   Game enDisco() {
     shell::TableFiles otra(files, secrets, ui.app().random());
@@ -142,6 +150,76 @@ TEST_F(VendingTest, TheMenuButtonLeavesForTheMenu) {
   ui.frames(2);
   EXPECT_EQ(master.actual, "menu");
   EXPECT_EQ(ui.app().tweens().live(), 0u);
+}
+
+// The fries entry, in its order: the connection, the guest, the link, then the ask.
+TEST_F(VendingTest, TheFriesEntryChecksTheConnectionTheGuestAndTheLinkBeforeAsking) {
+  engine::CurlPageFetcher paginas{ui.app().events()};
+  shell::servicios::VinculoFacebook vinculo{context, paginas, nullptr};
+  context.vinculoFacebook = &vinculo;
+  addLogging("usuarioexistente");
+  addLogging("registrarse");
+  game.levelcompleto = 60;
+  struct Caso {
+    bool online;
+    std::string usuario, idfacebook;
+    bool token;
+    const char* espera;  // what the touch brings up
+  };
+  const Caso casos[] = {
+      {false, "invitado", "0", false, "Necesitas conexión a internet para pedir tus papitas fritas!"},
+      {true, "invitado", "0", false, "loguear"},
+      {true, "jugador01", "0", false, "link"},
+      {true, "jugador01", "710000000000001", false, "link"},
+      {true, "jugador01", "710000000000001", true, "pidecomida"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.espera);
+    ASSERT_TRUE(ui.deliverUntil([&] { return !vinculo.enCurso(); })) << "an earlier link never ended";
+    online = c.online;
+    game.usuario = c.usuario;
+    game.idfacebook = c.idfacebook;
+    if (c.token) {
+      game.access_token = "token";
+    } else {
+      game.access_token.reset();
+    }
+    abrir();
+    LogCapture registro;
+    tocar("fries");
+    ui.frames(1);
+    const std::string espera = c.espera;
+    if (espera == "link") {
+      // Under way, or already ended on this test's unreachable server.
+      EXPECT_TRUE(vinculo.enCurso() || registro.contains("Facebook link: the dialog could not load"));
+      EXPECT_FALSE(buscar("pidecomida"));
+    } else if (espera == "pidecomida") {
+      EXPECT_FALSE(vinculo.enCurso());
+      EXPECT_TRUE(buscar("pidecomida"));
+    } else {
+      EXPECT_TRUE(ui.findText(espera));
+      EXPECT_FALSE(vinculo.enCurso());
+      master.aviso();
+    }
+    tocarSalida();
+  }
+  // The overlay went with the machine.
+  EXPECT_FALSE(buscar("pidecomida"));
+}
+
+TEST_F(VendingTest, AGuestLogsInFromTheFriesEntryAndComesBackHere) {
+  addLogging("registrarse");
+  online = true;
+  game.usuario = "invitado";
+  game.levelcompleto = 60;
+  abrir();
+  tocar("fries");
+  ui.advance(500);  // the dialog's pop-in
+  ASSERT_TRUE(ui.findText("loguear"));
+  tocar("dialog button 2");
+  ui.frames(3);
+  EXPECT_EQ(master.actual, "registrarse");
+  EXPECT_EQ(master.anterior, "vendingmachine");
 }
 
 }  // namespace

@@ -182,6 +182,21 @@ std::vector<Pieza> interfaz() {
          l.poligono({{14, 0}, {26, 0}, {60, 34}, {60, 46}}, kRojo);
          l.texto("★", 40, 20, 12, kOro);
        }},
+      // The how-to-play help: the bar under the coins and bills lines (dark, for their
+      // white text), and the drill's backdrop between its two lines.
+      {"btn1tuto.png", 600, 100, 1, [](Lienzo& l) {
+         l.rect(0, 6, 600, 88, 40, rgb(150, 100, 30));
+         l.rect(4, 10, 592, 80, 36, vertical(rgb(70, 50, 30), rgb(40, 28, 18), 10, 90));
+         l.circulo(52, 50, 34, Color{1, 0.85f, 0.4f, 0.25f});
+       }},
+      {"backG2.png", 300, 80, 2, [](Lienzo& l) {
+         l.rect(0, 0, 300, 80, 10, vertical(rgb(60, 40, 28), rgb(30, 20, 14), 0, 80));
+         l.rect(20, 52, 260, 12, 6, rgb(20, 14, 10));
+         l.rect(22, 54, 180, 8, 4, vertical(rgb(255, 210, 80), kNaranja, 54, 62));
+         for (int i = 0; i < 3; ++i) l.linea(226 + i * 14, 18, 236 + i * 14, 40, 3, kOro);
+         l.texto("↻", 60, 26, 24, kOro);
+         l.marcoRect(0, 0, 300, 80, 10, 2, kOro);
+       }},
       {"fondomenues.png", 424, 480, 1, [](Lienzo& l) {
          l.fondo(vertical(rgb(60, 45, 35), rgb(30, 22, 18), 0, 480));
          for (double y = 12; y < 480; y += 24) l.linea(0, y, 424, y, 0.8, Color{1, 1, 1, 0.04f});
@@ -229,6 +244,10 @@ std::vector<Pieza> interfaz() {
       btn("unlockstore9.png", 158, 61, rgb(185, 90, 10), ""),
       btn("unlockstore99.png", 158, 61, rgb(70, 150, 220), ""),
       {"btnpapitas3.png", 270, 48, 2, [](Lienzo& l) { cuadro(l, kCrema, rgb(200, 150, 90)); }},
+      // A friend's slot in the ask for fries: pale enough for a dark green name.
+      {"btnpapitas.png", 140, 42, 2, [](Lienzo& l) { cuadro(l, rgb(250, 236, 200), rgb(230, 160, 40)); }},
+      // The gift counter's box beside the level title.
+      {"cajilla.png", 30, 26, 3, [](Lienzo& l) { cuadro(l, rgb(200, 30, 30), rgb(250, 210, 0)); }},
       {"btnregalo.png", 60, 60, 2, [](Lienzo& l) {  // a wrapped present
          l.rect(8, 24, 44, 32, 4, kRojo);
          l.rect(4, 16, 52, 12, 3, aclara(kRojo, 0.15f));
@@ -321,7 +340,13 @@ std::vector<Pieza> interfaz() {
                  bomba(l, 120, 150, 40);
                }});
   v.push_back({"elpolicia.png", 137, 300, 2, policia});
-  v.push_back({"quorvito_boveda.png", 100, 154, 2, [](Lienzo& l) { cuervo(l, rgb(50, 50, 70)); }});
+  // The card lays the keeper over the left half of the open vault button: he stands in
+  // the picture's lower left, clear of the button's "Entrar!".
+  v.push_back({"quorvito_boveda.png", 100, 154, 2, [](Lienzo& l) {
+                 Lienzo ave(62, 96, 2);
+                 cuervo(ave, rgb(50, 50, 70));
+                 l.pega(ave, 0, (154 - 96) * 2);
+               }});
   v.push_back({"quorvito_consejos.png", 100, 133, 2, [](Lienzo& l) { cuervo(l, rgb(50, 50, 70)); }});
   v.push_back({"consejotiy.png", 240, 278, 1.5, [](Lienzo& l) { cuervo(l, rgb(70, 60, 90)); }});
   v.push_back({"angrybomba.png", 107.5, 205.5, 2, [](Lienzo& l) {
