@@ -264,8 +264,11 @@ class TableroTwitter : public Tablero {
     auto caja = d.newImageRect(*g, "cuadroregalo.png", 240, 300);
     caja->x = w / 2;
     caja->y = 200;
+    // The box's header is deep green: the title's dark red is its shadow, so it reads.
     flow::lienzo::texto(d, *g, std::string(kAvisoTwTitulo(idioma)),
-                        {.tamano = 18, .x = w / 2, .y = 90, .color = rgb(100, 0, 40), .fuente = fuente});
+                        {.tamano = 18, .x = w / 2 + 1, .y = 91, .color = rgb(100, 0, 40), .fuente = fuente});
+    flow::lienzo::texto(d, *g, std::string(kAvisoTwTitulo(idioma)),
+                        {.tamano = 18, .x = w / 2, .y = 90, .color = rgb(255, 255, 255), .fuente = fuente});
     auto texto = flow::lienzo::texto(d, *g, std::string(kAvisoTwTexto(idioma)),
                                      {.tamano = 14, .x = w / 2 - 106, .y = 120, .color = rgb(0, 0, 140),
                                       .alinear = engine::TextAlign::Left, .caja = 218, .alto = 200, .fuente = fuente});
