@@ -101,7 +101,7 @@ void Leaderboard::alEvento(const engine::FacebookEvent& e) {
       // One stage once the player's own picture download has ended, fetched or not.
       auto hecha = lifetime_.guard([this] { etapaHecha(); });
       auto foto = fotos_.facebook(id, false, [hecha](const shell::servicios::Foto&) mutable { hecha(); }, hecha);
-      if (foto.cacheada || !fotos_.descargando(shell::servicios::Red::Facebook, id)) etapaHecha();
+      if (foto.cacheada) etapaHecha();  // else the fetch's end, heard above, even at once
     }));
     return;
   }
@@ -116,7 +116,7 @@ void Leaderboard::alEvento(const engine::FacebookEvent& e) {
     ++fotosEsperadas_;
     auto llegada = lifetime_.guard([this] { fotoLlegada(); });
     auto foto = fotos_.facebook(id, false, [llegada](const shell::servicios::Foto&) mutable { llegada(); }, llegada);
-    if (foto.cacheada || !fotos_.descargando(shell::servicios::Red::Facebook, id)) ++fotosLlegadas_;
+    if (foto.cacheada) ++fotosLlegadas_;
   }
   if (!context_.tables.saveTable(amigos_, kAmigos, context_.game.usuario))
     log::warn("leaderboard: the Facebook friends could not be saved");

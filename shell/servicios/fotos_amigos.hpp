@@ -41,6 +41,11 @@ class FotosAmigos {
   // A Twitter picture, fetched from the address the friends list gave.
   Foto twitter(std::string_view id, const std::string& direccion, std::function<void(const Foto&)> alLlegar = {});
 
+  // The same for a caller that must hear the end either way (the Twitter friends fetch
+  // counts its pictures): the stored file, or the placeholder when the picture could not
+  // be had. Heard at once when the file is already on hand or the id is refused.
+  void twitterHastaElFin(std::string_view id, const std::string& direccion, std::function<void(const Foto&)> alTerminar);
+
   bool descargando(Red red, std::string_view id) const;
 
  private:

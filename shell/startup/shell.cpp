@@ -118,6 +118,7 @@ Shell::Shell(engine::App& app, ShellOptions options)
 
 Shell::~Shell() {
   lifetime_.end();
+  context_.fotos = nullptr;
   master_.switcher = nullptr;
   master_.dialogo = nullptr;
   master_.alertas = nullptr;

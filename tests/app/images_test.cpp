@@ -57,6 +57,7 @@ const std::map<std::string, std::vector<std::string>>& builtNames() {
     // the shop
     m["comida/comida0#.png"] = numbered("comida/comida0", 1, 24);
     m["propiedad#.png"] = numbered("propiedad", 1, 5);
+    m["invitafb#.png"] = numbered("invitafb", 1, 2);          // the invitation banner by `idioma`
     m["lujos/0#.png"] = numbered("lujos/0", 0, 14);
     m["casa#.png"] = numbered("casa", 1, 3);
     m["lata#b.png"] = {};
