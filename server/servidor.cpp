@@ -12,6 +12,7 @@
 #include "server/consola.hpp"
 #include "server/contrasenas.hpp"
 #include "server/http.hpp"
+#include "server/invitaciones.hpp"
 #include "server/respuestas.hpp"
 #include "server/scripts.hpp"
 #include "server/sociales.hpp"
@@ -38,6 +39,7 @@ struct Servidor::Partes {
         almacen((std::filesystem::create_directories(ajustes.datos), ajustes.datos), ajustes.esperaOcupadaMs),
         contrasenas(ajustes.coste),
         scripts(ajustes, almacen, contrasenas),
+        invitaciones(ajustes, ajustes.esperaOcupadaMs),
         solicitudes(ajustes.datos, ajustes.esperaOcupadaMs),
         scriptsSolicitudes(ajustes, solicitudes),
         sociales(ajustes, almacen),
@@ -54,6 +56,7 @@ struct Servidor::Partes {
   Almacen almacen;
   Contrasenas contrasenas;
   Scripts scripts;
+  Invitaciones invitaciones;
   Solicitudes solicitudes;
   ScriptsSolicitudes scriptsSolicitudes;
   ScriptsSociales sociales;
@@ -98,6 +101,7 @@ Servidor::Servidor(Ajustes ajustes) : partes_(std::make_unique<Partes>(std::move
     }
   });
   partes_->scripts.montar(http);
+  partes_->invitaciones.montar(http);
   partes_->scriptsSolicitudes.montar(http);
   partes_->sociales.montar(http);
   partes_->borrarSolicitudes.montar(http);

@@ -165,6 +165,34 @@ void StandinFacebook::montar(httplib::Server& servidor) {
       return;
     }
     auto ids = listaIds(req.get_param_value("to"), Solicitudes::kMaxDestinatarios);
+    // An invitation names nobody: the user picks among the suggested invitable friends.
+    // The stand-in takes them in order, up to `max_recipients`, each under a user id of
+    // its own (an invitable token "AVinvitable<user>n<k>" stands for 790000000000000 + k).
+    if (!req.has_param("to") && req.has_param("suggestions")) {
+      auto sugeridos = nlohmann::json::parse(req.get_param_value("suggestions"), nullptr, false);
+      if (!sugeridos.is_array()) return errorGraph(res, "(#100) suggestions must be a JSON list", "OAuthException", 100);
+      const std::string texto = req.get_param_value("max_recipients");
+      std::size_t maximo = Solicitudes::kMaxDestinatarios;
+      if (!texto.empty() && texto.size() < 4 && std::all_of(texto.begin(), texto.end(), ::isdigit))
+        maximo = std::min(maximo, std::size_t(std::stoul(texto)));
+      ids.emplace();
+      const std::string prefijo = "AVinvitable" + std::string(u->id) + "n";
+      for (const auto& s : sugeridos) {
+        if (ids->size() == maximo || !s.is_string()) continue;
+        const std::string token = s.get<std::string>();
+        const std::string k = token.rfind(prefijo, 0) == 0 ? token.substr(prefijo.size()) : "";
+        if (k.empty() || k.size() > 6 || !std::all_of(k.begin(), k.end(), ::isdigit)) continue;
+        ids->push_back(std::to_string(790000000000000LL + std::stoll(k)));
+      }
+      const auto hechas = solicitudes_.enviar(std::string(u->id), *ids, req.get_param_value("message"), std::nullopt);
+      if (hechas.empty()) {
+        res.set_redirect(redireccion + "?error_code=4201&error_message=User%20canceled%20the%20Dialog%20flow");
+        return;
+      }
+      std::string destino = redireccion + "?request=" + hechas.front().id.substr(0, hechas.front().id.find('_'));
+      for (std::size_t n = 0; n < hechas.size(); ++n) destino += "&to%5B" + std::to_string(n) + "%5D=" + hechas[n].para;
+      return res.set_redirect(destino);
+    }
     if (!ids) {
       return errorGraph(res, "(#100) The to parameter takes at most 50 user ids", "OAuthException", 100);
     }

@@ -29,6 +29,10 @@ class FotosAmigos;
 class DialogoSolicitudes;
 }
 
+namespace tovik::legacy {
+class Modulos;
+}
+
 namespace tovik::shell {
 
 struct Master;
@@ -50,6 +54,7 @@ struct AppContext {
   // The platform's Facebook plug-in; only the older social modules use it. May be null.
   engine::FacebookPlugin* facebook = nullptr;
   servicios::VinculoFacebook* vinculoFacebook = nullptr;  // the Facebook link (`fbnew`)
+  legacy::Modulos* legados = nullptr;  // the older social modules loaded in this run
   // What the game's web pop-ups load their pages with and are drawn on (the menu's
   // review page). Null: no pop-up can open.
   engine::PageFetcher* paginasWeb = nullptr;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/http/query.hpp"
 #include "engine/log.hpp"
 
@@ -87,28 +89,39 @@ void StandinFacebookPlugin::request(const std::string& path, HttpMethod method,
   for (const auto& [clave, valor] : params) pedido.query.add(clave, valor);
   pedido.query.add("access_token", token_);
   std::weak_ptr<char> vivo = alive_;
-  http_.request(std::move(pedido), [this, vivo](const HttpReply& r) {
+  http_.request(std::move(pedido), [this, vivo, path, method](const HttpReply& r) {
     if (vivo.expired()) return;
-    emit({.kind = FacebookEvent::Kind::Request, .isError = r.isError || r.status >= 400, .response = r.body});
+    emit({.kind = FacebookEvent::Kind::Request,
+          .isError = r.isError || r.status >= 400,
+          .response = r.body,
+          .path = path,
+          .method = method});
   });
 }
 
 void StandinFacebookPlugin::showDialog(const std::string& action, const std::map<std::string, std::string>& params) {
-  std::string resultado = "request=standin" + action;
+  nlohmann::json resultado = {{"request", "standin" + action}, {"to", nlohmann::json::array()}};
   auto to = params.find("to");
   std::string_view lista;
   if (to != params.end()) lista = to->second;
-  std::size_t n = 0;
   while (!lista.empty()) {
     auto coma = lista.find(',');
-    if (auto id = lista.substr(0, coma); !id.empty()) resultado += "&to[" + std::to_string(n++) + "]=" + std::string(id);
+    if (auto id = lista.substr(0, coma); !id.empty()) resultado["to"].push_back({{"user_id", std::string(id)}});
     if (coma == std::string_view::npos) break;
     lista.remove_prefix(coma + 1);
   }
   std::weak_ptr<char> vivo = alive_;
-  events_.post([this, vivo, resultado] {
+  events_.post([this, vivo, texto = resultado.dump()] {
     if (vivo.expired()) return;
-    emit({.kind = FacebookEvent::Kind::Dialog, .didComplete = true, .response = resultado});
+    emit({.kind = FacebookEvent::Kind::Dialog, .didComplete = true, .response = texto});
+  });
+}
+
+void StandinFacebookPlugin::pickFriends(FriendPickerListener listener) {
+  if (!listener) return;
+  std::weak_ptr<char> vivo = alive_;
+  events_.post([vivo, listener = std::move(listener)] {
+    if (!vivo.expired()) listener(FriendPickerEvent{});
   });
 }
 

@@ -37,6 +37,8 @@ const Key keyTable[] = {
     {"fries-object-es", &Settings::friesObjectEs, nullptr, nullptr, false},
     {"fries-object-en", &Settings::friesObjectEn, nullptr, nullptr, false},
     {"redirect-page", &Settings::redirectPage, nullptr, nullptr, false},
+    {"facebook-user-token", &Settings::facebookUserToken, nullptr, nullptr, true},
+    {"facebook-test-friend-id", &Settings::facebookTestFriendId, nullptr, nullptr, false},
     {"advertising-app-id-android", &Settings::advertisingAppIdAndroid, nullptr, nullptr, false},
     {"advertising-app-id-ios", &Settings::advertisingAppIdIos, nullptr, nullptr, false},
     {"push-app-id", &Settings::pushAppId, nullptr, nullptr, false},

@@ -30,6 +30,11 @@ struct Settings {
   std::string friesObjectEs;
   std::string friesObjectEn;
   std::string redirectPage;   // empty: "<server>home.php"
+  // A Facebook user access token the older rankings module hands its helper when the
+  // game runs in the development simulator; empty by default.
+  std::string facebookUserToken;
+  // The friend the friends cache's test screen marks as not sent fries.
+  std::string facebookTestFriendId;
 
   std::string advertisingAppIdAndroid;
   std::string advertisingAppIdIos;

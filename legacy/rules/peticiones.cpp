@@ -32,6 +32,26 @@ std::vector<Entrada> filas(const nlohmann::json& respuesta, std::string_view idf
   return out;
 }
 
+std::optional<std::vector<Guardada>> guardadas(const nlohmann::json& res) {
+  if (!res.is_array()) return std::nullopt;
+  std::vector<Guardada> out;
+  for (const auto& e : res) {
+    if (out.size() == kMaxFilas) break;
+    out.push_back({texto(e, "accion") == "pedir", texto(e, "nombre"), texto(e, "idfacebook"), texto(e, "id")});
+  }
+  return out;
+}
+
+void Marcadas::marcar(const Guardada& g) {
+  ++filas;
+  if (g.pide) {
+    if (!g.idfacebook.empty()) pedidores += g.idfacebook + ",";
+  } else {
+    ++regalos;
+  }
+  if (!g.id.empty()) ids += g.id + ",";
+}
+
 Listo alPulsarListo(const std::vector<Entrada>& entradas, const std::vector<bool>& marcadas) {
   Listo l;
   for (std::size_t i = 0; i < entradas.size() && i < marcadas.size(); ++i) {

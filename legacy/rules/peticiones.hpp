@@ -4,6 +4,7 @@
 // fries a friend asked for.
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,26 @@ Listo alPulsarListo(const std::vector<Entrada>& entradas, const std::vector<bool
 std::map<std::string, std::string> dialogoEnvio(const std::string& destinatarios, int idioma,
                                                 const std::string& objetoPapas);
 inline bool hayEnvio(const std::string& destinatarios) { return destinatarios.size() > 3; }
+
+// The request-list form: rows from the saved record's `res` list, one per element in
+// order, at most 50; "pedir" makes an ask, anything else a gift. Texts of a missing key
+// stay empty. Nothing when `res` is not a list.
+struct Guardada {
+  bool pide = false;
+  std::string nombre;
+  std::string idfacebook;
+  std::string id;  // the request's id on the game server
+};
+std::optional<std::vector<Guardada>> guardadas(const nlohmann::json& res);
+
+// What marking rows leaves for Done, in the order of marking.
+struct Marcadas {
+  std::string ids;        // every marked row's `id`, each followed by ","
+  std::string pedidores;  // the marked asks' senders, each followed by ","
+  int filas = 0;
+  int regalos = 0;
+  void marcar(const Guardada& g);
+};
 
 inline constexpr Par kTitulo{"T. Ama las Papitas Fritas!", "T. Love French Fries!"};
 inline constexpr Par kSubtitulo{"Envia y Recibe tus papitas fritas aquí...", "Send or recive your French Fries here!..."};

@@ -6,6 +6,7 @@
 #include "menu/rules/menu_hub.hpp"
 #include "engine/ui/button.hpp"
 #include "menu/rules/cuentas.hpp"
+#include "menu/rules/invitaciones.hpp"
 #include "shell/data/game.hpp"
 #include "shell/sync/invitado.hpp"
 #include "shell/sync/sincronizacion.hpp"
@@ -94,6 +95,7 @@ void Menu::build(const shell::SceneParams&) {
   botonMenu(rx, ry);
   conectando_ = std::make_unique<Conectando>(d, group(), master().fuente, ry, Conectando::Lugar::Abajo);
   bannerJugando(ry);
+  after(kInvitacionRevisionMs, [this] { revisarInvitaciones(); });
 }
 
 void Menu::panelPerfil(double w, double h) {
@@ -433,6 +435,10 @@ void Menu::salir(const std::string& escena, shell::SceneArg argumento) {
 void Menu::alSalir() {
   if (resena_) resena_->close();
   resena_.reset();
+  if (invitacion_) invitacion_->close();
+  invitacion_.reset();
+  cancelarTableros();
+  tablas_ = {};
 }
 
 TOVIK_SCENE("menu", Menu)

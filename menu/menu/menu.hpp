@@ -10,6 +10,7 @@
 
 #include "engine/audio/audio.hpp"
 #include "engine/core/lifetime.hpp"
+#include "engine/platform/web_view.hpp"
 #include "engine/ui/button.hpp"
 #include "flow/rules/texto.hpp"
 #include "menu/conectando.hpp"
@@ -27,6 +28,7 @@ class Menu : public shell::Scene {
  public:
   using Scene::Scene;
   void build(const shell::SceneParams& params) override;
+  // The web pop-ups, the boards' requests, timers and social calls end with the menu.
   void alSalir() override;
 
  private:
@@ -59,6 +61,12 @@ class Menu : public shell::Scene {
   void cancelarTableros();
   void cerrarSesion();
   void bannerJugando(double ry);
+  // Facebook invitations (menu_invitaciones.cpp): the check a second after the build,
+  // the banner and the invite dialog.
+  void revisarInvitaciones();
+  void bannerInvitacion();
+  void abrirInvitacion();
+  void terminarInvitacion(const std::string& direccion, const std::vector<std::string>& sugeridas);
   // The rating prompt and its review page (menu_valoracion.cpp).
   void valoracion();
   void abrirResena();
@@ -86,6 +94,9 @@ class Menu : public shell::Scene {
   std::unique_ptr<engine::Lifetime> vidaTableros_;
   std::vector<engine::RequestId> pedidosTableros_;
   std::unique_ptr<Conectando> conectando_;
+  engine::Handle<engine::Group> bannerInvitacion_;
+  engine::TweenId subidaBanner_ = 0;
+  std::shared_ptr<engine::WebView> invitacion_;
   std::shared_ptr<engine::WebView> resena_;
   engine::Handle<engine::Image> botonMenu_;
   std::array<engine::Handle<engine::DisplayObject>, 2> banner_;

@@ -130,9 +130,14 @@ void Menu::abrirObjetivos() {
     tablas_.grupos[std::size_t(int(p) - 1)] = grupo;
     engine::Handle<engine::Text> aviso(esperando);
     tablas_.tableros[std::size_t(int(p) - 1)] = crearTablero(
-        p, AnfitrionTablero{context(), *grupo, aviso, [this](engine::HttpRequest pedido, engine::ReplyListener alLlegar) {
+        p, AnfitrionTablero{context(), *grupo, aviso,
+                            [this](engine::HttpRequest pedido, engine::ReplyListener alLlegar) {
                               if (!vidaTableros_) return;
                               pedidosTableros_.push_back(request(std::move(pedido), vidaTableros_->guard(std::move(alLlegar))));
+                            },
+                            group(),
+                            [this](double ms, std::function<void()> fn) {
+                              if (vidaTableros_) after(ms, vidaTableros_->guard(std::move(fn)));
                             }});
   }
   abrirSubpanel(*g);

@@ -4,9 +4,7 @@
 #include <cmath>
 
 namespace tovik::menu {
-namespace {
 
-// A whole number from a number or a numeric text; nothing otherwise.
 std::optional<std::int64_t> entero(const nlohmann::json& v) {
   if (v.is_number_integer()) return v.get<std::int64_t>();
   if (v.is_number_float()) {
@@ -40,8 +38,6 @@ std::int64_t monto(const nlohmann::json& fila, const char* clave) {
   auto it = fila.find(clave);
   return it == fila.end() ? 0 : entero(*it).value_or(0);
 }
-
-}  // namespace
 
 std::optional<std::vector<FilaFortuna>> filasFortuna(const nlohmann::json& respuesta, const std::string& usuario) {
   if (!respuesta.is_array() || respuesta.empty() || !respuesta[0].is_object()) return std::nullopt;

@@ -25,6 +25,12 @@ struct FilaFortuna {
   bool propia;
 };
 
+// A whole number from a number or a numeric text; nothing otherwise.
+std::optional<std::int64_t> entero(const nlohmann::json& v);
+// A row's text (a number reads as its digits) and amount (0 when missing or not a number).
+std::string texto(const nlohmann::json& fila, const char* clave);
+std::int64_t monto(const nlohmann::json& fila, const char* clave);
+
 // The rows to draw; nothing when the list is empty, not a list, or its first row has no
 // numeric `posicionjugador`. Numbers may come as numbers or numeric texts; a missing
 // name reads empty and a missing amount 0.

@@ -18,6 +18,9 @@ struct AnfitrionTablero {
   engine::Group& grupo;
   engine::Handle<engine::Text> esperando;  // the panel's hidden waiting text
   std::function<void(engine::HttpRequest, engine::ReplyListener)> pedir;
+  engine::Group& escena;  // the scene's group, for what opens above the board
+  // A timer of the scene that dies with the panel like the replies.
+  std::function<void(double, std::function<void()>)> despues;
 };
 
 class Tablero {
@@ -29,8 +32,7 @@ class Tablero {
   virtual bool lleno() const = 0;
 };
 
-// The board of a tab, or nothing for a tab whose board is not drawn by this program yet
-// (its panel then shows the title alone).
+// The board of a tab.
 std::unique_ptr<Tablero> crearTablero(Pestana pestana, AnfitrionTablero anfitrion);
 
 }  // namespace tovik::menu

@@ -3,14 +3,17 @@
 namespace tovik::menu {
 
 std::unique_ptr<Tablero> crearTableroMundial(AnfitrionTablero anfitrion);
+std::unique_ptr<Tablero> crearTableroFacebook(AnfitrionTablero anfitrion);
+std::unique_ptr<Tablero> crearTableroTwitter(AnfitrionTablero anfitrion);
 
 std::unique_ptr<Tablero> crearTablero(Pestana pestana, AnfitrionTablero anfitrion) {
   switch (pestana) {
     case Pestana::Mundial:
       return crearTableroMundial(std::move(anfitrion));
-    case Pestana::Facebook:  // drawn by the Facebook friends' board, not built yet
-    case Pestana::Twitter:   // drawn by the Twitter friends' board, not built yet
-      return nullptr;
+    case Pestana::Facebook:
+      return crearTableroFacebook(std::move(anfitrion));
+    case Pestana::Twitter:
+      return crearTableroTwitter(std::move(anfitrion));
   }
   return nullptr;
 }

@@ -107,6 +107,8 @@ constexpr Clave kClavesNivelesInsertar[] = {k("usuario"), secreto("password"), k
                                             k("nombre"),  k("nivel"),          k("valor")};
 constexpr Clave kClavesNivelesRanking[] = {k("usuario"), secreto("password"), k("nivel"), k("idfacebook")};
 constexpr Clave kClavesDesvinculaFb[] = {k("usuario"), secreto("password"), k("idfacebook"), k("jugador")};
+constexpr Clave kClavesMarcarInvitacion[] = {k("usuario"), secreto("password"), k("recibio")};
+constexpr Clave kClavesInvitaciones[] = {k("usuario"), secreto("password"), k("envia"), k("nombre"), k("jugador")};
 constexpr Clave kClavesMundial[] = {k("usuario"), secreto("password"), k("jugador"), k("am[0]"), k("mifortuna")};
 constexpr Clave kClavesPais[] = {k("usuario"),     secreto("password"), k("jugador"),
                                  k("am[0]"),       k("nacionalidad"),   k("mifortuna")};
@@ -154,6 +156,8 @@ const Script kNivelesRanking{"tovik/nivelesranking.php", Metodo::Get, kClavesNiv
 const Script kDesvinculaFb{"tovik/desvinculafb.php", Metodo::Post, kClavesDesvinculaFb};
 const Script kMundial{"tovik/datosamigosmundial.php", Metodo::Get, kClavesMundial};
 const Script kPais{"tovik/datosamigospais.php", Metodo::Get, kClavesPais};
+const Script kMarcarInvitacion{"tovik/marcarinvitacion.php", Metodo::Post, kClavesMarcarInvitacion};
+const Script kInvitaciones{"tovik/invitaciones.php", Metodo::Post, kClavesInvitaciones};
 const Script kPosibleRequests{"tovik/posiblerequests.php", Metodo::Get, kClavesPosibleRequests};
 const Script kEnviarRequests{"tovik/enviarrequests.php", Metodo::Post, kClavesEnviarRequests};
 const Script kRequestsRecibido{"tovik/requestsrecibido.php", Metodo::Post, kClavesRequestsRecibido};
@@ -165,13 +169,13 @@ const Script kDatosAmigosTw{"tovik/datosamigostw.php", Metodo::Get, kClavesConLi
 const Script kDesvinculaTw{"tovik/desvinculatw.php", Metodo::Post, kClavesDesvinculaTw};
 
 std::span<const Script* const> todos() {
-  static const std::array<const Script*, 23> lista{
+  static const std::array<const Script*, 25> lista{
       &kFecha,          &kDescarga,        &kComprobacion,    &kActualizar,     &kInscribir,    &kExiste,
       &kLostPassword,   &kLostPassword2,   &kInscribirAmigos, &kNivelesInsertar, &kNivelesRanking,
       &kDesvinculaFb,   &kMundial,         &kPais,
       &kPosibleRequests, &kEnviarRequests, &kRequestsRecibido,
       &kBorrarSolicitudes, &kBorrarSolicitudesLista, &kDatosAmigos, &kDatosAmigosLista, &kDatosAmigosTw,
-      &kDesvinculaTw};
+      &kDesvinculaTw,   &kMarcarInvitacion, &kInvitaciones};
   return lista;
 }
 

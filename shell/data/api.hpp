@@ -51,6 +51,11 @@ extern const Script kDesvinculaFb;
 // `mifortuna`; each answers up to ten rows, best first, and the asker's position.
 extern const Script kMundial;
 extern const Script kPais;
+// The older invitation scripts: marcarinvitacion.php marks the invitations a Facebook id
+// received as taken up (`recibio`); invitaciones.php records the invitations `envia`
+// sent to `jugador`, a comma list of Facebook ids each followed by ",".
+extern const Script kMarcarInvitacion;
+extern const Script kInvitaciones;
 // Fries between Facebook friends: the friends who may be asked (`idfacebook`, `accion`,
 // `tipo`), fries sent or asked for (`accion`, `tipo`, `jugador`, `nombre`, `envia`) and
 // the gifts taken or asks answered (`ids`, `tipo`, `forma`, `idfacebook`).

@@ -24,11 +24,12 @@ bool FotosAmigos::descargando(Red red, std::string_view id) const {
   return archivo && descargas_.enCurso(*archivo);
 }
 
-Foto FotosAmigos::facebook(std::string_view id, bool normal, std::function<void(const Foto&)> alLlegar) {
+Foto FotosAmigos::facebook(std::string_view id, bool normal, std::function<void(const Foto&)> alLlegar,
+                           std::function<void()> alFallar) {
   engine::HttpRequest request;
   request.url = context_.settings.facebookGraphBase() + "v2.0/" + std::string(id) + "/picture";
   if (normal) request.query.add("type", "normal");
-  return pedir(Red::Facebook, id, std::move(request), std::move(alLlegar));
+  return pedir(Red::Facebook, id, std::move(request), std::move(alLlegar), std::move(alFallar));
 }
 
 Foto FotosAmigos::twitter(std::string_view id, const std::string& direccion, std::function<void(const Foto&)> alLlegar) {
@@ -37,25 +38,38 @@ Foto FotosAmigos::twitter(std::string_view id, const std::string& direccion, std
   return pedir(Red::Twitter, id, std::move(request), std::move(alLlegar));
 }
 
+void FotosAmigos::twitterHastaElFin(std::string_view id, const std::string& direccion,
+                                    std::function<void(const Foto&)> alTerminar) {
+  engine::HttpRequest request;
+  request.url = direccion;
+  auto fallo = [alTerminar] { alTerminar(placeholder()); };
+  Foto ahora = pedir(Red::Twitter, id, std::move(request), alTerminar, fallo);
+  if (ahora.cacheada) alTerminar(ahora);
+}
+
 Foto FotosAmigos::pedir(Red red, std::string_view id, engine::HttpRequest request,
-                        std::function<void(const Foto&)> alLlegar) {
+                        std::function<void(const Foto&)> alLlegar, std::function<void()> alFallar) {
   auto archivo = archivoFoto(red, id);
   if (!archivo) {
     // Id 0 is "no picture"; anything else that is not digits is refused outright.
     if (!id.empty() && id != "0") log::warn("picture refused: the id is not a number");
+    if (alFallar) alFallar();
     return placeholder();
   }
   if (context_.files.exists(*archivo)) return {*archivo, engine::ImageFolder::Documents, true};
   context_.files.createFolder(red == Red::Facebook ? "fbpic" : "twpic");
   const std::string guardado = *archivo;
-  descargas_.pedir(std::move(request), guardado, imagenValida,
-                   [guardado, alLlegar = std::move(alLlegar)](const ResultadoDescarga& r) {
-                     if (!r.ok) {
-                       log::warn("picture " + guardado + " not fetched (" + r.motivo + ")");
-                       return;
-                     }
-                     if (alLlegar) alLlegar({guardado, engine::ImageFolder::Documents, true});
-                   });
+  const bool pedido = descargas_.pedir(
+      std::move(request), guardado, imagenValida,
+      [guardado, alLlegar = std::move(alLlegar), alFallar](const ResultadoDescarga& r) {
+        if (!r.ok) {
+          log::warn("picture " + guardado + " not fetched (" + r.motivo + ")");
+          if (alFallar) alFallar();
+          return;
+        }
+        if (alLlegar) alLlegar({guardado, engine::ImageFolder::Documents, true});
+      });
+  if (!pedido && alFallar) alFallar();
   return placeholder();
 }
 

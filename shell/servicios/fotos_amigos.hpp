@@ -34,15 +34,23 @@ class FotosAmigos {
   explicit FotosAmigos(AppContext& context) : context_(context), descargas_(context) {}
 
   // The Facebook picture of `id`; when it is not on file the Graph picture is fetched
-  // (`normal`: the larger one) and `alLlegar` hears the stored file once it is in place.
-  Foto facebook(std::string_view id, bool normal = false, std::function<void(const Foto&)> alLlegar = {});
+  // (`normal`: the larger one) and `alLlegar` hears the stored file once it is in place;
+  // `alFallar`, when given, hears a fetch that ended without one.
+  Foto facebook(std::string_view id, bool normal = false, std::function<void(const Foto&)> alLlegar = {},
+                std::function<void()> alFallar = {});
   // A Twitter picture, fetched from the address the friends list gave.
   Foto twitter(std::string_view id, const std::string& direccion, std::function<void(const Foto&)> alLlegar = {});
+
+  // The same for a caller that must hear the end either way (the Twitter friends fetch
+  // counts its pictures): the stored file, or the placeholder when the picture could not
+  // be had. Heard at once when the file is already on hand or the id is refused.
+  void twitterHastaElFin(std::string_view id, const std::string& direccion, std::function<void(const Foto&)> alTerminar);
 
   bool descargando(Red red, std::string_view id) const;
 
  private:
-  Foto pedir(Red red, std::string_view id, engine::HttpRequest request, std::function<void(const Foto&)> alLlegar);
+  Foto pedir(Red red, std::string_view id, engine::HttpRequest request, std::function<void(const Foto&)> alLlegar,
+             std::function<void()> alFallar = {});
 
   AppContext& context_;
   DescargasCompartidas descargas_;

@@ -6,6 +6,7 @@
 #include "engine/audio/sdl_audio.hpp"
 #include "engine/log.hpp"
 #include "engine/render/images.hpp"
+#include "legacy/modulos.hpp"
 #include "shell/sync/sincronizacion.hpp"
 
 namespace tovik::shell {
@@ -92,6 +93,8 @@ Shell::Shell(engine::App& app, ShellOptions options)
   context_.twitter = &twitter_;
   context_.facebook = facebook_.get();
   context_.vinculoFacebook = &vinculoFacebook_;
+  legados_ = std::make_unique<legacy::Modulos>(context_);
+  context_.legados = legados_.get();
   context_.paginasWeb = &paginasTwitter_;
   context_.capaWeb = &capaTwitter_;
   context_.dialogoSolicitudes = &dialogoSolicitudes_;
@@ -115,6 +118,7 @@ Shell::Shell(engine::App& app, ShellOptions options)
 
 Shell::~Shell() {
   lifetime_.end();
+  context_.fotos = nullptr;
   master_.switcher = nullptr;
   master_.dialogo = nullptr;
   master_.alertas = nullptr;

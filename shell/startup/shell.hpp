@@ -105,6 +105,8 @@ class Shell {
   engine::SystemLayer capaTwitter_;
   engine::TwitterClient twitter_;
   servicios::VinculoFacebook vinculoFacebook_;
+  // The older social modules that no screen opens, loaded when something asks for them.
+  std::unique_ptr<legacy::Modulos> legados_;
   servicios::DialogoSolicitudes dialogoSolicitudes_;
   // Objective banners and pop-ups: one for the run, above every scene.
   Anuncios anuncios_{context_};

@@ -36,6 +36,7 @@ const std::map<std::string, std::vector<std::string>>& builtNames() {
   static const std::map<std::string, std::vector<std::string>> names = [] {
     std::map<std::string, std::vector<std::string>> m;
     m["twpic/#.png"] = {};
+    m["fbpic/#.png"] = {};  // the invitable friends' pictures, named by their invitation ids
     m["Fondo #.png"] = {};                                    // SUF + "Fondo " + stage: downloaded
     m["mano2lata0#.png"] = numbered("mano2lata0", 2, 7);      // `lata` is the can number + 1
     m["mano#.png"] = numbered("mano", 2, 7);                  // the can animation's sheet per `lata`
@@ -56,6 +57,7 @@ const std::map<std::string, std::vector<std::string>>& builtNames() {
     // the shop
     m["comida/comida0#.png"] = numbered("comida/comida0", 1, 24);
     m["propiedad#.png"] = numbered("propiedad", 1, 5);
+    m["invitafb#.png"] = numbered("invitafb", 1, 2);          // the invitation banner by `idioma`
     m["lujos/0#.png"] = numbered("lujos/0", 0, 14);
     m["casa#.png"] = numbered("casa", 1, 3);
     m["lata#b.png"] = {};
@@ -109,6 +111,8 @@ Scan scanTheCode() {
       if (!endsWithPng(name)) continue;
       const std::string& between = literals[i].before;
       if (hd.count(name)) continue;  // SUF + name: downloaded into the documents folder
+      // The player's own pictures in the picture cache, of the documents folder.
+      if (name == "fbpic/mifoto.png" || name == "twpic/mifoto.png") continue;
       if (name != ".png" && !endsWithPlus(between)) {
         scan.names.insert(prefijo == kPrefixedWhereUsed.end() ? name : prefijo->second + name);
         continue;

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/event_queue.hpp"
 #include "engine/platform/facebook_plugin.hpp"
 #include "support/test_app.hpp"
@@ -50,6 +52,8 @@ TEST_F(FacebookPluginTest, LogInGivesATokenThatGraphRequestsCarry) {
   EXPECT_EQ(eventos[1].kind, Kind::Request);
   EXPECT_FALSE(eventos[1].isError);
   EXPECT_NE(eventos[1].response.find("\"first_name\""), std::string::npos) << eventos[1].response;
+  EXPECT_EQ(eventos[1].path, "me/friends?fields=id,first_name,installed") << "a reply names the call it answers";
+  EXPECT_EQ(eventos[1].method, HttpMethod::Get);
 
   fb.request("v2.0/me/nothing-here");
   ASSERT_TRUE(esperar([this] { return eventos.size() == 3; }));
@@ -62,7 +66,19 @@ TEST_F(FacebookPluginTest, RequestDialogCompletesAtOnceWithItsRecipients) {
   ASSERT_TRUE(esperar([this] { return eventos.size() == 2; }));
   EXPECT_EQ(eventos[1].kind, Kind::Dialog);
   EXPECT_TRUE(eventos[1].didComplete);
-  EXPECT_EQ(eventos[1].response, "request=standinapprequests&to[0]=11&to[1]=22");
+  EXPECT_EQ(nlohmann::json::parse(eventos[1].response),
+            nlohmann::json::parse(R"({"request":"standinapprequests","to":[{"user_id":"11"},{"user_id":"22"}]})"));
+}
+
+TEST_F(FacebookPluginTest, TheFriendPickerReportsToItsOwnListenerAndAnEmptyDialogHasNoRecipients) {
+  entrar();
+  std::vector<FriendPickerEvent> elegidos;
+  plugin.pickFriends([&](const FriendPickerEvent& e) { elegidos.push_back(e); });
+  plugin.showDialog("apprequests", {{"data", "regalo"}});
+  ASSERT_TRUE(esperar([&] { return elegidos.size() == 1 && eventos.size() == 2; }));
+  EXPECT_EQ(elegidos[0].name, "friends");
+  EXPECT_EQ(elegidos[0].type, "done");
+  EXPECT_EQ(nlohmann::json::parse(eventos[1].response)["to"], nlohmann::json::array());
 }
 
 struct FacebookPluginSinUsuario : FacebookPluginTest {

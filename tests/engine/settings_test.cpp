@@ -149,7 +149,7 @@ TEST(SettingsAddress, EveryServerAddressHasOneSlashWhicheverFormTheSettingHas) {
 
 TEST(SettingsSecrets, PasswordsAndSecretsAreMarked) {
   const std::set<std::string_view> secret = {"api-password", "older-api-password", "facebook-client-secret",
-                                             "twitter-consumer-secret"};
+                                             "twitter-consumer-secret", "facebook-user-token"};
   for (std::string_view key : Settings::keys()) EXPECT_EQ(Settings::isSecret(key), secret.count(key) > 0) << key;
 }
 

@@ -193,15 +193,18 @@ TEST_F(BandaAmigosTest, AnAnsweredAskIsDeletedOnceTheFriesWentOutAndTheCounterGo
   ASSERT_TRUE(hasta([&] { return !buscar("gift counter"); }));
   EXPECT_EQ(game.sustento, 41);
   EXPECT_FALSE(dialogoSolicitudes.abierto());
-  // Carla got her fries, and the game server noted them.
+  // Carla got her fries, and the game server noted them (its post may still be on its
+  // way when the counter goes).
   SQLite::Database db((local.datos() / "solicitudes.sqlite").string(), SQLite::OPEN_READONLY);
-  SQLite::Statement enviadas(db, "SELECT count(*) FROM peticiones WHERE para = '710000000000003' AND datos = 'enviapapas'");
-  ASSERT_TRUE(enviadas.executeStep());
-  EXPECT_EQ(enviadas.getColumn(0).getInt(), 1);
-  SQLite::Statement notas(db, "SELECT count(*) FROM envios WHERE accion = 'enviar' AND de = '710000000000001' AND "
-                              "para = '710000000000003'");
-  ASSERT_TRUE(notas.executeStep());
-  EXPECT_EQ(notas.getColumn(0).getInt(), 1);
+  auto contar = [&](const char* sql) {
+    SQLite::Statement st(db, sql);
+    return st.executeStep() ? st.getColumn(0).getInt() : -1;
+  };
+  EXPECT_EQ(contar("SELECT count(*) FROM peticiones WHERE para = '710000000000003' AND datos = 'enviapapas'"), 1);
+  const char* notas =
+      "SELECT count(*) FROM envios WHERE accion = 'enviar' AND de = '710000000000001' AND para = '710000000000003'";
+  ASSERT_TRUE(hasta([&] { return contar(notas) > 0; }));
+  EXPECT_EQ(contar(notas), 1);
 }
 
 TEST_F(BandaAmigosTest, AGuestGetsTheGuestPromptAndLogsInWithNothingOfTheCardLeft) {

@@ -89,7 +89,7 @@ class RequestTest : public AppShellTest {
   engine::Handle<engine::Group> popup;
 };
 
-TEST_F(RequestTest, DoneCreditsMarkedGiftsDeletesThemAndSendsToMarkedAskers) {
+TEST_F(RequestTest, DoneDeletesMarkedGiftsCreditsEachOnceDeletedAndSendsToMarkedAskers) {
   game.papas = 3;
   abrir(respuesta({peticion("r1", "1000011", "Ana", "comida"), peticion("r3", "1000012", "Luis", "regalo"),
                    peticion("r4", "1000013", "Eva", "regalo")}));
@@ -109,7 +109,7 @@ TEST_F(RequestTest, DoneCreditsMarkedGiftsDeletesThemAndSendsToMarkedAskers) {
   EXPECT_EQ(boton(3)->alpha, 0.5);
   tocar(ui.findByName("done"));
   EXPECT_FALSE(popup.lock()) << "Done closes the popup";
-  EXPECT_EQ(game.papas, 4);
+  EXPECT_EQ(game.papas, 3) << "nothing is paid before Facebook confirms the deletion";
   ASSERT_EQ(facebook.dialogs.size(), 1u);
   EXPECT_EQ(facebook.dialogs[0].action, "apprequests");
   EXPECT_EQ(facebook.dialogs[0].params.at("to"), "1000011,");
@@ -130,6 +130,38 @@ TEST_F(RequestTest, DoneCreditsMarkedGiftsDeletesThemAndSendsToMarkedAskers) {
   // Later Graph replies (the deletions' answers) are not read as a list.
   facebook.emit({.kind = Kind::Request, .response = respuesta({peticion("r7", "17", "X", "regalo")}).dump()});
   EXPECT_FALSE(ui.findByName("request row 1"));
+  // The gift's deletion answered: paid once; a repeated or unrelated answer pays nothing.
+  facebook.emit({.kind = Kind::Request, .response = "{\"success\":true}", .path = "r1",
+                 .method = engine::HttpMethod::Delete});
+  EXPECT_EQ(game.papas, 3);
+  facebook.emit({.kind = Kind::Request, .response = "{\"success\":true}", .path = "r3",
+                 .method = engine::HttpMethod::Delete});
+  EXPECT_EQ(game.papas, 4);
+  facebook.emit({.kind = Kind::Request, .response = "{\"success\":true}", .path = "r3",
+                 .method = engine::HttpMethod::Delete});
+  EXPECT_EQ(game.papas, 4);
+}
+
+TEST_F(RequestTest, AGiftWhoseDeletionFailsIsNotCredited) {
+  struct Caso {
+    bool error;
+    const char* cuerpo;
+    int papas;
+  };
+  const Caso casos[] = {{true, "{\"error\":{\"code\":100}}", 0}, {false, "false", 0},
+                        {false, "{\"success\":false}", 0}, {false, "true", 1}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.cuerpo);
+    game.papas = 0;
+    facebook.requests.clear();
+    abrir(respuesta({peticion("r3", "1000012", "Luis", "regalo")}));
+    tocar(boton(1));
+    tocar(ui.findByName("done"));
+    ASSERT_EQ(facebook.requests.size(), 2u);
+    facebook.emit({.kind = Kind::Request, .isError = c.error, .response = c.cuerpo, .path = "r3",
+                   .method = engine::HttpMethod::Delete});
+    EXPECT_EQ(game.papas, c.papas);
+  }
 }
 
 TEST_F(RequestTest, NothingMarkedOrTheCloseButtonChangesNothing) {

@@ -71,7 +71,7 @@ TEST_F(ServidorBorrarSolicitudes, ThePostDeletesTheListedNotesWhateverTheirState
   ASSERT_EQ(r.estado, 200) << r.cuerpo;
   EXPECT_EQ(r.cuerpo["borradas"], 2);
   EXPECT_EQ(quedan("id = " + std::to_string(c)), 1);
-  EXPECT_EQ(quedan("1"), 1);
+  EXPECT_EQ(quedan("para LIKE '81%'"), 1);
   EXPECT_EQ(pedir(api::kBorrarSolicitudesLista, "").cuerpo["borradas"], 0);
 }
 
@@ -93,7 +93,7 @@ TEST_F(ServidorBorrarSolicitudes, IdsThatAreNotDigitsDeleteNothing) {
     EXPECT_EQ(r.estado, 400) << caso.ids;
     EXPECT_EQ(r.cuerpo.value("error", ""), "value") << caso.ids;
   }
-  EXPECT_EQ(quedan("1"), 1);
+  EXPECT_EQ(quedan("para LIKE '81%'"), 1);
 }
 
 }  // namespace

@@ -59,6 +59,7 @@ const std::map<std::string, std::string>& comunes() {
       {"am[0]", "jugadorprueba1"},
       {"mifortuna", "2000000"},
       {"nacionalidad", "United States"},
+      {"recibio", "100000000000001"},
       {"accion", "pedir"},
       {"tipo", "papitas"},
       {"envia", "100000000000001"},
@@ -74,6 +75,7 @@ std::map<std::string, std::string> propias(const api::Script& script) {
   if (&script == &api::kInscribir) return {{"id", "dispositivo-1"}};
   if (&script == &api::kExiste) return {{"id", "jugadorprueba1"}};
   if (&script == &api::kInscribirAmigos) return {{"jugador", "100000000000001"}};
+  if (&script == &api::kInvitaciones) return {{"jugador", "100000000000002,"}};
   if (&script == &api::kEnviarRequests) return {{"jugador", "100000000000002,"}};
   if (&script == &api::kBorrarSolicitudes) return {{"ids", "100000000000001"}};
   if (&script == &api::kBorrarSolicitudesLista) return {{"ids", "1,2,"}};

@@ -62,6 +62,16 @@ Pieza senal(std::string nombre, const std::string& simbolo, bool activa) {
           }};
 }
 
+// The invitation banner: white text on Facebook's blue beside a round "f" mark.
+void bannerInvitacion(Lienzo& l, const std::string& texto) {
+  const Color azul = rgb(59, 89, 152);
+  l.rect(0, 0, 275, 49.5, 12, oscurece(azul, 0.4f));
+  l.rect(2.5, 2.5, 270, 44.5, 10, vertical(aclara(azul, 0.2f), azul, 2.5, 47));
+  l.rect(8, 7, 36, 36, 18, kBlanco);
+  l.texto("f", 26, 26, 28, azul);
+  l.texto(texto, 158, 25, 15, kBlanco, oscurece(azul, 0.6f), 215);
+}
+
 // One frame of a paw shaking a can, tilted by `giro`.
 void pataConLata(Lienzo& l, double x0, double giro, Color c) {
   const double cx = x0 + 278, cy = 380;
@@ -106,6 +116,9 @@ std::vector<Pieza> interfaz() {
          l.poligono({{120, 30}, {180, 30}, {172, 66}, {128, 66}}, kRojo);
          l.rect(124, 34, 52, 5, 2, Color{1, 1, 1, 0.4f});
        }},
+      // the menu's invitation banner: a Facebook-blue strip with its mark and the offer
+      {"invitafb1.png", 275, 49.5, 2, [](Lienzo& l) { bannerInvitacion(l, "INVITA AMIGOS: $1,000 C/U!"); }},
+      {"invitafb2.png", 275, 49.5, 2, [](Lienzo& l) { bannerInvitacion(l, "INVITE FRIENDS: $1,000 EACH!"); }},
       {"carillastatusrect.png", 170, 44, 2, [](Lienzo& l) { cuadro(l, rgb(80, 55, 40), rgb(200, 150, 90)); }},
       {"barraobjetivo.png", 302, 28, 2, [](Lienzo& l) {
          l.rect(1, 1, 300, 26, 13, rgb(60, 40, 25));
