@@ -106,7 +106,8 @@ void ImageLibrary::preload(const std::vector<std::pair<std::string, ImageFolder>
   auto work = [&] {
     for (std::size_t i; (i = next++) < jobs.size();) jobs[i].surface = IMG_Load(jobs[i].file.c_str());
   };
-  const std::size_t helpers = std::min<std::size_t>({jobs.size() - 1, 3, std::max(1u, std::thread::hardware_concurrency()) - 1});
+  static const unsigned cores = std::max(1u, std::thread::hardware_concurrency());  // read from /sys each time
+  const std::size_t helpers = std::min<std::size_t>({jobs.size() - 1, 3, cores - 1});
   std::vector<std::thread> threads;
   for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
   work();

@@ -303,8 +303,10 @@ void Renderer::draw(const DisplayObject& root, const ContentArea& area, SDL_Surf
     Paint paint{Affine::translate(area.offsetX, area.offsetY) * Affine::scale(area.scale, area.scale), 1};
     drawObject(root, paint);
     // Decoded for pictures that did not draw after all (cut away by a mask): not kept.
-    for (const auto& [path, folder] : preloaded_) {
-      if (!imagePictures_.contains({folder, path})) images_->release(path, folder);
+    for (const auto& file : preloaded_) {
+      if (imagePictures_.contains({file.second, file.first})) continue;
+      images_->release(file.first, file.second);
+      cutAway_.push_back(file);
     }
     preloaded_.clear();
   }
@@ -326,6 +328,9 @@ void Renderer::preloadNew(const DisplayObject& root) {
     if (!imagePictures_.contains({folder, path})) wanted.emplace_back(path, folder);
   };
   visit(root, true, want, [](const DisplayObject&) {});
+  // What was cut away before and is still wanted stays out; the rest is forgotten.
+  std::erase_if(cutAway_, [&](const auto& file) { return std::find(wanted.begin(), wanted.end(), file) == wanted.end(); });
+  std::erase_if(wanted, [&](const auto& file) { return std::find(cutAway_.begin(), cutAway_.end(), file) != cutAway_.end(); });
   if (wanted.size() < 2) return;
   images_->preload(wanted);
   preloaded_ = std::move(wanted);

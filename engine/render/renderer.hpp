@@ -229,6 +229,9 @@ class Renderer {
   std::vector<int> indices_;
   std::vector<int> keptIndices_;
   std::vector<std::pair<std::string, ImageFolder>> preloaded_;
+  // Decoded ahead for a frame that then did not draw them (cut away by a mask): not
+  // decoded ahead again while they stay in the tree undrawn.
+  std::vector<std::pair<std::string, ImageFolder>> cutAway_;
   std::vector<Uint32> rowBuffer_;
   std::vector<int> columnBuffer_;
 };

@@ -180,6 +180,29 @@ TEST(RenderCost, ACopyCutByAMaskShowsOnlyInsideIt) {
   EXPECT_EQ(outside.r + outside.g + outside.b, 0);
 }
 
+// Pictures a mask cuts away (a tab's rows scrolled out of sight) are decoded ahead once,
+// not on every frame they stay undrawn; once the mask shows them, they draw.
+TEST(RenderCost, PicturesAMaskCutsAwayAreNotDecodedEveryFrame) {
+  TestApp ui({.pixelWidth = 640, .pixelHeight = 960});
+  auto& d = ui.display();
+  auto window = d.newGroup();
+  window->x = 160;
+  window->y = 240;
+  window->mask = MaskRect{100, 100, 1000, 0};  // far right of the screen
+  d.newImageRect(*window, "brillo.png", 100, 100);
+  d.newImageRect(*window, "agua.png", 100, 100);
+  ui.app().render();
+  for (int frame = 0; frame < 3; ++frame) {
+    SdlAllocations counted;
+    ui.app().render();
+    EXPECT_LT(counted.peak(), 64LL << 10) << "frame " << frame;  // brillo.png alone decodes to 900 KB
+  }
+  EXPECT_EQ(ui.app().pictureBytes(), 0u);
+  window->mask = MaskRect{100, 100};
+  ui.app().render();
+  EXPECT_GE(ui.app().pictureBytes(), std::size_t(480 * 474 * 4 + 520 * 304 * 4));
+}
+
 // A picture stretched, tinted and faded the same way every frame is made that way once
 // and then copied plainly; it looks as it does drawn the long way.
 TEST(RenderCost, APictureDrawnTheSameWayEveryFrameIsPreparedOnce) {
