@@ -50,11 +50,11 @@ PopupPapas armarPopupPapas(shell::AppContext& context, const std::string& nombre
   lz::texto(d, *grupo, std::string(pt::kSubtitulo(idioma)),
             {.tamano = 12, .x = cx, .y = arriba + 135, .color = lz::rgb(60, 45, 30), .fuente = fuente});
 
-  // The scroll view clips the list to its own box, as the ranking mask did.
   auto lista = engine::ScrollView::create(context.app, *grupo,
                                           {.left = cx - 135, .top = arriba + 150, .width = 270, .height = 250,
                                            .horizontalScrollDisabled = true, .isBounceEnabled = false,
-                                           .hideScrollBar = true, .hideBackground = true});
+                                           .hideScrollBar = true, .hideBackground = true,
+                                           .maskPicture = "mascararanqueo.png"});
   lista->name = "request list";
   p.lista = lista;
 

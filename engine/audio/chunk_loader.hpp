@@ -33,7 +33,7 @@ class ChunkLoader {
     std::string path;
     State state = State::Queued;
     Mix_Chunk* chunk = nullptr;
-    std::string error;
+    std::string error{};
   };
   static void decode(Job& job, std::unique_lock<std::mutex>& lock);
   void work();

@@ -23,7 +23,7 @@ struct DeviceInfo {
   int displayHeight = 480;
   double density = 1.0;
   std::uint64_t seed = 0x853c49e6748fea9bULL;
-  std::string language;  // empty: the system's preference
+  std::string language{};  // empty: the system's preference
 };
 
 class Device {

@@ -72,10 +72,13 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   std::vector<TouchListener> touchListeners_;
 };
 
-// The mask clips a group to a rectangle centred on the group's origin plus (x, y).
+// The mask clips a group to a rectangle centred on the group's origin plus (x, y). With a
+// picture (a resource stretched over the rectangle), the group's images and sprites also
+// show only where it is white; a missing picture leaves the rectangle alone.
 struct MaskRect {
   double width = 0, height = 0;
   double x = 0, y = 0;
+  std::string picture;
 };
 
 class Group : public DisplayObject {

@@ -372,7 +372,13 @@ void Renderer::drawObject(const DisplayObject& object, const Paint& parent) {
     clip_ = {x0, y0, x1 - x0, y1 - y0};
     SDL_RenderSetClipRect(renderer_, &clip_);
   }
+  const std::optional<GroupMask> outer = groupMask_;
+  if (group.mask && !group.mask->picture.empty()) {
+    const MaskRect& m = *group.mask;
+    groupMask_ = GroupMask{{.path = m.picture, .width = m.width, .height = m.height, .x = m.x, .y = m.y}, paint.toPixels};
+  }
   for (const auto& child : group.children()) drawObject(*child, paint);
+  groupMask_ = outer;
   if (group.mask) {
     clip_ = saved;
     SDL_RenderSetClipRect(renderer_, &clip_);
@@ -1072,10 +1078,10 @@ Renderer::Picture* Renderer::imagePicture(const std::string& path, ImageFolder f
 void Renderer::drawImage(const Image& image, const Paint& paint) {
   Picture* picture = imagePicture(image.path(), image.folder());
   if (!picture->texture) return drawPlaceholder(image, image.path(), paint);
-  if (image.mask) {
+  if (auto mask = maskOf(image.mask, paint)) {
     FrameCell whole{0, 0, picture->w, picture->h};
     picture = maskedPicture(*picture, {image.folder(), image.path()}, whole, image.left(), image.top(), image.width,
-                            image.height, *image.mask, image);
+                            image.height, *mask, image);
     if (!picture) return;
   }
   texturedQuad(*picture, image.left(), image.top(), image.width, image.height, {0, 0, 1, 1}, image.tint, paint);
@@ -1092,9 +1098,9 @@ void Renderer::drawSprite(const Sprite& sprite, const Paint& paint) {
                                          std::to_string(sprite.sheetFrame()) + "; drawing its first frame");
   SDL_FRect uv{float(cell.x) / float(texW), float(cell.y) / float(texH), float(cell.w) / float(texW),
                float(cell.h) / float(texH)};
-  if (sprite.mask) {
+  if (auto mask = maskOf(sprite.mask, paint)) {
     Picture* masked = maskedPicture(*picture, {sheet.folder, sheet.path}, cell, sprite.left(), sprite.top(), sprite.width,
-                                    sprite.height, *sprite.mask, sprite);
+                                    sprite.height, *mask, sprite);
     if (!masked) return;
     if (masked != picture) uv = {0, 0, 1, 1};
     picture = masked;
@@ -1125,6 +1131,18 @@ double sampleMask(const SDL_Surface* mask, double u, double v) {
   return (at(u0, v0) * (1 - fu) + at(u1, v0) * fu) * (1 - fv) + (at(u0, v1) * (1 - fu) + at(u1, v1) * fu) * fv;
 }
 }  // namespace
+
+std::optional<MaskPicture> Renderer::maskOf(const std::optional<MaskPicture>& own, const Paint& paint) const {
+  if (own || !groupMask_) return own;
+  // The group's mask in the object's units; an object turned or mirrored within its group
+  // keeps only the group's rectangle.
+  const Affine within = groupMask_->toPixels.inverse() * paint.toPixels;
+  if (std::abs(within.b) > 1e-9 || std::abs(within.c) > 1e-9 || !(within.a > 0) || !(within.d > 0)) return std::nullopt;
+  MaskPicture mask = groupMask_->mask;
+  mask.x = (mask.x - within.tx) / within.a, mask.y = (mask.y - within.ty) / within.d;
+  mask.width /= within.a, mask.height /= within.d;
+  return mask;
+}
 
 Renderer::Picture* Renderer::maskedPicture(Picture& picture, const ImageKey& image, const FrameCell& cell, double l,
                                            double t, double ow, double oh, const MaskPicture& mask,

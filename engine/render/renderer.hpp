@@ -140,6 +140,8 @@ class Renderer {
   // The part (x, y, w, h) of an image masked by `mask`, for an object whose rectangle is
   // (l, t, ow, oh). The picture itself when the mask picture is missing (logged once);
   // null when nothing of the object shows.
+  // The mask an image or sprite is drawn with: its own, else that of the group it is in.
+  std::optional<MaskPicture> maskOf(const std::optional<MaskPicture>& own, const Paint& paint) const;
   Picture* maskedPicture(Picture& picture, const ImageKey& image, const FrameCell& cell, double l, double t, double ow,
                          double oh, const MaskPicture& mask, const DisplayObject& object);
   // A rounded (or plain) rectangle in local units, filled with one colour or a gradient.
@@ -225,6 +227,12 @@ class Renderer {
   // than a filled rectangle does.
   PictureCache<std::uint32_t> fills_{8u << 20};
   PictureCache<MaskedKey> masked_{16u << 20};
+  // The innermost group with a mask picture being drawn, in that group's units.
+  struct GroupMask {
+    MaskPicture mask;
+    Affine toPixels;
+  };
+  std::optional<GroupMask> groupMask_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<int> keptIndices_;

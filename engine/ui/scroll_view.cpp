@@ -58,7 +58,7 @@ void ScrollView::build() {
   scrollBar_ = display.newRoundedRect(*self, w - 3, 0, 4, 10, 2);
   scrollBar_->fill = {0, 0, 0, 0.4f};
   scrollBar_->isVisible = false;
-  mask = MaskRect{w, h, w / 2, h / 2};
+  mask = MaskRect{w, h, w / 2, h / 2, options_.maskPicture};
   addTouchListener([this](const TouchEvent& event) { return onTouch(event); });
   updateScrollBar();
 }

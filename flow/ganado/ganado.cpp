@@ -169,7 +169,8 @@ void Ganado::ranking() {
        .hideBackground = true, .topPadding = 110, .rightPadding = 60,
        .listener = [this](const engine::ScrollEvent&) {
          if (desplazado() < kArribaLista) desplazar(kArribaLista, 0);
-       }});
+       },
+       .maskPicture = "mascararanqueo.png"});
   lista_->name = "ranking";
   // At least the view's height, so a short list's first rows can always sit at the top.
   auto alto = d.newRect(lista_->content(), 0, kAltoLista / 2, 1, kAltoLista);

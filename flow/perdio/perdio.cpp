@@ -119,13 +119,10 @@ void Perdio::ranking() {
   lista_->name = "ranking";
   lista_->x = centroPanel_;
   lista_->y = 265;
-  lista_->mask = engine::MaskRect{176, kAltoLista};
+  lista_->mask = engine::MaskRect{176, kAltoLista, 0, 0, "mascararanqueo.png"};
   contenido_ = d.newGroup(*lista_);
   contenido_->name = "ranking rows";
   contenido_->y = -kAltoLista / 2;
-  auto mascara = d.newImageRect(g, "mascararanqueo.png", 176, kAltoLista);
-  mascara->x = centroPanel_;
-  mascara->y = 265;
 
   const int idioma = game().idioma;
   auto nota = [&](const Par& texto_, engine::Color color) {

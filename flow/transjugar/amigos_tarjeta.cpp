@@ -236,7 +236,7 @@ void Transjugar::dialogoPapas() {
 
   auto lista = engine::ScrollView::create(app(), *g, {.left = 12, .top = 120, .width = 296, .height = 272,
                                                      .horizontalScrollDisabled = true, .hideScrollBar = true,
-                                                     .hideBackground = true});
+                                                     .hideBackground = true, .maskPicture = "mascararanqueo.png"});
   lista->name = "fries list";
   auto elegidos = std::make_shared<std::vector<bool>>(solicitudes_.size(), false);
   for (std::size_t i = 0; i < solicitudes_.size(); ++i) filaPapas(lista->content(), i, elegidos);

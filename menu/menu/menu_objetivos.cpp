@@ -52,6 +52,7 @@ void Menu::abrirObjetivos() {
   o.hideScrollBar = true;
   o.hideBackground = true;
   o.bottomPadding = -155 * ry;
+  o.maskPicture = "mascaraobjetivos.png";
   auto vista = engine::ScrollView::create(app(), *g, std::move(o));
   vista->name = "lista objetivos";
   filasObjetivos(vista->content());

@@ -31,7 +31,7 @@ void Menu::reporte(engine::Group& perfil) {
                         {.tamano = 11, .x = 164, .y = enUnaLinea ? y : y - 9, .color = rgb(255, 200, 90),
                          .alinear = engine::TextAlign::Left, .fuente = fuente});
     auto valor = flow::lienzo::texto(d, perfil, r.cajas[i].valor,
-                                     {.tamano = 13, .x = enUnaLinea ? 230 : 164, .y = enUnaLinea ? y : y + 8,
+                                     {.tamano = 13, .x = enUnaLinea ? 230.0 : 164.0, .y = enUnaLinea ? y : y + 8,
                                       .color = rgb(255, 255, 255), .alinear = engine::TextAlign::Left,
                                       .fuente = fuente});
     valor->name = "caja " + std::to_string(i + 1);
@@ -51,7 +51,7 @@ void Menu::reporte(engine::Group& perfil) {
                            .alinear = engine::TextAlign::Left, .fuente = fuente});
     }
     auto valor = flow::lienzo::texto(d, perfil, r.barras[i].valor,
-                                     {.tamano = 11, .x = ultima ? 160 : 300, .y = y, .color = rgb(255, 210, 80),
+                                     {.tamano = 11, .x = ultima ? 160.0 : 300.0, .y = y, .color = rgb(255, 210, 80),
                                       .fuente = fuente});
     if (!ultima) valor->anchorX = 1;
     valor->name = "barra " + std::to_string(i + 1);

@@ -11,11 +11,11 @@
 namespace tovik::shell::progreso {
 
 struct BotonOpciones {
-  std::string imagen;
-  std::string imagenPulsada;
+  std::string imagen{};
+  std::string imagenPulsada{};
   double ancho = 0, alto = 0;
   engine::Color tinte{};
-  std::string etiqueta;
+  std::string etiqueta{};
   std::string fuente = "Aller";
   double tamano = 14;
   engine::Color colorEtiqueta{};

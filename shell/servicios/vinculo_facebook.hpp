@@ -53,10 +53,10 @@ TextosAvisoDesvinculo textosAvisoDesvinculo(int idioma, Copia copia = Copia::Gen
 
 // What the caller that starts a link hears of it, each at most once.
 struct OyentesVinculo {
-  std::function<void()> alTerminar;     // the link ended, with or without a token
-  std::function<void()> alFicha;        // the access token is stored
-  std::function<void()> alAmigos;       // the friends list came and was registered
-  std::function<void()> alDesvincular;  // `desvinculafb.php` answered well (after its warning box)
+  std::function<void()> alTerminar{};     // the link ended, with or without a token
+  std::function<void()> alFicha{};        // the access token is stored
+  std::function<void()> alAmigos{};       // the friends list came and was registered
+  std::function<void()> alDesvincular{};  // `desvinculafb.php` answered well (after its warning box)
 };
 
 class VinculoFacebook {

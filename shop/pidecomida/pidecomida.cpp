@@ -314,7 +314,8 @@ engine::Handle<engine::Group> nuevo(shell::AppContext& c, std::optional<std::vec
   e->grilla = engine::ScrollView::create(c.app, *l,
                                          {.left = 2, .top = kListaArriba, .width = kListaAncho, .height = kListaAlto,
                                           .horizontalScrollDisabled = true, .isBounceEnabled = false,
-                                          .hideScrollBar = true, .hideBackground = true});
+                                          .hideScrollBar = true, .hideBackground = true,
+                                          .maskPicture = "mascararanqueo.png"});
   if (auto grilla = e->grilla.lock()) grilla->name = "friends";
 
   const std::string espera = s(kEspera(idioma));

@@ -72,7 +72,7 @@ TEST(GameRecord, HelpFlagsAreStoredWithTheirOwnValuesAndReadBackByPresence) {
     const char* clave;
     json guardado;
   };
-  for (const Caso c : {Caso{&Game::infodearresto, "infodearresto", 0}, Caso{&Game::infodelluvia, "infodelluvia", 0},
+  for (const Caso& c : {Caso{&Game::infodearresto, "infodearresto", 0}, Caso{&Game::infodelluvia, "infodelluvia", 0},
                        Caso{&Game::storemostradoayuda, "storemostradoayuda", 0},
                        Caso{&Game::menuayudasayuda, "menuayudasayuda", true}}) {
     SCOPED_TRACE(c.clave);

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "engine/ui/scroll_view.hpp"
 #include "support/test_app.hpp"
 
 namespace {
@@ -97,6 +98,67 @@ TEST(PictureMask, AMissingMaskPictureDrawsTheObjectUnmaskedWithOneLogLine) {
   EXPECT_TRUE(red(p.at(160 + 30, 240 + 30)));
   int lines = 0;
   for (auto& line : logs.lines()) lines += line.find("nomask.png") != std::string::npos;
+  EXPECT_EQ(lines, 1);
+}
+
+// A list under the game's ranking mask: white in the middle, fading to clear at its top and
+// bottom edges; rows show inside it only, and fade at its edge where a bare box would not.
+TEST(PictureMask, AGroupsMaskPictureShowsItsRowsOnlyWhereItIsWhite) {
+  TestApp ui({.pixelWidth = 320, .pixelHeight = 480});
+  LogCapture logs;
+  writeFilled(ui.documentsDir() / "red.png", 8, 8, {230, 10, 10, 255});
+  auto& d = ui.display();
+  d.newRect(d.stage(), 160, 240, 320, 480)->fill = {0, 0, 0, 1};
+  // The box is 176 x 244 from (72, 118).
+  auto list = ScrollView::create(ui.app(), d.stage(),
+                                 {.left = 72, .top = 118, .width = 176, .height = 244, .horizontalScrollDisabled = true,
+                                  .hideScrollBar = true, .hideBackground = true, .scrollHeight = 2000,
+                                  .maskPicture = "mascararanqueo.png"});
+  auto row = [&](double y, double h) {
+    auto r = d.newImageRect(list->content(), "red.png", 176, h, ImageFolder::Documents);
+    r->x = 88, r->y = y;
+  };
+  row(122, 40);  // the middle of the box
+  row(6, 12);    // its top edge, where the mask fades out
+  row(422, 40);  // below the box until scrolled up
+  auto shot = ui.documentsDir() / "list.png";
+  ASSERT_TRUE(ui.screenshot(shot));
+  {
+    Picture p(shot);
+    EXPECT_TRUE(red(p.at(160, 240))) << "a row in the middle";
+    EXPECT_LT(p.at(160, 119).r, 120) << "the top edge fades out";
+    EXPECT_TRUE(dark(p.at(160, 420))) << "a row below the box";
+  }
+  list->content().y = -300;
+  ASSERT_TRUE(ui.screenshot(shot));
+  {
+    Picture p(shot);
+    EXPECT_TRUE(red(p.at(160, 240))) << "the row scrolled in";
+    EXPECT_TRUE(dark(p.at(160, 100))) << "the row scrolled out";
+  }
+  for (auto& line : logs.lines()) EXPECT_EQ(line.find("mascararanqueo"), std::string::npos) << line;
+}
+
+TEST(PictureMask, AGroupWhoseMaskPictureIsMissingKeepsItsRectangleWithOneLogLine) {
+  TestApp ui({.pixelWidth = 320, .pixelHeight = 480});
+  LogCapture logs;
+  writeFilled(ui.documentsDir() / "red.png", 8, 8, {230, 10, 10, 255});
+  auto& d = ui.display();
+  d.newRect(d.stage(), 160, 240, 320, 480)->fill = {0, 0, 0, 1};
+  auto group = d.newGroup(d.stage());
+  group->x = 160, group->y = 240;
+  group->mask = MaskRect{100, 100, 0, 0, "nolistmask.png"};
+  for (double y : {-40.0, 0.0, 40.0, 120.0}) d.newImageRect(*group, "red.png", 200, 30, ImageFolder::Documents)->y = y;
+  for (int i = 0; i < 3; ++i) ui.app().render();
+  auto shot = ui.documentsDir() / "unmasked.png";
+  ASSERT_TRUE(ui.screenshot(shot));
+  Picture p(shot);
+  EXPECT_TRUE(red(p.at(160, 240 - 40)));
+  EXPECT_TRUE(red(p.at(160 + 45, 240 + 40)));
+  EXPECT_TRUE(dark(p.at(160 + 60, 240))) << "beside the rectangle";
+  EXPECT_TRUE(dark(p.at(160, 240 + 120))) << "below the rectangle";
+  int lines = 0;
+  for (auto& line : logs.lines()) lines += line.find("nolistmask.png") != std::string::npos;
   EXPECT_EQ(lines, 1);
 }
 

@@ -110,6 +110,42 @@ TEST(Render, ImagesFromTheDocumentsFolderDrawTheirPixelsOnceTheyArrive) {
   EXPECT_LT(corner.r, 10);
 }
 
+// A wide picture turned a quarter or three quarters is drawn turned, not upright in its turned box.
+TEST(Render, PicturesTurnedByQuarterTurnsDrawTheirPixelsTurned) {
+  // 40x20: green top-left quarter, the rest of the left half red, the right half blue.
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Rect left{0, 0, 20, 20}, right{20, 0, 20, 20}, corner{0, 0, 20, 10};
+  SDL_FillRect(s, &left, SDL_MapRGBA(s->format, 230, 0, 0, 255));
+  SDL_FillRect(s, &right, SDL_MapRGBA(s->format, 0, 0, 230, 255));
+  SDL_FillRect(s, &corner, SDL_MapRGBA(s->format, 0, 230, 0, 255));
+  auto colour = [](Pixel p) {
+    return p.g > 150 && p.r < 60 ? 'g' : p.r > 150 && p.g < 60 ? 'r' : p.b > 150 && p.r < 60 ? 'b' : '-';
+  };
+  for (double turn : {0.0, 90.0, 180.0, 270.0, -90.0}) {
+    SCOPED_TRACE(turn);
+    TestApp ui({.pixelWidth = 640, .pixelHeight = 960});
+    ASSERT_EQ(IMG_SavePNG(s, (ui.documentsDir() / "wide.png").string().c_str()), 0);
+    auto& d = ui.display();
+    auto img = d.newImageRect(d.stage(), "wide.png", 100, 50, ImageFolder::Documents);
+    img->x = 160, img->y = 240, img->rotation = turn;
+    auto shot = ui.documentsDir() / "turned.png";
+    ASSERT_TRUE(ui.screenshot(shot));
+    const Affine toScreen = Affine::translate(160, 240) * Affine::rotateDegrees(turn);
+    struct Probe {
+      double x, y;
+      char colour;
+    };
+    // Points in the picture's own units, near its corners and on the far half.
+    for (Probe probe : {Probe{-40, -18, 'g'}, Probe{-40, 18, 'r'}, Probe{40, -18, 'b'}, Probe{40, 18, 'b'},
+                        Probe{-10, -5, 'g'}}) {
+      Point at = toScreen.apply({probe.x, probe.y});
+      EXPECT_EQ(colour(pixelAt(shot, int(at.x * 2), int(at.y * 2))), probe.colour)
+          << "at (" << probe.x << ", " << probe.y << ")";
+    }
+  }
+  SDL_FreeSurface(s);
+}
+
 TEST(Render, ASheetWithFewerFramesThanItsSequenceDrawsItsFirstFrameWithOneLogLine) {
   TestApp ui;
   tovik::testing::LogCapture log;

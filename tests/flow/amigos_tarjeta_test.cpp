@@ -185,6 +185,9 @@ TEST_F(BandaAmigosTest, AGiftAddsARationOnlyOnceItsDeleteSucceeded) {
 
 TEST_F(BandaAmigosTest, AnAnsweredAskIsDeletedOnceTheFriesWentOutAndTheCounterGoes) {
   vincularEnLaTarjeta();
+  // The stand-in's dialog ends at once; a player's takes longer than `me` takes to name him,
+  // and the server's note of the fries sent carries his id.
+  ASSERT_TRUE(hasta([&] { return game.idfacebook == "710000000000001"; }));
   tocar("gift icon");
   tocarDentro("fries row 1", "fries toggle");
   tocarDentro("fries row 2", "fries toggle");

@@ -116,7 +116,7 @@ TEST_F(NuevoRequestTest, WithoutRequestsItAsksToInviteOrSaysThereIsNothingYet) {
     auto done = ui.findByName("done");
     ASSERT_TRUE(done);
     EXPECT_EQ(done->isVisible, c.boton != nullptr);
-    if (c.boton) EXPECT_TRUE(ui.findText(c.boton));
+    if (c.boton) { EXPECT_TRUE(ui.findText(c.boton)); }
     captura("nuevorequest-vacio-" + std::to_string(c.idioma) + "-" + std::to_string(c.invitaciones));
     ui.tap(done->contentPosition().x, done->contentPosition().y);
     EXPECT_EQ(bool(popup.lock()), c.boton == nullptr) << "only a shown Done closes";

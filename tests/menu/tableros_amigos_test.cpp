@@ -174,7 +174,7 @@ TEST_F(TableroFacebookTest, TwelveRowsDrawTenTheOwnOneHighlightedAndSeeMoreOpens
   auto pedidos = servidor.pedidos();
   ASSERT_EQ(servidor.cuantos("/tovik/datosamigos.php"), 1);
   for (const auto& p : pedidos)
-    if (p.ruta == "/tovik/datosamigos.php") EXPECT_EQ(p.valor("idfacebook"), "710000000000001");
+    if (p.ruta == "/tovik/datosamigos.php") { EXPECT_EQ(p.valor("idfacebook"), "710000000000001"); }
   EXPECT_FALSE(buscar("ver mas 2")) << "a friend with fortune 0";
   EXPECT_FALSE(buscar("ver mas 3")) << "the player's own row";
   EXPECT_TRUE(buscar("ver mas 1"));

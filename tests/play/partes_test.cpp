@@ -113,7 +113,7 @@ TEST_F(PartesTest, TheBoardViewDrawsTheBoardsEventsAndReportsTouchesInBoardCoord
     for (const auto& m : miras) {
       EXPECT_NEAR(m->x, G::x(4) + h.dx * 0.5, 26);
       EXPECT_NEAR(m->y, G::y(4) + h.dy * 0.5, 26);
-      if (h.dx > 0) EXPECT_GT(m->x, G::x(4) + 5) << "on the way";
+      if (h.dx > 0) { EXPECT_GT(m->x, G::x(4) + 5) << "on the way"; }
     }
     ui.advance(600);
     EXPECT_EQ(vistos("mira"), 0) << "both go";
@@ -304,7 +304,7 @@ TEST_F(PartesTest, ACollectedCoinBurstsRingsAndFliesIntoTheCanWhichDips) {
     avanza(ronda, vista, ui, 1);
     const double t = ui.app().nowMs() - desde;
     lata.push_back(ui.findByName("lata")->y);
-    if (t >= 100 && t < 200) EXPECT_NEAR(aro->xScale, 1.5, 0.01) << t;
+    if (t >= 100 && t < 200) { EXPECT_NEAR(aro->xScale, 1.5, 0.01) << t; }
     if (t >= 300 && !vistoAro) {
       vistoAro = true;
       EXPECT_TRUE(aro->removed());

@@ -17,7 +17,7 @@ TEST(Puntos, TheMoneyBoosterMultipliesAndUnknownKindsPayNothing) {
     EXPECT_EQ(valorMoneda(tipo, 2), 2 * plano);
     EXPECT_EQ(valorMoneda(tipo, 3), 3 * plano);
     EXPECT_EQ(valorMoneda(tipo, -1), plano);
-    if (tipo > 1) EXPECT_GT(plano, valorMoneda(tipo - 1, 0)) << "each kind pays more than the one below it";
+    if (tipo > 1) { EXPECT_GT(plano, valorMoneda(tipo - 1, 0)) << "each kind pays more than the one below it"; }
   }
   for (int tipo : {0, 10, 123, -1})
     for (int booster : {0, 1, 3}) EXPECT_EQ(valorMoneda(tipo, booster), 0) << tipo << " x" << booster;

@@ -74,7 +74,7 @@ TEST_F(ServidorScripts, EveryScriptAcceptsItsKeysInTheSharedOrderAndRefusesAnoth
     auto metodo = s->metodo == api::Metodo::Get ? cliente_->Post(destino.c_str()) : cliente_->Get(destino.c_str());
     bool otraForma = false;
     for (const api::Script* t : api::todos()) otraForma = otraForma || (t->ruta == s->ruta && t->metodo != s->metodo);
-    if (!otraForma) EXPECT_EQ(metodo->status, 405) << s->ruta;
+    if (!otraForma) { EXPECT_EQ(metodo->status, 405) << s->ruta; }
     auto mal = pedirObjetivo(*s, "/" + std::string(s->ruta) + "?" + cambiado);
     EXPECT_EQ(mal.estado, 400) << s->ruta;
     EXPECT_EQ(mal.cuerpo.value("error", ""), "keys") << s->ruta;

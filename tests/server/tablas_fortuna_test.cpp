@@ -67,7 +67,7 @@ TEST_F(ServidorTablas, AFreshServerShowsFullBoardsWithTheAskerAtHisPlace) {
     auto n = nombres(filas);
     const auto propia = std::find(n.begin(), n.end(), "jugadornuevo1");
     EXPECT_EQ(propia != n.end(), c.entre);
-    if (c.entre) EXPECT_EQ(propia - n.begin(), c.posicion) << "his row stands at his rank";
+    if (c.entre) { EXPECT_EQ(propia - n.begin(), c.posicion) << "his row stands at his rank"; }
     for (std::size_t i = 1; i < filas.size(); ++i) EXPECT_GE(filas[i - 1]["fortuna"], filas[i]["fortuna"]);
   }
   auto espana = pais("jugadornuevo1", "Spain", 5'000'000);

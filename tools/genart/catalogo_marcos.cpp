@@ -1,4 +1,5 @@
 // Frames, masks and light effects: mostly see-through, so what lies under them shows.
+#include <algorithm>
 #include <cmath>
 
 #include "tools/genart/catalogo.hpp"
@@ -21,13 +22,13 @@ void iris(Lienzo& l) {
   }
 }
 
-// Fades the top and bottom of a scrolling list into its panel.
-void fundidoLista(Lienzo& l, Color panel) {
+// A scrolling list's mask: white where its rows show, fading to clear at the top and the
+// bottom so rows melt into the panel as they scroll away.
+void mascaraLista(Lienzo& l) {
   const double w = l.ancho(), h = l.alto(), borde = h * 0.12;
-  l.rect(0, 0, w, borde, 0, [=](double, double y) { return Color{panel.r, panel.g, panel.b, float(1 - y / borde)}; });
-  l.rect(0, h - borde, w, borde, 0,
-         [=](double, double y) { return Color{panel.r, panel.g, panel.b, float(1 - (h - y) / borde)}; });
-  l.marcoRect(0, 0, w, h, 8, 2, oscurece(panel, 0.35f));
+  l.rect(0, 0, w, h, 0, [=](double, double y) {
+    return Color{1, 1, 1, float(std::clamp(std::min(y, h - y) / borde, 0.0, 1.0))};
+  });
 }
 
 // The play screen's top bar: a wooden band with slots for timer, money and buttons.
@@ -85,7 +86,8 @@ void agua(Lienzo& l, double alfa) {
 std::vector<Pieza> marcos() {
   std::vector<Pieza> v = {
       {"historiamascara.png", 1000, 1520, 1, iris},
-      {"mascararanqueo.png", 176, 244, 2, [](Lienzo& l) { fundidoLista(l, rgb(70, 50, 40)); }},  // the lost panel's body
+      {"mascararanqueo.png", 176, 244, 2, mascaraLista},
+      {"mascaraobjetivos.png", 320, 320, 2, mascaraLista},
       {"marco.png", 320, 92, 2, marcoBarra},
       {"halo.png", 111, 115, 2, [](Lienzo& l) { resplandor(l, rgb(255, 240, 160), 0); }},
       {"luz circular.png", 111, 115, 2, [](Lienzo& l) { resplandor(l, rgb(255, 255, 220), 8); }},
