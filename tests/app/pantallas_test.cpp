@@ -390,6 +390,8 @@ void cuenta(Partida& p, const std::string& usuario, pruebas::Cambios cambios) {
 }
 // A friends board from the objectives panel's tab, once its rows are drawn.
 void tableroAmigos(Partida& p, const std::string& pestana) {
+  // The rain the vault's card began falls over every screen up to the next card: the boards are read dry.
+  if (p.master().DEJADELLOVER) p.master().DEJADELLOVER();
   panelMenu(p, "objetivos.png");
   p.tocar(pestana);
   EXPECT_TRUE(p.hasta([&] { return p.hay("casilla 4"); })) << pestana;
