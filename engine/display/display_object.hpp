@@ -78,7 +78,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 struct MaskRect {
   double width = 0, height = 0;
   double x = 0, y = 0;
-  std::string picture;
+  std::string picture{};
 };
 
 class Group : public DisplayObject {

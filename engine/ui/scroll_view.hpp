@@ -36,7 +36,7 @@ struct ScrollViewOptions {
   double scrollWidth = 0, scrollHeight = 0;  // 0: measured from the content
   double topPadding = 0, bottomPadding = 0, leftPadding = 0, rightPadding = 0;
   ScrollListener listener{};
-  std::string maskPicture;  // a picture masking the view's box, stretched over it
+  std::string maskPicture{};  // a picture masking the view's box, stretched over it
 };
 
 class ScrollView : public Group {

@@ -308,8 +308,9 @@ void Ganado::fila(const FilaRanking& f, int indice, bool resaltada, bool filaPro
                 {.tamano = filaPropiaAparte ? 14.0 : 12.0, .x = f.propia ? 10.0 : 20.0, .y = y - 10,
                  .color = rgb(40, 40, 40), .fuente = kFuente})
       ->name = "ranking name";
+  // Under the name, as on the lost screen: under the rank the picture covered it.
   lienzo::texto(d, c, "$" + formato(f.score),
-                {.tamano = 12, .x = -40, .y = y + 16, .color = rgb(0, 130, 0), .fuente = kFuente});
+                {.tamano = 12, .x = f.propia ? 10.0 : 20.0, .y = y + 10, .color = rgb(0, 130, 0), .fuente = kFuente});
 
   // Through the shared cache, swapped in on arrival; the player's own row past the tenth
   // place keeps the placeholder without a download.
