@@ -13,7 +13,7 @@ TOVIK_PANTALLAS="$work" TOVIK_PANTALLAS_SOLO=menu "$build/tovik_tests" \
 out=docs/pictures
 mkdir -p "$out"
 for name in en-menu es-menu-options en-menu-profile es-menu-objectives en-menu-world-board es-menu-world-board \
-  en-menu-help es-menu-help; do
+  en-menu-help es-menu-help en-menu-facebook-board es-menu-twitter-board en-menu-friend-popup; do
   cp "$work/$name.png" "$out/$name.png"
 done
 echo "pictures in $out"

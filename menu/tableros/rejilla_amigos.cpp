@@ -18,9 +18,11 @@ void tragarToques(engine::DisplayObject& o) {
 
 }  // namespace
 
-// Twitter's name and fortune sit 15 apart, so the two lines do not touch.
-const EstiloRejilla kEstiloTwitter{0.7, 14, 0, 70, -12, 3, rgb(60, 60, 60), true};
-const EstiloRejilla kEstiloFacebook{0.8, 12, -16, 72, -10, 4, rgb(13, 134, 215), false};
+// The rank sits inside the slot, left of the picture (a two-digit rank too); Twitter's
+// name and fortune sit 12 apart, so the two lines do not touch and the name stays on its slot.
+const EstiloRejilla kEstiloTwitter{0.7, 18, 0, 70, -9, 3, rgb(60, 60, 60), true};
+// A blue dark enough to read on the slot and on the player's own orange one.
+const EstiloRejilla kEstiloFacebook{0.8, 18, -8, 72, -10, 4, rgb(0, 90, 170), false};
 
 void dibujarCasilla(engine::Display& d, engine::Group& grupo, const EntradaRejilla& e, const EstiloRejilla& estilo,
                     const std::string& fuente, int idioma, std::function<void(const FilaAmigo&)> alVerMas) {
@@ -46,10 +48,12 @@ void dibujarCasilla(engine::Display& d, engine::Group& grupo, const EntradaRejil
   marco->tint = rgb(52, 193, 153);
 
   const std::string rango = std::to_string(e.rango);
-  flow::lienzo::texto(d, grupo, rango, {.tamano = 14, .x = estilo.rangoX + X, .y = estilo.rangoY + Y + 1,
-                                        .color = rgb(0, 0, 0), .fuente = fuente});
+  // A white rank needs its shadow on the light slot; the blue one reads on the orange as it is.
+  if (!e.rangoAzul)
+    flow::lienzo::texto(d, grupo, rango, {.tamano = 14, .x = estilo.rangoX + X, .y = estilo.rangoY + Y + 1,
+                                          .color = rgb(0, 0, 0), .fuente = fuente});
   auto r = flow::lienzo::texto(d, grupo, rango, {.tamano = 14, .x = estilo.rangoX + X, .y = estilo.rangoY + Y,
-                                                 .color = e.rangoAzul ? rgb(0, 100, 220) : rgb(255, 255, 255),
+                                                 .color = e.rangoAzul ? rgb(0, 70, 180) : rgb(255, 255, 255),
                                                  .fuente = fuente});
   r->name = "rango " + k;
   auto nombre = flow::lienzo::texto(d, grupo, e.nombre,
@@ -60,17 +64,18 @@ void dibujarCasilla(engine::Display& d, engine::Group& grupo, const EntradaRejil
   while (nombre->width > kAnchoNombre && nombre->fontSize() > 7) nombre->setFontSize(std::floor(nombre->fontSize() - 0.5));
   auto fortuna = flow::lienzo::texto(d, grupo, "$" + formato(e.fortuna),
                                      {.tamano = 12, .x = estilo.nombreX + X, .y = Y + estilo.fortunaY,
-                                      .color = e.propiaSuelta ? rgb(100, 200, 0) : rgb(12, 122, 38),
+                                      .color = e.propiaSuelta ? rgb(0, 105, 0) : rgb(10, 100, 30),
                                       .alinear = engine::TextAlign::Left, .fuente = fuente});
   fortuna->name = "fortuna " + k;
   if (!e.verMas) return;
 
+  // Right of the picture, the label centred on its box.
   const bool grande = estilo.verMasGrande;
-  auto caja = d.newRect(grupo, (grande ? 82 : 114) + X, Y + (grande ? 18 : 23), grande ? 66 : 46, grande ? 18 : 16);
+  auto caja = d.newRect(grupo, (grande ? 120 : 114) + X, Y + (grande ? 18 : 23), grande ? 66 : 46, grande ? 18 : 16);
   caja->name = "ver mas " + k;
   caja->fill = grande ? rgb(220, 220, 220, 0.5f) : rgb(20, 20, 20);
   auto etiqueta = flow::lienzo::texto(d, grupo, std::string(kVerMas(idioma)),
-                                      {.tamano = grande ? 12.0 : 10.0, .x = (grande ? 90 : 118) + X,
+                                      {.tamano = grande ? 12.0 : 10.0, .x = (grande ? 120 : 114) + X,
                                        .y = Y + (grande ? 18 : 22), .color = grande ? rgb(40, 40, 40) : rgb(250, 250, 250),
                                        .fuente = fuente});
   engine::Handle<engine::Rect> hc(caja);
@@ -111,7 +116,7 @@ void abrirDetalle(engine::Display& d, engine::Group& escena, double w, const Fil
   caja->fill = rgb(230, 237, 238);
   const double cx = w / 2;
   auto titulo = flow::lienzo::texto(d, *g, std::string(kMiAmigo(idioma)) + fila.nombre,
-                                    {.tamano = 16, .x = cx, .y = 100, .color = rgb(200, 150, 0), .caja = 240,
+                                    {.tamano = 16, .x = cx, .y = 100, .color = rgb(160, 110, 0), .caja = 240,
                                      .fuente = fuente});
   titulo->name = "detalle titulo";
   if (fila.lacasa > 0) {

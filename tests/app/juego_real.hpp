@@ -24,12 +24,15 @@ inline int nivelCon(const std::function<bool(const niveles::Fila&)>& prueba) {
 
 class JuegoReal {
  public:
-  JuegoReal(TestApp& ui, pruebas::ProcesoServidor& servidor, const std::string& idioma) : ui_(ui) {
+  JuegoReal(TestApp& ui, pruebas::ProcesoServidor& servidor, const std::string& idioma)
+      : ui_(ui), servidor_(servidor) {
     shell::ShellOptions o;
     o.dataDir = ui.documentsDir() / "datos";
     o.settingOverrides = {{"server", "http://127.0.0.1:" + std::to_string(servidor.puerto()) + "/"},
                           {"api-user", pruebas::CuentaApiPrueba::usuario},
-                          {"api-password", pruebas::CuentaApiPrueba::password}};
+                          {"api-password", pruebas::CuentaApiPrueba::password},
+                          {"twitter-consumer-key", pruebas::CuentaApiPrueba::twitterClave},
+                          {"twitter-consumer-secret", "x"}};
     o.secrets = std::make_unique<engine::MemorySecureStore>();
     o.language = idioma;
     o.clock = [this] { return reloj_; };
@@ -37,6 +40,7 @@ class JuegoReal {
   }
   shell::Shell& shell() { return *shell_; }
   Game& game() { return shell_->game(); }
+  pruebas::ProcesoServidor& servidor() { return servidor_; }
   shell::Master& master() { return shell_->master(); }
   // Frames until `hecho`, the clock held still while a request is out.
   bool hasta(const std::function<bool()>& hecho) {
@@ -94,6 +98,7 @@ class JuegoReal {
   }
 
   TestApp& ui_;
+  pruebas::ProcesoServidor& servidor_;
   std::unique_ptr<shell::Shell> shell_;
 };
 

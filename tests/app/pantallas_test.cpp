@@ -27,6 +27,7 @@
 
 #ifdef TOVIK_SERVER_BIN
 #include "juego_real.hpp"
+#include "server/consultas.hpp"
 #endif
 
 namespace tovik::testing {
@@ -381,6 +382,22 @@ void opciones(Partida& p) {
   p.avanzar(600);
 }
 
+// An account on the local server, as a game of that player uploads it.
+void cuenta(Partida& p, const std::string& usuario, pruebas::Cambios cambios) {
+  cambios["jugador"] = usuario;
+  auto r = p.servidor().cliente()->Post(pruebas::objetivo(api::kInscribir, cambios).c_str());
+  ASSERT_TRUE(r && r->status == 200) << usuario;
+}
+// A friends board from the objectives panel's tab, once its rows are drawn.
+void tableroAmigos(Partida& p, const std::string& pestana) {
+  // The rain the vault's card began falls over every screen up to the next card: the boards are read dry.
+  if (p.master().DEJADELLOVER) p.master().DEJADELLOVER();
+  panelMenu(p, "objetivos.png");
+  p.tocar(pestana);
+  EXPECT_TRUE(p.hasta([&] { return p.hay("casilla 4"); })) << pestana;
+  p.avanzar(600);
+}
+
 std::vector<Pantalla> pantallas() {
   return {
       {"story", [](Partida& p) { p.avanzar(6000); }},
@@ -516,6 +533,45 @@ std::vector<Pantalla> pantallas() {
          p.cerrarSugerencia();
          p.master().aviso("Tovik", "Elige una de las tres respuestas.", "UNO", "DOS", "TRES");
          p.avanzar(1000);
+       }},
+      // The player linked as the Facebook stand-in's first user, three of whose friends play.
+      {"menu-facebook-board", [](Partida& p) {
+         const char* amigos[] = {"Bruno", "Carla", "Diego"};
+         std::string lista;
+         for (int i = 0; i < 3; ++i) {
+           const std::string id = "71000000000000" + std::to_string(i + 2);
+           cuenta(p, "amigofb000" + std::to_string(i + 1),
+                  {{"idfacebook", id}, {"fortuna", std::to_string(4200000 - 1300000 * i)}, {"nombre", amigos[i]},
+                   {"lacasa", std::to_string((i + 2) % 3)}});
+           lista += id + ",";
+         }
+         cuenta(p, "ratafacebook", {{"idfacebook", "710000000000001"}, {"fortuna", "3100000"}, {"nombre", "RataDePrueba"}});
+         auto r = p.servidor().cliente()->Get(
+             pruebas::objetivo(api::kInscribirAmigos, {{"jugador", "710000000000001"}, {"amigos", lista}}).c_str());
+         ASSERT_TRUE(r && r->status == 200);
+         p.game().idfacebook = "710000000000001";
+         p.game().access_token = "EAAprueba";
+         tableroAmigos(p, "ranking2.png");
+       }},
+      {"menu-friend-popup", [](Partida& p) {
+         p.tocar("ver mas 1");
+         p.avanzar(600);
+       }},
+      // Linked as the Twitter stand-in's first user (the sign-in answers at once), whose
+      // seeded friends play; the warning after the link read and closed.
+      {"menu-twitter-board", [](Partida& p) {
+         const char* amigos[] = {"Bruno Tovik", "Carla Tovik", "Diego Tovik"};
+         for (int i = 0; i < 3; ++i)
+           cuenta(p, "amigotw000" + std::to_string(i + 1),
+                  {{"idtwitter", "72000000000000" + std::to_string(i + 2)},
+                   {"fortuna", std::to_string(5100000 - 1700000 * i)}, {"nombre", amigos[i]}});
+         p.game().totalfortuna = 900000;  // his own row under his friends
+         panelMenu(p, "objetivos.png");
+         p.tocar("ranking3.png");
+         EXPECT_TRUE(p.hasta([&] { return p.hay("aviso twitter"); }));
+         p.tocar("aviso twitter boton");
+         EXPECT_TRUE(p.hasta([&] { return p.hay("casilla 4"); }));
+         p.avanzar(600);
        }},
   };
 }
