@@ -6,7 +6,7 @@
 #include "flow/lienzo.hpp"
 #include "menu/menu/menu.hpp"
 #include "menu/rules/ayuda.hpp"
-#include "play/jugar2/aspecto_moneda.hpp"
+#include "play/jugar2/apariencia_moneda.hpp"
 
 namespace tovik::menu {
 namespace {
@@ -40,8 +40,8 @@ void Menu::ayuda(double w, double h) {
   };
   // A coin as the board draws it, `lado` units wide.
   auto moneda = [&](engine::Group& padre, int color, int especial, double x, double y, double lado = kMonedaLado) {
-    const play::AspectoMoneda a =
-        play::aspectoMoneda(color, especial ? play::Look::Especial : play::Look::Plana, especial);
+    const play::AparienciaMoneda a =
+        play::aparienciaMoneda(color, especial ? play::Look::Especial : play::Look::Plana, especial);
     auto m = d.newSprite(padre, {.path = a.hoja, .frameWidth = 100, .frameHeight = 100, .numFrames = play::kCuadrosMoneda},
                          {a.secuencia});
     m->width = m->height = 100;

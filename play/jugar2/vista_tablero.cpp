@@ -5,7 +5,7 @@
 
 #include "engine/app/app.hpp"
 #include "engine/random.hpp"
-#include "play/jugar2/aspecto_moneda.hpp"
+#include "play/jugar2/apariencia_moneda.hpp"
 #include "shell/data/game.hpp"
 
 namespace tovik::play {
@@ -44,12 +44,12 @@ VistaTablero::VistaTablero(Pincel& pincel, const Ronda& ronda, Grp tablero, Grp 
 
 Obj VistaTablero::creaMoneda(int c, int r, int tipo, int look, double y) {
   const Moneda& m = ronda_.tablero().at(c, r);
-  auto o = pintaMoneda(*monedas_, aspectoMoneda(tipo, Look(look), m.especial), G::x(c), y);
+  auto o = pintaMoneda(*monedas_, aparienciaMoneda(tipo, Look(look), m.especial), G::x(c), y);
   o->name = "moneda";
   return o;
 }
 
-Obj VistaTablero::pintaMoneda(engine::Group& g, const AspectoMoneda& a, double x, double y) {
+Obj VistaTablero::pintaMoneda(engine::Group& g, const AparienciaMoneda& a, double x, double y) {
   auto o = p_.sprite(g, {a.hoja, int(G::kMoneda), int(G::kMoneda), kCuadrosMoneda}, {a.secuencia}, G::kMoneda,
                      G::kMoneda, x, y);
   o->xScale = o->yScale = G::kEscalaMoneda;
@@ -58,7 +58,7 @@ Obj VistaTablero::pintaMoneda(engine::Group& g, const AspectoMoneda& a, double x
 }
 
 // A new picture where the cell's is now, going on to the cell as the old one was.
-void VistaTablero::reemplaza(int c, int r, const AspectoMoneda& a) {
+void VistaTablero::reemplaza(int c, int r, const AparienciaMoneda& a) {
   Obj& o = en(c, r);
   if (!o) return;
   const double x = o->x, y = o->y;
@@ -70,7 +70,7 @@ void VistaTablero::reemplaza(int c, int r, const AspectoMoneda& a) {
 
 void VistaTablero::rehace(int c, int r) {
   const Moneda& m = ronda_.tablero().at(c, r);
-  reemplaza(c, r, aspectoMoneda(m.tipo, m.look, m.especial));
+  reemplaza(c, r, aparienciaMoneda(m.tipo, m.look, m.especial));
 }
 
 void VistaTablero::mueve(const Obj& o, int c, int r, int ms, int delay) {
@@ -86,7 +86,7 @@ bool VistaTablero::dibuja(const Event& e) {
       en(e.c, e.r) = creaMoneda(e.c, e.r, e.a, e.b, G::y(e.r) - 480);
       return true;
     case EventKind::Rerolled:  // a re-rolled coin takes its plain look
-      reemplaza(e.c, e.r, aspectoMoneda(e.a, Look::Plana));
+      reemplaza(e.c, e.r, aparienciaMoneda(e.a, Look::Plana));
       return true;
     case EventKind::DropIn:
       for (int c = 1; c <= 7; ++c)
@@ -132,7 +132,7 @@ bool VistaTablero::dibuja(const Event& e) {
       return true;
     case EventKind::LookChanged: {
       const Moneda& m = ronda_.tablero().at(e.c, e.r);
-      reemplaza(e.c, e.r, aspectoMoneda(m.tipo, Look(e.a), m.especial));
+      reemplaza(e.c, e.r, aparienciaMoneda(m.tipo, Look(e.a), m.especial));
       return true;
     }
     case EventKind::PoliceDimmed:
@@ -154,7 +154,7 @@ bool VistaTablero::dibuja(const Event& e) {
           p_.after(brilloRecoger_, quita(s));
         }
         escombros(G::x(e.c), G::y(e.r), 3);  // the clear's
-        vuelaALata(e.c, e.r, e.c2 > 0 ? aspectoMoneda(e.a, Look::Especial, e.c2) : aspectoMoneda(e.a, Look::Plana),
+        vuelaALata(e.c, e.r, e.c2 > 0 ? aparienciaMoneda(e.a, Look::Especial, e.c2) : aparienciaMoneda(e.a, Look::Plana),
                    e.a);
       }
       return true;
@@ -224,7 +224,7 @@ void VistaTablero::mezcla(const Event& e) {
 
 // VUELAMONEDA: a burst and a tinted ring where the coin was, and a copy of it flying
 // to the can, which dips and sounds how full it is.
-void VistaTablero::vuelaALata(int c, int r, const AspectoMoneda& aspecto, int tipo) {
+void VistaTablero::vuelaALata(int c, int r, const AparienciaMoneda& apariencia, int tipo) {
   const double x = G::x(c), y = G::y(r);
   escombros(x, y, 3);
 
@@ -250,7 +250,7 @@ void VistaTablero::vuelaALata(int c, int r, const AspectoMoneda& aspecto, int ti
                         escombros(x, y, 2);
                       }});
 
-  auto copia = pintaMoneda(*tablero_, aspecto, x, y);
+  auto copia = pintaMoneda(*tablero_, apariencia, x, y);
   copia->name = "vuelo";
   const engine::Point destino = tablero_->contentToLocal({lataX_, p_.H() * 0.96});
   p_.after(100, [h = engine::Handle<engine::DisplayObject>(copia)] {
@@ -378,9 +378,9 @@ void VistaTablero::brillo(int c, int r) {
   p_.after(240, quita(s));
 }
 
-void VistaTablero::pintada(int c, int r, int color) { reemplaza(c, r, aspectoPintado(color)); }
+void VistaTablero::pintada(int c, int r, int color) { reemplaza(c, r, aparienciaPintada(color)); }
 
-void VistaTablero::pinta(int c, int r, int tipo) { reemplaza(c, r, aspectoMoneda(tipo, Look::Plana)); }
+void VistaTablero::pinta(int c, int r, int tipo) { reemplaza(c, r, aparienciaMoneda(tipo, Look::Plana)); }
 
 void VistaTablero::sirena() {
   Obj luz = sirena_.lock();

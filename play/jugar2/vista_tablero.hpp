@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "play/jugar2/aspecto_moneda.hpp"
+#include "play/jugar2/apariencia_moneda.hpp"
 #include "play/jugar2/pincel.hpp"
 #include "play/model/board.hpp"
 #include "play/model/events.hpp"
@@ -78,12 +78,12 @@ class VistaTablero {
  private:
   static constexpr int kCanalSwip = 16, kCanalLata = 6, kCanalBarajar = 10;
   Obj creaMoneda(int c, int r, int tipo, int look, double y);
-  Obj pintaMoneda(engine::Group& g, const AspectoMoneda& a, double x, double y);
-  void reemplaza(int c, int r, const AspectoMoneda& a);
+  Obj pintaMoneda(engine::Group& g, const AparienciaMoneda& a, double x, double y);
+  void reemplaza(int c, int r, const AparienciaMoneda& a);
   void rehace(int c, int r);  // the look the board holds for the cell now
   std::shared_ptr<engine::Sprite> destello(int c, int r);
   void mezcla(const Event& e);
-  void vuelaALata(int c, int r, const AspectoMoneda& aspecto, int tipo);
+  void vuelaALata(int c, int r, const AparienciaMoneda& apariencia, int tipo);
   void racha(const std::string& texto);
   void comboX2(const std::string& texto);
   void escombros(double x, double y, int n);

@@ -9,7 +9,7 @@
 #include <tuple>
 
 #include "engine/app/app.hpp"
-#include "play/jugar2/aspecto_moneda.hpp"
+#include "play/jugar2/apariencia_moneda.hpp"
 #include "play/jugar2/hud.hpp"
 #include "play/jugar2/panel_pausa.hpp"
 #include "play/jugar2/pincel.hpp"
@@ -192,13 +192,13 @@ void avanza(play::Ronda& ronda, play::VistaTablero& vista, TestApp& ui, double m
 
 // Which frames each look plays: the board sheets' frames by colour, the block's glint
 // and the police coin's flashes.
-TEST(AspectoMoneda, EachLookPlaysItsFrames) {
+TEST(AparienciaMoneda, EachLookPlaysItsFrames) {
   using play::Look;
   const int propio[8] = {0, 6, 7, 4, 1, 5, 3, 2};
   for (int c = 1; c <= 7; ++c) {
     SCOPED_TRACE(c);
-    EXPECT_EQ(play::aspectoMoneda(c, Look::Plana).secuencia.frames, std::vector<int>{propio[c]});
-    const auto cambia = play::aspectoMoneda(c, Look::Cambiante).secuencia;
+    EXPECT_EQ(play::aparienciaMoneda(c, Look::Plana).secuencia.frames, std::vector<int>{propio[c]});
+    const auto cambia = play::aparienciaMoneda(c, Look::Cambiante).secuencia;
     EXPECT_EQ(cambia.timeMs, 1800);
     EXPECT_EQ(cambia.loopCount, 0);
     ASSERT_GE(cambia.frames.size(), 17u);
@@ -206,12 +206,12 @@ TEST(AspectoMoneda, EachLookPlaysItsFrames) {
     EXPECT_EQ(cambia.frames.front(), propio[c]);
     EXPECT_EQ(cambia.frames.back(), propio[c]);
     EXPECT_EQ(std::set<int>(cambia.frames.begin(), cambia.frames.end()).size(), 7u) << "one pass through all";
-    EXPECT_EQ(play::aspectoMoneda(c, Look::Especial, 6).secuencia.frames, std::vector<int>{1}) << "gunslinger";
-    EXPECT_EQ(play::aspectoMoneda(c, Look::Especial, 7).secuencia.frames,
+    EXPECT_EQ(play::aparienciaMoneda(c, Look::Especial, 6).secuencia.frames, std::vector<int>{1}) << "gunslinger";
+    EXPECT_EQ(play::aparienciaMoneda(c, Look::Especial, 7).secuencia.frames,
               std::vector<int>{c == 6 ? 2 : c == 7 ? 3 : propio[c]})
         << "roller";
   }
-  const auto bloque = play::aspectoMoneda(play::kBloque, Look::Bloque);
+  const auto bloque = play::aparienciaMoneda(play::kBloque, Look::Bloque);
   EXPECT_EQ(bloque.hoja, "monedasHD/sheet block.png");
   std::vector<int> b(13, 1);
   for (int f = 2; f <= 7; ++f) b.push_back(f);
@@ -219,7 +219,7 @@ TEST(AspectoMoneda, EachLookPlaysItsFrames) {
   EXPECT_EQ(bloque.secuencia.frames, b);
   EXPECT_EQ(bloque.secuencia.timeMs, 4000);
   EXPECT_EQ(bloque.secuencia.loopCount, 5);
-  const auto policia = play::aspectoMoneda(play::kPolicia, Look::Policia);
+  const auto policia = play::aparienciaMoneda(play::kPolicia, Look::Policia);
   EXPECT_EQ(policia.hoja, "monedasHD/monedas policia.png");
   std::vector<int> q(11, 1);
   for (int f = 2; f <= 7; ++f) q.insert(q.end(), {f, f});

@@ -8,7 +8,7 @@
 
 namespace tovik::play {
 
-struct AspectoMoneda {
+struct AparienciaMoneda {
   std::string hoja;
   engine::SpriteSequence secuencia;
   engine::Color tinte{1, 1, 1, 1};
@@ -18,8 +18,8 @@ inline constexpr int kCuadrosMoneda = 7;
 
 // A coin of colour (or kind) `tipo` with look `look`; `especial` names the power-up
 // of a power-up look.
-AspectoMoneda aspectoMoneda(int tipo, Look look, int especial = 0);
+AparienciaMoneda aparienciaMoneda(int tipo, Look look, int especial = 0);
 // The painted look of the roller: its six frames once, in the paint colour's tint.
-AspectoMoneda aspectoPintado(int color);
+AparienciaMoneda aparienciaPintada(int color);
 
 }  // namespace tovik::play

@@ -1,4 +1,4 @@
-#include "play/jugar2/aspecto_moneda.hpp"
+#include "play/jugar2/apariencia_moneda.hpp"
 
 #include "play/jugar2/pincel.hpp"
 
@@ -29,7 +29,7 @@ std::vector<int> veces(int cuadro, int n) { return std::vector<int>(std::size_t(
 
 }  // namespace
 
-AspectoMoneda aspectoMoneda(int tipo, Look look, int especial) {
+AparienciaMoneda aparienciaMoneda(int tipo, Look look, int especial) {
   if (tipo == kBloque || look == Look::Bloque) {
     // still most of the time, a glint across it now and then
     std::vector<int> f = veces(1, 13);
@@ -59,7 +59,7 @@ AspectoMoneda aspectoMoneda(int tipo, Look look, int especial) {
   return {kHojaColores, {"plana", {propio}, 1000, 0}};
 }
 
-AspectoMoneda aspectoPintado(int color) {
+AparienciaMoneda aparienciaPintada(int color) {
   return {"monedasHD/sheet efecto4.png", {"RoloSpecial", {1, 2, 3, 4, 5, 6}, 1000, 1}, tinte(color)};
 }
 
