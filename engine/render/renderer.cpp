@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <numbers>
 
 #include "engine/log.hpp"
+#include "engine/render/blend.hpp"
 #include "engine/render/fonts.hpp"
 #include "engine/render/images.hpp"
 
@@ -294,14 +296,44 @@ void Renderer::draw(const DisplayObject& root, const ContentArea& area, SDL_Surf
   SDL_GetRendererOutputSize(renderer_, &target_.w, &target_.h);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  // Only our own drawing into the screen's pixels can start from a kept screen.
+  if (!pixels_ || steady_.w != pixels_->w || steady_.h != pixels_->h) {
+    steady_ = SteadyScreen{};
+    if (pixels_) steady_.w = pixels_->w, steady_.h = pixels_->h;
+  }
+  replaying_ = steady_.kept > 0;
+  fromKept_ = false;
+  if (!replaying_) SDL_RenderClear(renderer_);  // else the kept screen replaces it
   SDL_Rect content{int(std::lround(area.offsetX)), int(std::lround(area.offsetY)),
                    int(std::lround(area.width * area.scale)), int(std::lround(area.height * area.scale))};
   if (SDL_IntersectRect(&content, &target_, &clip_)) {
     preloadNew(root);
     SDL_RenderSetClipRect(renderer_, &clip_);
     Paint paint{Affine::translate(area.offsetX, area.offsetY) * Affine::scale(area.scale, area.scale), 1};
-    drawObject(root, paint);
+    const SDL_Rect content = clip_;
+    for (bool again = true; again;) {
+      steps_.clear();
+      sameFor_.clear();
+      leading_ = pixels_ != nullptr;
+      missed_ = false;
+      steadySoFar_ = true;
+      steadyArea_ = 0;
+      drawObject(root, paint);
+      endSteps();
+      // The frame began otherwise than the kept screen: it is drawn again from the start.
+      again = missed_;
+      if (again) {
+        steady_.kept = 0;
+        replaying_ = false;
+        clip_ = content;
+        groupMask_.reset();
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderClear(renderer_);
+        SDL_RenderSetClipRect(renderer_, &clip_);
+      }
+    }
+    steady_.steps = std::move(steps_);
+    steady_.sameFor = std::move(sameFor_);
     // Decoded for pictures that did not draw after all (cut away by a mask): not kept.
     for (const auto& file : preloaded_) {
       if (imagePictures_.contains({file.second, file.first})) continue;
@@ -309,6 +341,12 @@ void Renderer::draw(const DisplayObject& root, const ContentArea& area, SDL_Surf
       cutAway_.push_back(file);
     }
     preloaded_.clear();
+  }
+  if (replaying_) {
+    // Nothing was drawn (the content area lies off the target): the kept screen goes.
+    steady_.kept = 0;
+    replaying_ = false;
+    SDL_RenderClear(renderer_);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   for (auto& [key, picture] : imagePictures_) forgetStretches(picture);
@@ -345,6 +383,7 @@ bool Renderer::drawable(const DisplayObject& object, const Paint& paint) const {
 }
 
 void Renderer::drawObject(const DisplayObject& object, const Paint& parent) {
+  if (missed_) return;  // this pass is drawn again
   if (!object.isVisible || object.removed() || !(object.alpha > 0)) return;
   Paint paint{parent.toPixels * object.localTransform(), parent.alpha * std::min(1.0, object.alpha)};
   if (!drawable(object, paint)) return;
@@ -420,9 +459,11 @@ void Renderer::fillShape(double l, double t, double w, double h, double radius, 
       copy(fill->texture, src, r);
     } else if (inside) {
       SDL_FRect exact{float(x0), float(y0), float(x1 - x0), float(y1 - y0)};
-      SDL_RenderFillRectF(renderer_, &exact);
+      endSteps();
+      if (!missed_) SDL_RenderFillRectF(renderer_, &exact);
     } else {
-      SDL_RenderFillRect(renderer_, &r);
+      endSteps();
+      if (!missed_) SDL_RenderFillRect(renderer_, &r);
     }
     return;
   }
@@ -565,7 +606,8 @@ void Renderer::drawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, in
     kept.insert(kept.end(), {indices[i], indices[i + 1], indices[i + 2]});
   }
   if (far) log::once("draw-far", "not drawing a turned picture that reaches millions of pixels off the screen");
-  if (!kept.empty()) SDL_RenderGeometry(renderer_, texture, vertices, count, kept.data(), int(kept.size()));
+  if (!kept.empty()) endSteps();
+  if (!kept.empty() && !missed_) SDL_RenderGeometry(renderer_, texture, vertices, count, kept.data(), int(kept.size()));
 }
 
 void Renderer::copyClipped(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst) {
@@ -579,7 +621,7 @@ void Renderer::copyClipped(SDL_Texture* texture, const SDL_Rect& src, const SDL_
   if (inside) {
     // As the software renderer places it: the truncated whole pixels.
     SDL_Rect whole{int(dst.x), int(dst.y), std::max(1, int(dst.w)), std::max(1, int(dst.h))};
-    if (!blendInto(texture, src, whole)) SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    if (!alreadyDrawn(texture, src, whole) && !blendInto(texture, src, whole)) SDL_RenderCopyF(renderer_, texture, &src, &dst);
     return;
   }
   auto [x0, x1] = cut(dst.x, right, clip_.x, clip_.x + clip_.w);
@@ -632,81 +674,101 @@ SDL_Texture* Renderer::copyOf(SDL_Texture* texture, const SDL_Rect* src, int w, 
   SDL_SetRenderTarget(renderer_, previous);
   SDL_RenderSetClipRect(renderer_, &clip_);
   SDL_SetTextureBlendMode(copy, mode);
-  return copy;
+  return numbered(copy);
 }
 
 SDL_Texture* Renderer::textureOf(SDL_Surface* surface) {
   if (software_) {
     SDL_Texture* texture =
         SDL_CreateTexture(renderer_, surface->format->format, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
-    if (texture && SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) == 0) return texture;
+    if (texture && SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) == 0) return numbered(texture);
     if (texture) SDL_DestroyTexture(texture);
   }
-  return SDL_CreateTextureFromSurface(renderer_, surface);
+  return numbered(SDL_CreateTextureFromSurface(renderer_, surface));
 }
 
-namespace {
-// One row of translucent pixels over another, as SDL's own blender mixes them: each
-// colour moves toward the source's by its alpha (scaled by fade/255), and the target's
-// alpha gathers the source's.
-// Written to be vectorised: eight pixels at a time where the processor has AVX2.
-#if defined(__GNUC__) && !defined(__clang__)
-#define TOVIK_VECTORISED __attribute__((target_clones("avx2", "default"), optimize("tree-vectorize")))
-#else
-#define TOVIK_VECTORISED __attribute__((target_clones("avx2", "default")))
-#endif
-TOVIK_VECTORISED void blendRow(Uint32* __restrict dst, const Uint32* __restrict src, int n, Uint32 fade) {
-  for (int i = 0; i < n; ++i) {
-    Uint32 s = src[i], d = dst[i];
-    Uint32 a = ((s >> 24) * fade + 128) * 257 >> 16;  // alpha times fade / 255, rounded
-    Uint32 s1 = s & 0xFF00FF, d1 = d & 0xFF00FF;
-    d1 = (d1 + ((s1 - d1) * a >> 8)) & 0xFF00FF;
-    Uint32 s2 = s & 0xFF00, d2 = d & 0xFF00;
-    d2 = (d2 + ((s2 - d2) * a >> 8)) & 0xFF00;
-    Uint32 da = d >> 24;
-    da = a + (da * (255 - a) >> 8);
-    dst[i] = d1 | d2 | da << 24;
-  }
-}
-}  // namespace
-
-// blendRow without the clear pixels at either end of the row, which change nothing:
-// pictures of glows, sheets and coins are mostly clear around what they show.
-static void blendVisible(Uint32* dst, const Uint32* src, int n, Uint32 fade) {
-  int first = 0, last = n;
-  while (first < last && !(src[first] >> 24)) ++first;
-  while (last > first && !(src[last - 1] >> 24)) --last;
-  if (last > first) blendRow(dst + first, src + first, last - first, fade);
-}
-
-// Two pixels mixed by an 8-bit weight, two channels at a time.
-static inline Uint32 lerpPixel(Uint32 a, Uint32 b, Uint32 w) {
-  Uint32 rb = ((a & 0xFF00FF) * (256 - w) + (b & 0xFF00FF) * w) >> 8 & 0xFF00FF;
-  Uint32 ag = (((a >> 8) & 0xFF00FF) * (256 - w) + ((b >> 8) & 0xFF00FF) * w) & 0xFF00FF00;
-  return rb | ag;
-}
-
-// Two rows of texels mixed by one weight.
-static TOVIK_VECTORISED void mixRows(Uint32* __restrict out, const Uint32* __restrict a, const Uint32* __restrict b, int n,
-                                     Uint32 w) {
-  for (int i = 0; i < n; ++i) out[i] = lerpPixel(a[i], b[i], w);
-}
-
-// Where pixel i's centre falls among the texels, in 16.16 fixed point; smoothed, the
-// place between two texels' centres (and never past the first or last).
-static std::int64_t centreOf(int i, std::int64_t step) { return step / 2 + step * i; }
-static std::int64_t betweenOf(int i, std::int64_t step, int texels) {
-  return std::clamp<std::int64_t>(centreOf(i, step) - (1 << 15), 0, std::int64_t(texels - 1) << 16);
-}
-
-// The texels of a stretched row, by their columns.
-static TOVIK_VECTORISED void gatherRow(Uint32* __restrict out, const Uint32* __restrict line, const int* __restrict columns, int n) {
-  for (int i = 0; i < n; ++i) out[i] = line[columns[i]];
+SDL_Texture* Renderer::numbered(SDL_Texture* texture) {
+  if (texture) SDL_SetTextureUserData(texture, reinterpret_cast<void*>(std::uintptr_t(nextSerial_++)));
+  return texture;
 }
 
 void Renderer::copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst) {
-  if (blendInto(texture, src, dst)) return;
+  if (alreadyDrawn(texture, src, dst) || blendInto(texture, src, dst)) return;
   SDL_RenderCopy(renderer_, texture, &src, &dst);
+}
+
+namespace {
+// Textures are told apart by a number of their own: a new one may reuse a freed one's address.
+std::uint64_t serialOf(SDL_Texture* texture) {
+  return std::uint64_t(reinterpret_cast<std::uintptr_t>(SDL_GetTextureUserData(texture)));
+}
+}  // namespace
+
+bool Renderer::alreadyDrawn(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst) {
+  if (missed_) return true;  // this pass is drawn again
+  if (!leading_ || SDL_GetRenderTarget(renderer_)) return false;
+  Step step{serialOf(texture),
+            {src.x, src.y, src.w, src.h, dst.x, dst.y, dst.w, dst.h, clip_.x, clip_.y, clip_.w, clip_.h},
+            255, 255, 255, 255, SDL_BLENDMODE_NONE, SDL_ScaleModeNearest};
+  SDL_GetTextureColorMod(texture, &step.r, &step.g, &step.b);
+  SDL_GetTextureAlphaMod(texture, &step.a);
+  SDL_GetTextureBlendMode(texture, &step.mode);
+  SDL_GetTextureScaleMode(texture, &step.scale);
+  if (!step.texture) {
+    endSteps();
+    return missed_;
+  }
+  const std::size_t index = steps_.size();
+  const bool same = index < steady_.steps.size() && steady_.steps[index] == step;
+  const int sameFor = same ? steady_.sameFor[index] + 1 : 0;
+  if (replaying_ && !same) {
+    missed_ = true;
+    return true;
+  }
+  if (!replaying_ && steadySoFar_ && sameFor < kSteadyFrames) keepSteadyScreen(index);
+  steps_.push_back(step);
+  sameFor_.push_back(sameFor);
+  if (sameFor >= kSteadyFrames && steadySoFar_) {
+    SDL_Rect shown{};
+    if (SDL_IntersectRect(&dst, &clip_, &shown)) steadyArea_ += double(shown.w) * shown.h;
+  } else {
+    steadySoFar_ = false;
+  }
+  if (!replaying_) return false;
+  if (steps_.size() == steady_.kept) {
+    // Every step the kept screen holds came again: the frame goes on from it.
+    SDL_RenderFlush(renderer_);
+    const std::size_t rowBytes = std::size_t(steady_.w) * 4;
+    for (int y = 0; y < steady_.h; ++y) {
+      std::memcpy(static_cast<Uint8*>(pixels_->pixels) + std::size_t(y) * pixels_->pitch,
+                  steady_.pixels.data() + std::size_t(y) * steady_.w, rowBytes);
+    }
+    replaying_ = false;
+    fromKept_ = true;
+  }
+  return true;
+}
+
+void Renderer::endSteps() {
+  if (!leading_ || missed_) return;
+  leading_ = false;
+  if (replaying_) {
+    missed_ = true;  // drawing the kept screen does not hold came before its last step
+    return;
+  }
+  if (steadySoFar_) keepSteadyScreen(steps_.size());
+}
+
+void Renderer::keepSteadyScreen(std::size_t index) {
+  // Worth a copy of the screen each time it changes only when it saves more than that.
+  if (index <= steady_.kept || !pixels_ || steadyArea_ < double(steady_.w) * steady_.h) return;
+  SDL_RenderFlush(renderer_);
+  steady_.pixels.resize(std::size_t(steady_.w) * steady_.h);
+  for (int y = 0; y < steady_.h; ++y) {
+    std::memcpy(steady_.pixels.data() + std::size_t(y) * steady_.w,
+                static_cast<const Uint8*>(pixels_->pixels) + std::size_t(y) * pixels_->pitch, std::size_t(steady_.w) * 4);
+  }
+  steady_.kept = index;
 }
 
 Renderer::Readable Renderer::readable(SDL_Texture* texture) {
@@ -755,59 +817,40 @@ bool Renderer::blendInto(SDL_Texture* texture, const SDL_Rect& src, const SDL_Re
     if (!plain && !smooth) {
       columns.resize(std::size_t(visible.w));
       for (int x = 0; x < visible.w; ++x) {
-        columns[std::size_t(x)] = src.x + std::min(int(centreOf(visible.x - dst.x + x, stepX) >> 16), src.w - 1);
+        columns[std::size_t(x)] = src.x + std::min(int(blend::centreOf(visible.x - dst.x + x, stepX) >> 16), src.w - 1);
       }
     }
+    if (!plain && smooth) smoothColumns_.plan(visible.x - dst.x, visible.w, stepX, src.w);
+    auto line = [&](int texelRow) {
+      return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from.pixels) + (src.y + texelRow) * from.pitch) + src.x;
+    };
     int gathered = -1;  // the texel row the row buffer holds
     for (int y = 0; y < visible.h; ++y) {
       const int dy = visible.y - dst.y + y;
-      int sy = src.y + (plain ? dy : std::min(int(centreOf(dy, stepY) >> 16), src.h - 1));
-      auto* line = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from.pixels) + sy * from.pitch);
-      const Uint32* source = line + src.x + (visible.x - dst.x);
+      auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels_->pixels) + (visible.y + y) * pixels_->pitch) + visible.x;
       if (!plain && smooth) {
-        stretchRow(row.data(), from.pixels, from.pitch, src, visible.x - dst.x, visible.w, stepX, dy, stepY, true);
-        source = row.data();
-      } else if (!plain) {
+        // Smoothed as SDL smooths: between the four texels around the pixel's centre.
+        const std::int64_t fy = blend::betweenOf(dy, stepY, src.h);
+        const int y0 = int(fy >> 16);
+        blend::Run made = blend::smoothRow(row.data(), line(y0), line(std::min(y0 + 1, src.h - 1)), Uint32(fy >> 8) & 0xFF,
+                                           smoothColumns_);
+        blend::visible(out + made.first, row.data() + made.first, made.last - made.first, from.fade);
+        continue;
+      }
+      int sy = plain ? dy : std::min(int(blend::centreOf(dy, stepY) >> 16), src.h - 1);
+      const Uint32* source = line(sy) + (visible.x - dst.x);
+      if (!plain) {
         if (sy != gathered) {
-          gatherRow(row.data(), line, columns.data(), visible.w);
+          blend::gatherRow(row.data(), line(sy) - src.x, columns.data(), visible.w);
           gathered = sy;
         }
         source = row.data();
       }
-      auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels_->pixels) + (visible.y + y) * pixels_->pitch) + visible.x;
-      blendVisible(out, source, visible.w, from.fade);
+      blend::visible(out, source, visible.w, from.fade);
     }
   }
   SDL_UnlockTexture(texture);
   return true;
-}
-
-void Renderer::stretchRow(Uint32* out, const void* pixels, int pitch, const SDL_Rect& src, int from, int count,
-                          std::int64_t stepX, int y, std::int64_t stepY, bool smooth) {
-  if (count <= 0) return;
-  auto line = [&](int row) {
-    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + (src.y + row) * pitch) + src.x;
-  };
-  if (!smooth) {
-    // The same texels as SDL picks for this stretch.
-    const Uint32* texels = line(std::min(int(centreOf(y, stepY) >> 16), src.h - 1));
-    for (int i = 0; i < count; ++i) out[i] = texels[std::min(int(centreOf(from + i, stepX) >> 16), src.w - 1)];
-    return;
-  }
-  // Smoothed as SDL smooths: between the four texels around the pixel's centre. The two
-  // texel rows are mixed first, over the columns this run reaches, then along the row.
-  const std::int64_t fy = betweenOf(y, stepY, src.h);
-  const int y0 = int(fy >> 16);
-  const int first = int(betweenOf(from, stepX, src.w) >> 16);
-  const int last = std::min(int(betweenOf(from + count - 1, stepX, src.w) >> 16) + 1, src.w - 1);
-  thread_local std::vector<Uint32> mixed;
-  mixed.resize(std::size_t(last - first + 1));
-  mixRows(mixed.data(), line(y0) + first, line(std::min(y0 + 1, src.h - 1)) + first, last - first + 1, Uint32(fy >> 8) & 0xFF);
-  for (int i = 0; i < count; ++i) {
-    const std::int64_t fx = betweenOf(from + i, stepX, src.w);
-    const int x0 = int(fx >> 16) - first, x1 = std::min(x0 + 1, last - first);
-    out[i] = lerpPixel(mixed[std::size_t(x0)], mixed[std::size_t(x1)], Uint32(fx >> 8) & 0xFF);
-  }
 }
 
 SDL_Texture* Renderer::stretchedCopy(SDL_Texture* texture, const SDL_Rect& src, int w, int h) {
@@ -834,16 +877,32 @@ SDL_Texture* Renderer::stretchedCopy(SDL_Texture* texture, const SDL_Rect& src, 
   SDL_ScaleMode scale = SDL_ScaleModeNearest;
   SDL_GetTextureScaleMode(texture, &scale);
   const std::int64_t stepX = (std::int64_t(src.w) << 16) / w, stepY = (std::int64_t(src.h) << 16) / h;
+  const bool smooth = scale != SDL_ScaleModeNearest;
+  auto line = [&](int texelRow) {
+    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from) + (src.y + texelRow) * fromPitch) + src.x;
+  };
+  if (smooth) smoothColumns_.plan(0, w, stepX, src.w);
   for (int y = 0; y < h; ++y) {
     auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(to) + y * toPitch);
-    stretchRow(out, from, fromPitch, src, 0, w, stepX, y, stepY, scale != SDL_ScaleModeNearest);
+    if (smooth) {
+      const std::int64_t fy = blend::betweenOf(y, stepY, src.h);
+      const int y0 = int(fy >> 16);
+      blend::Run made = blend::smoothRow(out, line(y0), line(std::min(y0 + 1, src.h - 1)), Uint32(fy >> 8) & 0xFF, smoothColumns_);
+      // What the stretch leaves clear is clear in the copy.
+      std::fill(out, out + made.first, 0u);
+      std::fill(out + made.last, out + w, 0u);
+    } else {
+      // The same texels as SDL picks for this stretch.
+      const Uint32* texels = line(std::min(int(blend::centreOf(y, stepY) >> 16), src.h - 1));
+      for (int i = 0; i < w; ++i) out[i] = texels[std::min(int(blend::centreOf(i, stepX) >> 16), src.w - 1)];
+    }
   }
   SDL_UnlockTexture(texture);
   SDL_UnlockTexture(copy);
   SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
   SDL_GetTextureBlendMode(texture, &mode);
   SDL_SetTextureBlendMode(copy, mode);
-  return copy;
+  return numbered(copy);
 }
 
 bool Renderer::turnedInto(SDL_Texture* texture, const SDL_Rect& src, const Affine& toPixels, double l, double t, double w,
@@ -860,6 +919,8 @@ bool Renderer::turnedInto(SDL_Texture* texture, const SDL_Rect& src, const Affin
   auto [x0, x1] = cut(minX, maxX, within.x, within.x + within.w);
   auto [y0, y1] = cut(minY, maxY, within.y, within.y + within.h);
   if (x1 <= x0 || y1 <= y0) return true;
+  endSteps();
+  if (missed_) return true;
   Readable from = readable(texture);
   if (!from.pixels) return false;
   if (src.x < 0 || src.y < 0 || src.x + src.w > from.w || src.y + src.h > from.h) {
@@ -871,6 +932,7 @@ bool Renderer::turnedInto(SDL_Texture* texture, const SDL_Rect& src, const Affin
   const double ku = src.w / w, kv = src.h / h;
   const double du = back.a * ku, dv = back.b * kv;  // per pixel to the right
   const Uint32 alpha = from.opaque ? 0xFF000000u : 0;
+  const auto* texels = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from.pixels) + src.y * from.pitch) + src.x;
   std::vector<Uint32>& row = rowBuffer_;
   for (int y = y0; y < y1; ++y) {
     Point q = back.apply({x0 + 0.5, y + 0.5});
@@ -891,13 +953,12 @@ bool Renderer::turnedInto(SDL_Texture* texture, const SDL_Rect& src, const Affin
     if (hi <= lo) continue;
     int first = int(lo), count = int(hi - lo);
     row.resize(std::size_t(count));
-    for (int i = 0; i < count; ++i) {
-      double u = u0 + (first + i) * du, v = v0 + (first + i) * dv;
-      int tu = std::clamp(int(u), 0, src.w - 1), tv = std::clamp(int(v), 0, src.h - 1);
-      row[std::size_t(i)] = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from.pixels) + (src.y + tv) * from.pitch)[src.x + tu] | alpha;
-    }
+    constexpr double kOne = 4294967296.0;  // 32.32 fixed point
+    blend::sampleTurned(row.data(), texels, from.pitch / 4, src.w, src.h, std::llround((u0 + first * du) * kOne),
+                        std::llround((v0 + first * dv) * kOne), std::llround(du * kOne), std::llround(dv * kOne), count,
+                        alpha);
     auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels_->pixels) + y * pixels_->pitch) + x0 + first;
-    blendVisible(out, row.data(), count, from.fade);
+    blend::visible(out, row.data(), count, from.fade);
   }
   SDL_UnlockTexture(texture);
   return true;
@@ -1011,7 +1072,8 @@ void Renderer::texturedQuad(Picture& picture, double l, double t, double w, doub
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
     if (flip) {
-      SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+      endSteps();
+      if (!missed_) SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
     } else {
       copyClipped(texture, src, dst);
     }

@@ -24,6 +24,7 @@
 
 #include "engine/display/display_object.hpp"
 #include "engine/display/shapes.hpp"
+#include "engine/render/blend.hpp"
 #include "engine/render/content_area.hpp"
 
 namespace tovik::engine {
@@ -47,6 +48,9 @@ class Renderer {
   // Lets go of what no object in the tree uses any more: image textures and decoded
   // files, texts' pictures, placeholders. Hidden objects keep theirs.
   void releaseUnused(const DisplayObject& root);
+  // Whether the last frame started from the screen kept after its steady first layers
+  // instead of drawing them.
+  bool startedFromKeptScreen() const { return fromKept_; }
   // Bytes of texture the renderer holds now (mirrored copies included).
   std::size_t textureBytes() const;
   // Every picture drawn as a labelled placeholder so far (a missing file, or a download
@@ -160,10 +164,6 @@ class Renderer {
   // A translucent picture's part stretched to w by h as SDL would stretch it, sharp or
   // smoothed by the texture's scale mode; null when this renderer cannot read the texture.
   SDL_Texture* stretchedCopy(SDL_Texture* texture, const SDL_Rect& src, int w, int h);
-  // Pixels [from, from + count) of row y of src stretched by the 16.16 steps: the texel
-  // under each pixel, or smoothed between the four around it.
-  static void stretchRow(Uint32* out, const void* pixels, int pitch, const SDL_Rect& src, int from, int count,
-                         std::int64_t stepX, int y, std::int64_t stepY, bool smooth);
   // A turned or skewed picture blended straight into the software target, pixel by pixel
   // from the texel under each; false when SDL must draw it.
   bool turnedInto(SDL_Texture* texture, const SDL_Rect& src, const Affine& toPixels, double l, double t, double w,
@@ -179,6 +179,17 @@ class Renderer {
   Readable readable(SDL_Texture* texture);
   // A texture of the surface's pixels; readable (streaming) on a software renderer.
   SDL_Texture* textureOf(SDL_Surface* surface);
+  // The texture, given the next serial number (see Step).
+  SDL_Texture* numbered(SDL_Texture* texture);
+  // Steps that change the screen's pixels. A copy of a picture's part is a step a frame
+  // can repeat from an earlier frame's screen: true when it is already there (this
+  // frame started from a copy of the screen holding it), so nothing is drawn. Every other
+  // way of drawing onto the screen calls endSteps() first.
+  bool alreadyDrawn(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst);
+  void endSteps();
+  // Before step `index`: the steps before it have stayed the same for a while and cover
+  // more than the screen; the screen as it is now is kept for the frames to come.
+  void keepSteadyScreen(std::size_t index);
   // Triangles wholly outside the clip rectangle are left out; SDL clips the rest.
   void drawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices, int indexCount);
   SDL_Texture* mirroredTexture(Picture& picture, int flip);
@@ -240,8 +251,40 @@ class Renderer {
   // Decoded ahead for a frame that then did not draw them (cut away by a mask): not
   // decoded ahead again while they stay in the tree undrawn.
   std::vector<std::pair<std::string, ImageFolder>> cutAway_;
+  // A step by what decides its pixels.
+  struct Step {
+    std::uint64_t texture;      // the texture's serial number
+    std::array<int, 12> rects;  // the source, the destination and the clip rectangle
+    Uint8 r, g, b, a;
+    SDL_BlendMode mode;
+    SDL_ScaleMode scale;
+    bool operator==(const Step&) const = default;
+  };
+  // A scene's steady layers (backgrounds, a board's frame, veils) are mostly drawn first
+  // and the same frame after frame: the screen after them is kept, and a frame whose
+  // first steps are the same starts from it instead of drawing them again. A frame
+  // whose steps turn out to differ from the kept ones is drawn again from the start.
+  struct SteadyScreen {
+    std::vector<Step> steps;     // the last frame's first steps
+    std::vector<int> sameFor;    // frames running each has been the same
+    std::vector<Uint32> pixels;  // the screen after the first `kept` of them
+    std::size_t kept = 0;        // 0: none kept
+    int w = 0, h = 0;
+  };
+  static constexpr int kSteadyFrames = 3;
+  SteadyScreen steady_;
+  std::vector<Step> steps_;  // this frame's first steps
+  std::vector<int> sameFor_;
+  bool leading_ = false;     // among this frame's first steps, before any other drawing
+  bool replaying_ = false;   // passing over steps the kept screen holds
+  bool missed_ = false;      // a step differed from the kept ones: the frame is drawn again
+  bool fromKept_ = false;
+  bool steadySoFar_ = false;  // every step so far has been the same for kSteadyFrames
+  double steadyArea_ = 0;     // pixels those steps cover
+  std::uint64_t nextSerial_ = 1;
   std::vector<Uint32> rowBuffer_;
   std::vector<int> columnBuffer_;
+  blend::SmoothColumns smoothColumns_;
 };
 
 }  // namespace tovik::engine

@@ -5,12 +5,16 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/display/display_object.hpp"
+#include "engine/render/blend.hpp"
 #include "engine/display/shapes.hpp"
 #include "engine/render/fonts.hpp"
 #include "engine/render/images.hpp"
@@ -120,6 +124,113 @@ TEST(SoftwareBlend, DrawsWhatSdlsBlenderDraws) {
     EXPECT_GT(drawn, 100);
     EXPECT_LE(off, c.mostOffPixels * drawn);
   }
+}
+
+// A smoothed row made only where its texels show matches the row made whole, pixel for
+// pixel, wherever the clear runs lie and however it is cut or stretched.
+TEST(SoftwareBlend, SmoothedRowsSkipOnlyWhatIsClear) {
+  struct Case {
+    const char* what;
+    int texels, pixels, from, count;
+    int clearBefore, clearAfter, clearFrom, clearTo;  // clear texels: the ends and a run inside
+  };
+  for (const Case& c : {Case{"magnified, nothing clear", 13, 41, 0, 41, 0, 0, 0, 0},
+                        Case{"magnified, clear ends", 17, 61, 0, 61, 5, 4, 0, 0},
+                        Case{"shrunk, clear ends and middle", 101, 37, 0, 37, 20, 33, 40, 55},
+                        Case{"cut at both sides", 23, 77, 9, 51, 3, 6, 10, 12},
+                        Case{"all clear", 9, 30, 0, 30, 9, 0, 0, 0},
+                        Case{"one texel showing at the end", 12, 35, 0, 35, 11, 0, 0, 0}}) {
+    SCOPED_TRACE(c.what);
+    std::vector<Uint32> upper(std::size_t(c.texels)), lower(upper.size());
+    for (int x = 0; x < c.texels; ++x) {
+      bool clear = x < c.clearBefore || x >= c.texels - c.clearAfter || (x >= c.clearFrom && x < c.clearTo);
+      Uint32 colour = Uint32(37 * x % 256) << 16 | Uint32(91 * x % 256) << 8 | Uint32(13 * x % 256);
+      upper[std::size_t(x)] = colour | (clear ? 0 : Uint32(40 + 7 * x % 215)) << 24;
+      lower[std::size_t(x)] = (colour ^ 0x5A5A5A) | (clear ? 0 : Uint32(255 - 5 * x % 200)) << 24;
+    }
+    const std::int64_t step = (std::int64_t(c.texels) << 16) / c.pixels;
+    const Uint32 rowWeight = 77;
+    // The whole row: both texel rows mixed, then each pixel between its two columns.
+    std::vector<Uint32> whole(std::size_t(c.count));
+    for (int i = 0; i < c.count; ++i) {
+      std::int64_t fx = blend::betweenOf(c.from + i, step, c.texels);
+      int x0 = int(fx >> 16), x1 = std::min(x0 + 1, c.texels - 1);
+      Uint32 a = blend::lerpPixel(upper[std::size_t(x0)], lower[std::size_t(x0)], rowWeight);
+      Uint32 b = blend::lerpPixel(upper[std::size_t(x1)], lower[std::size_t(x1)], rowWeight);
+      whole[std::size_t(i)] = blend::lerpPixel(a, b, Uint32(fx >> 8) & 0xFF);
+    }
+    blend::SmoothColumns columns;
+    columns.plan(c.from, c.count, step, c.texels);
+    std::vector<Uint32> made(std::size_t(c.count), 0xDEADBEEF);
+    blend::Run run = blend::smoothRow(made.data(), upper.data(), lower.data(), rowWeight, columns);
+    for (int i = 0; i < c.count; ++i) {
+      if (i >= run.first && i < run.last) {
+        EXPECT_EQ(made[std::size_t(i)], whole[std::size_t(i)]) << "pixel " << i;
+      } else {
+        EXPECT_EQ(whole[std::size_t(i)] >> 24, 0u) << "pixel " << i << " shows but was not made";
+        EXPECT_EQ(made[std::size_t(i)], 0xDEADBEEF) << "pixel " << i;
+      }
+    }
+  }
+}
+
+// A frame that starts from the screen kept after its steady first layers shows what the
+// same tree drawn whole shows, byte for byte, as those layers fade, move, change picture,
+// gain a layer, lose one or are cut by a mask.
+TEST(SoftwareBlend, FramesStartedFromAKeptScreenShowWhatTheWholeTreeShows) {
+  tovik::testing::TestApp files;
+  writeTranslucent(files.documentsDir() / "soft.png");
+  SDL_Surface* other = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(other, nullptr, SDL_MapRGBA(other->format, 30, 200, 120, 140));
+  ASSERT_EQ(IMG_SavePNG(other, (files.documentsDir() / "other.png").string().c_str()), 0);
+  SDL_FreeSurface(other);
+  auto image = [](const char* file, double w, double h, double x, double y, double alpha) {
+    auto picture = std::make_shared<Image>(file, ImageFolder::Documents);
+    picture->width = w, picture->height = h, picture->x = x, picture->y = y, picture->alpha = alpha;
+    return picture;
+  };
+  auto root = std::make_shared<Group>();
+  auto back = image("soft.png", 320, 480, 160, 240, 1);
+  auto veil = image("soft.png", 300, 400, 150, 250, 0.5);
+  auto layers = std::make_shared<Group>();
+  auto frame = image("other.png", 280, 300, 160, 240, 1);
+  auto coin = image("soft.png", 40, 40, 60, 100, 1);
+  root->insert(back);
+  root->insert(veil);
+  root->insert(layers);
+  layers->insert(frame);
+  root->insert(coin);
+  ContentArea area = contentAreaFor(640, 960);
+  Target kept(files.documentsDir());
+  int fromKept = 0;
+  // Each change happens at its frame; the coin moves every frame, and between changes the
+  // layers stay still long enough to be kept.
+  const std::vector<std::pair<int, std::function<void()>>> changes{
+      {8, [&] { veil->alpha = 0.3; }},
+      {16, [&] { back->x += 3; }},
+      {24, [&] { frame->removeSelf(); }},
+      {32, [&] { layers->insert(image("other.png", 100, 100, 200, 300, 0.7)); }},
+      {40, [&] { root->insertAt(1, image("other.png", 320, 480, 160, 240, 0.6)); }},
+      {48, [&] { layers->mask = MaskRect{.width = 200, .height = 200, .x = 160, .y = 240}; }},
+      {56, [&] { back->isVisible = false; }},
+  };
+  for (int f = 0; f < 64; ++f) {
+    SCOPED_TRACE("frame " + std::to_string(f));
+    for (auto& [at, change] : changes) {
+      if (at == f) change();
+    }
+    coin->x = 60 + 7 * f;
+    kept.renderer->draw(*root, area, kept.surface);
+    fromKept += kept.renderer->startedFromKeptScreen();
+    // The same tree drawn whole, by a renderer whose prepared copies are made as the kept
+    // one's are, but which never draws it often enough to keep a screen.
+    Target whole(files.documentsDir());
+    for (int i = 0; i < 2; ++i) whole.renderer->draw(*root, area, whole.surface);
+    ASSERT_FALSE(whole.renderer->startedFromKeptScreen());
+    ASSERT_EQ(std::memcmp(kept.surface->pixels, whole.surface->pixels, std::size_t(kept.surface->pitch) * 960), 0);
+  }
+  // Most frames started from the kept screen.
+  EXPECT_GT(fromKept, 30);
 }
 
 }  // namespace

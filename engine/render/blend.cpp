@@ -1,0 +1,95 @@
+#include "engine/render/blend.hpp"
+
+#include <algorithm>
+
+namespace tovik::engine::blend {
+
+// Written to be vectorised: eight pixels at a time where the processor has AVX2.
+#if defined(__GNUC__) && !defined(__clang__)
+#define TOVIK_VECTORISED __attribute__((target_clones("avx2", "default"), optimize("tree-vectorize")))
+#else
+#define TOVIK_VECTORISED __attribute__((target_clones("avx2", "default")))
+#endif
+
+TOVIK_VECTORISED void row(Uint32* __restrict dst, const Uint32* __restrict src, int n, Uint32 fade) {
+  for (int i = 0; i < n; ++i) {
+    Uint32 s = src[i], d = dst[i];
+    Uint32 a = ((s >> 24) * fade + 128) * 257 >> 16;  // alpha times fade / 255, rounded
+    Uint32 s1 = s & 0xFF00FF, d1 = d & 0xFF00FF;
+    d1 = (d1 + ((s1 - d1) * a >> 8)) & 0xFF00FF;
+    Uint32 s2 = s & 0xFF00, d2 = d & 0xFF00;
+    d2 = (d2 + ((s2 - d2) * a >> 8)) & 0xFF00;
+    Uint32 da = d >> 24;
+    da = a + (da * (255 - a) >> 8);
+    dst[i] = d1 | d2 | da << 24;
+  }
+}
+
+void visible(Uint32* dst, const Uint32* src, int n, Uint32 fade) {
+  int first = 0, last = n;
+  while (first < last && !(src[first] >> 24)) ++first;
+  while (last > first && !(src[last - 1] >> 24)) --last;
+  if (last > first) row(dst + first, src + first, last - first, fade);
+}
+
+TOVIK_VECTORISED void gatherRow(Uint32* __restrict out, const Uint32* __restrict line, const int* __restrict columns, int n) {
+  for (int i = 0; i < n; ++i) out[i] = line[columns[i]];
+}
+
+TOVIK_VECTORISED void sampleTurned(Uint32* __restrict out, const Uint32* __restrict texels, int pitch, int w, int h,
+                                   std::int64_t u, std::int64_t v, std::int64_t du, std::int64_t dv, int n, Uint32 mark) {
+  for (int i = 0; i < n; ++i) {
+    const int tu = int(std::clamp<std::int64_t>((u + du * i) >> 32, 0, w - 1));
+    const int tv = int(std::clamp<std::int64_t>((v + dv * i) >> 32, 0, h - 1));
+    out[i] = texels[std::ptrdiff_t(tv) * pitch + tu] | mark;
+  }
+}
+
+std::int64_t betweenOf(int i, std::int64_t step, int texels) {
+  return std::clamp<std::int64_t>(centreOf(i, step) - (1 << 15), 0, std::int64_t(texels - 1) << 16);
+}
+
+void SmoothColumns::plan(int from, int count, std::int64_t step, int texels) {
+  left.resize(std::size_t(std::max(0, count)));
+  right.resize(left.size());
+  weight.resize(left.size());
+  for (int i = 0; i < count; ++i) {
+    const std::int64_t fx = betweenOf(from + i, step, texels);
+    left[std::size_t(i)] = int(fx >> 16);
+    right[std::size_t(i)] = std::min(int(fx >> 16) + 1, texels - 1);
+    weight[std::size_t(i)] = Uint32(fx >> 8) & 0xFF;
+  }
+}
+
+namespace {
+// Each pixel from its four texels: the two rows mixed first, then along the row, as the
+// texel rows would be mixed whole and then stretched.
+TOVIK_VECTORISED void mixPixels(Uint32* __restrict out, const Uint32* __restrict upper, const Uint32* __restrict lower,
+                                Uint32 rowWeight, const int* __restrict left, const int* __restrict right,
+                                const Uint32* __restrict weight, int n) {
+  for (int i = 0; i < n; ++i) {
+    Uint32 a = lerpPixel(upper[left[i]], lower[left[i]], rowWeight);
+    Uint32 b = lerpPixel(upper[right[i]], lower[right[i]], rowWeight);
+    out[i] = lerpPixel(a, b, weight[i]);
+  }
+}
+}  // namespace
+
+Run smoothRow(Uint32* out, const Uint32* upper, const Uint32* lower, Uint32 rowWeight, const SmoothColumns& columns) {
+  const int n = columns.size();
+  if (n == 0) return {};
+  // The texels that show anything in either row; a pixel all of whose four texels are
+  // clear is clear.
+  int lo = columns.left.front(), hi = columns.right.back();
+  while (lo <= hi && !((upper[lo] | lower[lo]) >> 24)) ++lo;
+  if (lo > hi) return {};
+  while (!((upper[hi] | lower[hi]) >> 24)) --hi;
+  const int first = int(std::lower_bound(columns.right.begin(), columns.right.end(), lo) - columns.right.begin());
+  const int last = int(std::upper_bound(columns.left.begin(), columns.left.end(), hi) - columns.left.begin());
+  if (first >= last) return {};
+  mixPixels(out + first, upper, lower, rowWeight, columns.left.data() + first, columns.right.data() + first,
+            columns.weight.data() + first, last - first);
+  return {first, last};
+}
+
+}  // namespace tovik::engine::blend

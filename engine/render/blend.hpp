@@ -1,0 +1,59 @@
+#pragma once
+// The software target's own pixel loops: translucent rows blended as SDL's blender mixes
+// them, rows stretched sharp or smoothed as SDL stretches them. Pixels are 32-bit with
+// alpha in the top byte (ARGB8888).
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace tovik::engine::blend {
+
+// One row of translucent pixels over another: each colour moves toward the source's by
+// its alpha (scaled by fade/255), and the target's alpha gathers the source's.
+void row(Uint32* dst, const Uint32* src, int n, Uint32 fade);
+// The same without the clear pixels at either end of the row, which change nothing:
+// pictures of glows, sheets and coins are mostly clear around what they show.
+void visible(Uint32* dst, const Uint32* src, int n, Uint32 fade);
+
+// Two pixels mixed by an 8-bit weight, two channels at a time.
+inline Uint32 lerpPixel(Uint32 a, Uint32 b, Uint32 w) {
+  Uint32 rb = ((a & 0xFF00FF) * (256 - w) + (b & 0xFF00FF) * w) >> 8 & 0xFF00FF;
+  Uint32 ag = (((a >> 8) & 0xFF00FF) * (256 - w) + ((b >> 8) & 0xFF00FF) * w) & 0xFF00FF00;
+  return rb | ag;
+}
+
+// The texels of a sharp stretched row, by their columns.
+void gatherRow(Uint32* out, const Uint32* line, const int* columns, int n);
+
+// The texels under n pixels of a turned picture's row, from texel (u, v) stepping by (du,
+// dv) per pixel, all in 32.32 fixed point, each kept inside the w by h texels; `mark`
+// is or-ed into each (the alpha of a picture that has none).
+void sampleTurned(Uint32* out, const Uint32* texels, int pitch, int w, int h, std::int64_t u, std::int64_t v,
+                  std::int64_t du, std::int64_t dv, int n, Uint32 mark);
+
+// Where pixel i's centre falls among the texels, in 16.16 fixed point; smoothed, the
+// place between two texels' centres (and never past the first or last).
+inline std::int64_t centreOf(int i, std::int64_t step) { return step / 2 + step * i; }
+std::int64_t betweenOf(int i, std::int64_t step, int texels);
+
+// What each pixel of a smoothed row mixes: the two texel columns around its centre and
+// the weight of the second. The same for every row of one stretch, so worked out once.
+struct SmoothColumns {
+  std::vector<int> left, right;
+  std::vector<Uint32> weight;
+  // Pixels [from, from + count) of a row stretched by the 16.16 step over `texels` columns.
+  void plan(int from, int count, std::int64_t step, int texels);
+  int size() const { return int(left.size()); }
+};
+
+// Pixels [begin, end) of a smoothed row: texel rows `upper` and `lower` mixed by
+// `rowWeight` (8 bits), then along the row by the planned columns. Only the pixels that
+// can show anything are made; the rest of [0, columns.size()) is left as it was.
+// Returns the pixels made, [first, last), empty when all four texels of each are clear.
+struct Run {
+  int first = 0, last = 0;
+};
+Run smoothRow(Uint32* out, const Uint32* upper, const Uint32* lower, Uint32 rowWeight, const SmoothColumns& columns);
+
+}  // namespace tovik::engine::blend
