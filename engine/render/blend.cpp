@@ -11,9 +11,9 @@ namespace tovik::engine::blend {
 #define TOVIK_VECTORISED __attribute__((target_clones("avx2", "default")))
 #endif
 
-TOVIK_VECTORISED void row(Uint32* __restrict dst, const Uint32* __restrict src, int n, Uint32 fade) {
+TOVIK_VECTORISED void row(Uint32* __restrict dst, const Uint32* __restrict src, int n, Uint32 fade, Uint32 mark) {
   for (int i = 0; i < n; ++i) {
-    Uint32 s = src[i], d = dst[i];
+    Uint32 s = src[i] | mark, d = dst[i];
     Uint32 a = ((s >> 24) * fade + 128) * 257 >> 16;  // alpha times fade / 255, rounded
     Uint32 s1 = s & 0xFF00FF, d1 = d & 0xFF00FF;
     d1 = (d1 + ((s1 - d1) * a >> 8)) & 0xFF00FF;
@@ -23,6 +23,10 @@ TOVIK_VECTORISED void row(Uint32* __restrict dst, const Uint32* __restrict src, 
     da = a + (da * (255 - a) >> 8);
     dst[i] = d1 | d2 | da << 24;
   }
+}
+
+TOVIK_VECTORISED void opaqueRow(Uint32* __restrict dst, const Uint32* __restrict src, int n) {
+  for (int i = 0; i < n; ++i) dst[i] = src[i] | 0xFF000000u;
 }
 
 void visible(Uint32* dst, const Uint32* src, int n, Uint32 fade) {
@@ -75,9 +79,15 @@ TOVIK_VECTORISED void mixPixels(Uint32* __restrict out, const Uint32* __restrict
 }
 }  // namespace
 
-Run smoothRow(Uint32* out, const Uint32* upper, const Uint32* lower, Uint32 rowWeight, const SmoothColumns& columns) {
+Run smoothRow(Uint32* out, const Uint32* upper, const Uint32* lower, Uint32 rowWeight, const SmoothColumns& columns,
+              bool opaque) {
   const int n = columns.size();
   if (n == 0) return {};
+  if (opaque) {
+    mixPixels(out, upper, lower, rowWeight, columns.left.data(), columns.right.data(), columns.weight.data(), n);
+    for (int i = 0; i < n; ++i) out[i] |= 0xFF000000u;
+    return {0, n};
+  }
   // The texels that show anything in either row; a pixel all of whose four texels are
   // clear is clear.
   int lo = columns.left.front(), hi = columns.right.back();

@@ -10,8 +10,11 @@
 namespace tovik::engine::blend {
 
 // One row of translucent pixels over another: each colour moves toward the source's by
-// its alpha (scaled by fade/255), and the target's alpha gathers the source's.
-void row(Uint32* dst, const Uint32* src, int n, Uint32 fade);
+// its alpha (scaled by fade/255), and the target's alpha gathers the source's. `mark` is
+// or-ed into each source pixel (the alpha of a picture that has none).
+void row(Uint32* dst, const Uint32* src, int n, Uint32 fade, Uint32 mark = 0);
+// A row of a picture without alpha copied as it is, made opaque.
+void opaqueRow(Uint32* dst, const Uint32* src, int n);
 // The same without the clear pixels at either end of the row, which change nothing:
 // pictures of glows, sheets and coins are mostly clear around what they show.
 void visible(Uint32* dst, const Uint32* src, int n, Uint32 fade);
@@ -47,13 +50,15 @@ struct SmoothColumns {
   int size() const { return int(left.size()); }
 };
 
-// Pixels [begin, end) of a smoothed row: texel rows `upper` and `lower` mixed by
-// `rowWeight` (8 bits), then along the row by the planned columns. Only the pixels that
-// can show anything are made; the rest of [0, columns.size()) is left as it was.
-// Returns the pixels made, [first, last), empty when all four texels of each are clear.
+// A smoothed row: texel rows `upper` and `lower` mixed by `rowWeight` (8 bits), then
+// along the row by the planned columns. Only the pixels that can show anything are made;
+// the rest of [0, columns.size()) is left as it was. Returns the pixels made, [first,
+// last), empty when all four texels of each are clear. `opaque`: the texels have no
+// alpha; every pixel is made, opaque.
 struct Run {
   int first = 0, last = 0;
 };
-Run smoothRow(Uint32* out, const Uint32* upper, const Uint32* lower, Uint32 rowWeight, const SmoothColumns& columns);
+Run smoothRow(Uint32* out, const Uint32* upper, const Uint32* lower, Uint32 rowWeight, const SmoothColumns& columns,
+              bool opaque = false);
 
 }  // namespace tovik::engine::blend

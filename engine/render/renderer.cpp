@@ -457,13 +457,18 @@ void Renderer::fillShape(double l, double t, double w, double h, double radius, 
       SDL_SetTextureBlendMode(fill->texture, SDL_BLENDMODE_BLEND);
       SDL_SetTextureAlphaMod(fill->texture, c.a);
       copy(fill->texture, src, r);
-    } else if (inside) {
-      SDL_FRect exact{float(x0), float(y0), float(x1 - x0), float(y1 - y0)};
-      endSteps();
-      if (!missed_) SDL_RenderFillRectF(renderer_, &exact);
     } else {
-      endSteps();
-      if (!missed_) SDL_RenderFillRect(renderer_, &r);
+      // An opaque fill needs no blending: SDL blends every pixel of a fill in blend mode.
+      if (!alreadyFilled(r, c)) {
+        if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        if (inside) {
+          SDL_FRect exact{float(x0), float(y0), float(x1 - x0), float(y1 - y0)};
+          SDL_RenderFillRectF(renderer_, &exact);
+        } else {
+          SDL_RenderFillRect(renderer_, &r);
+        }
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+      }
     }
     return;
   }
@@ -718,6 +723,20 @@ bool Renderer::alreadyDrawn(SDL_Texture* texture, const SDL_Rect& src, const SDL
     endSteps();
     return missed_;
   }
+  return alreadyDrawn(step);
+}
+
+bool Renderer::alreadyFilled(const SDL_Rect& rect, SDL_Color color) {
+  if (missed_) return true;
+  if (!leading_ || SDL_GetRenderTarget(renderer_)) return false;
+  // The fill's whole pixels: a fill drawn at fractions of a pixel cannot be told apart.
+  Step step{kFillStep,
+            {0, 0, 0, 0, rect.x, rect.y, rect.w, rect.h, clip_.x, clip_.y, clip_.w, clip_.h},
+            color.r, color.g, color.b, color.a, SDL_BLENDMODE_BLEND, SDL_ScaleModeNearest};
+  return alreadyDrawn(step);
+}
+
+bool Renderer::alreadyDrawn(const Step& step) {
   const std::size_t index = steps_.size();
   const bool same = index < steady_.steps.size() && steady_.steps[index] == step;
   const int sameFor = same ? steady_.sameFor[index] + 1 : 0;
@@ -729,6 +748,7 @@ bool Renderer::alreadyDrawn(SDL_Texture* texture, const SDL_Rect& src, const SDL
   steps_.push_back(step);
   sameFor_.push_back(sameFor);
   if (sameFor >= kSteadyFrames && steadySoFar_) {
+    const SDL_Rect dst{step.rects[4], step.rects[5], step.rects[6], step.rects[7]};
     SDL_Rect shown{};
     if (SDL_IntersectRect(&dst, &clip_, &shown)) steadyArea_ += double(shown.w) * shown.h;
   } else {
@@ -801,8 +821,7 @@ bool Renderer::blendInto(SDL_Texture* texture, const SDL_Rect& src, const SDL_Re
   const bool smooth = scale != SDL_ScaleModeNearest;
   Readable from = readable(texture);
   if (!from.pixels) return false;
-  // Pictures without alpha SDL copies and fades fast itself.
-  if (!from.blend || from.opaque || src.x + src.w > from.w || src.y + src.h > from.h) {
+  if (!from.blend || src.x + src.w > from.w || src.y + src.h > from.h) {
     SDL_UnlockTexture(texture);
     return false;
   }
@@ -824,6 +843,16 @@ bool Renderer::blendInto(SDL_Texture* texture, const SDL_Rect& src, const SDL_Re
     auto line = [&](int texelRow) {
       return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from.pixels) + (src.y + texelRow) * from.pitch) + src.x;
     };
+    // A picture without alpha is copied, or faded over what is there.
+    auto put = [&](Uint32* out, const Uint32* pixels, int n) {
+      if (!from.opaque) {
+        blend::visible(out, pixels, n, from.fade);
+      } else if (from.fade == 255) {
+        blend::opaqueRow(out, pixels, n);
+      } else {
+        blend::row(out, pixels, n, from.fade, 0xFF000000u);
+      }
+    };
     int gathered = -1;  // the texel row the row buffer holds
     for (int y = 0; y < visible.h; ++y) {
       const int dy = visible.y - dst.y + y;
@@ -833,8 +862,8 @@ bool Renderer::blendInto(SDL_Texture* texture, const SDL_Rect& src, const SDL_Re
         const std::int64_t fy = blend::betweenOf(dy, stepY, src.h);
         const int y0 = int(fy >> 16);
         blend::Run made = blend::smoothRow(row.data(), line(y0), line(std::min(y0 + 1, src.h - 1)), Uint32(fy >> 8) & 0xFF,
-                                           smoothColumns_);
-        blend::visible(out + made.first, row.data() + made.first, made.last - made.first, from.fade);
+                                           smoothColumns_, from.opaque);
+        put(out + made.first, row.data() + made.first, made.last - made.first);
         continue;
       }
       int sy = plain ? dy : std::min(int(blend::centreOf(dy, stepY) >> 16), src.h - 1);
@@ -846,7 +875,7 @@ bool Renderer::blendInto(SDL_Texture* texture, const SDL_Rect& src, const SDL_Re
         }
         source = row.data();
       }
-      blend::visible(out, source, visible.w, from.fade);
+      put(out, source, visible.w);
     }
   }
   SDL_UnlockTexture(texture);

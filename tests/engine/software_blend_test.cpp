@@ -25,15 +25,15 @@ namespace {
 using namespace tovik::engine;
 
 // A 16x16 picture of soft colours whose alpha runs from clear at the left to opaque at
-// the right, with a hard opaque bar across its middle.
-void writeTranslucent(const std::filesystem::path& file) {
+// the right, with a hard opaque bar across its middle; or all opaque.
+void writeTranslucent(const std::filesystem::path& file, bool opaque = false) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
   for (int y = 0; y < 16; ++y) {
     auto* row = static_cast<Uint8*>(s->pixels) + y * s->pitch;
     for (int x = 0; x < 16; ++x) {
       Uint8* p = row + 4 * x;
       p[0] = Uint8(40 + 13 * x), p[1] = Uint8(200 - 9 * y), p[2] = Uint8(90 + 5 * (x + y)),
-      p[3] = y >= 7 && y <= 8 ? 255 : Uint8(17 * x);
+      p[3] = opaque || (y >= 7 && y <= 8) ? 255 : Uint8(17 * x);
     }
   }
   ASSERT_EQ(IMG_SavePNG(s, file.string().c_str()), 0);
@@ -66,6 +66,7 @@ TEST(SoftwareBlend, DrawsWhatSdlsBlenderDraws) {
     double xScale, yScale, rotation, alpha;
     double x, y;
     double mostOffPixels;  // share of the pixels drawn that may differ by more than `levels`
+    bool opaque = false;   // a picture without alpha
   };
   // Turned pictures are sampled by another rule than SDL's triangles, which also round
   // their blend differently: a few levels apart, and their outline's pixels may differ.
@@ -75,10 +76,14 @@ TEST(SoftwareBlend, DrawsWhatSdlsBlenderDraws) {
                        Case{"stretched unevenly", 7.3, 3.1, 0, 0.7, 150, 230, 0.01},
                        Case{"cut by the screen's edge", 12, 12, 0, 1, 10, 20, 0.01},
                        Case{"turned", 8, 8, 30, 1, 160, 240, 0.08},
-                       Case{"turned, faded and cut", 9, 5, 200, 0.6, 20, 470, 0.08}}) {
+                       Case{"turned, faded and cut", 9, 5, 200, 0.6, 20, 470, 0.08},
+                       Case{"opaque", 1, 1, 0, 1, 160, 240, 0, true},
+                       Case{"opaque, faded", 1, 1, 0, 0.45, 160, 240, 0, true},
+                       Case{"opaque, stretched and faded", 7.3, 3.1, 0, 0.7, 150, 230, 0.01, true},
+                       Case{"opaque, cut by the screen's edge", 12, 12, 0, 1, 10, 20, 0.01, true}}) {
     SCOPED_TRACE(c.what);
     tovik::testing::TestApp files;
-    writeTranslucent(files.documentsDir() / "soft.png");
+    writeTranslucent(files.documentsDir() / "soft.png", c.opaque);
     auto root = std::make_shared<Group>();
     auto back = std::make_shared<Rect>();
     back->width = 320, back->height = 480, back->x = 160, back->y = 240;
