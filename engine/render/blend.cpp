@@ -29,6 +29,13 @@ TOVIK_VECTORISED void opaqueRow(Uint32* __restrict dst, const Uint32* __restrict
   for (int i = 0; i < n; ++i) dst[i] = src[i] | 0xFF000000u;
 }
 
+TOVIK_VECTORISED void tintRow(Uint32* __restrict pixels, int n, Uint32 r, Uint32 g, Uint32 b) {
+  for (int i = 0; i < n; ++i) {
+    Uint32 p = pixels[i];
+    pixels[i] = (p & 0xFF000000u) | ((p >> 16 & 0xFF) * r / 255) << 16 | ((p >> 8 & 0xFF) * g / 255) << 8 | (p & 0xFF) * b / 255;
+  }
+}
+
 void visible(Uint32* dst, const Uint32* src, int n, Uint32 fade) {
   int first = 0, last = n;
   while (first < last && !(src[first] >> 24)) ++first;

@@ -35,6 +35,9 @@ void gatherRow(Uint32* out, const Uint32* line, const int* columns, int n);
 void sampleTurned(Uint32* out, const Uint32* texels, int pitch, int w, int h, std::int64_t u, std::int64_t v,
                   std::int64_t du, std::int64_t dv, int n, Uint32 mark);
 
+// Each pixel's colours times the tint's, as SDL tints a copy.
+void tintRow(Uint32* pixels, int n, Uint32 r, Uint32 g, Uint32 b);
+
 // Where pixel i's centre falls among the texels, in 16.16 fixed point; smoothed, the
 // place between two texels' centres (and never past the first or last).
 inline std::int64_t centreOf(int i, std::int64_t step) { return step / 2 + step * i; }

@@ -935,7 +935,7 @@ SDL_Texture* Renderer::stretchedCopy(SDL_Texture* texture, const SDL_Rect& src, 
 }
 
 bool Renderer::turnedInto(SDL_Texture* texture, const SDL_Rect& src, const Affine& toPixels, double l, double t, double w,
-                          double h, const Point corners[4]) {
+                          double h, const Point corners[4], SDL_Color tint) {
   if (!pixels_ || SDL_GetRenderTarget(renderer_) || src.w <= 0 || src.h <= 0 || !(w > 0) || !(h > 0)) return false;
   if (!toPixels.invertible()) return true;
   double minX = 1e30, minY = 1e30, maxX = -1e30, maxY = -1e30;
@@ -986,6 +986,7 @@ bool Renderer::turnedInto(SDL_Texture* texture, const SDL_Rect& src, const Affin
     blend::sampleTurned(row.data(), texels, from.pitch / 4, src.w, src.h, std::llround((u0 + first * du) * kOne),
                         std::llround((v0 + first * dv) * kOne), std::llround(du * kOne), std::llround(dv * kOne), count,
                         alpha);
+    if ((tint.r & tint.g & tint.b) != 255) blend::tintRow(row.data(), count, tint.r, tint.g, tint.b);
     auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels_->pixels) + y * pixels_->pitch) + x0 + first;
     blend::visible(out, row.data(), count, from.fade);
   }
@@ -1112,13 +1113,13 @@ void Renderer::texturedQuad(Picture& picture, double l, double t, double w, doub
   SDL_SetTextureColorMod(picture.texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(picture.texture, 255);
   const Point corners[4] = {{l, t}, {l + w, t}, {l, t + h}, {l + w, t + h}};
-  if (c.r == 255 && c.g == 255 && c.b == 255) {
+  {
     SDL_SetTextureAlphaMod(picture.texture, c.a);
     Point onScreen[4];
     for (int i = 0; i < 4; ++i) onScreen[i] = m.apply(corners[i]);
     SDL_Rect src{int(std::lround(uv.x * picture.w)), int(std::lround(uv.y * picture.h)), int(std::lround(uv.w * picture.w)),
                  int(std::lround(uv.h * picture.h))};
-    bool done = turnedInto(picture.texture, src, m, l, t, w, h, onScreen);
+    bool done = turnedInto(picture.texture, src, m, l, t, w, h, onScreen, c);
     SDL_SetTextureAlphaMod(picture.texture, 255);
     if (done) return;
   }

@@ -165,9 +165,9 @@ class Renderer {
   // smoothed by the texture's scale mode; null when this renderer cannot read the texture.
   SDL_Texture* stretchedCopy(SDL_Texture* texture, const SDL_Rect& src, int w, int h);
   // A turned or skewed picture blended straight into the software target, pixel by pixel
-  // from the texel under each; false when SDL must draw it.
+  // from the texel under each, its colours times the tint's; false when SDL must draw it.
   bool turnedInto(SDL_Texture* texture, const SDL_Rect& src, const Affine& toPixels, double l, double t, double w,
-                  double h, const Point corners[4]);
+                  double h, const Point corners[4], SDL_Color tint);
   // A texture's pixels, locked, when this renderer can blend from them (a streaming
   // texture, no colour change); pixels null otherwise.
   struct Readable {

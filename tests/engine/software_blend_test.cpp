@@ -67,6 +67,7 @@ TEST(SoftwareBlend, DrawsWhatSdlsBlenderDraws) {
     double x, y;
     double mostOffPixels;  // share of the pixels drawn that may differ by more than `levels`
     bool opaque = false;   // a picture without alpha
+    Color tint{1, 1, 1, 1};
   };
   // Turned pictures are sampled by another rule than SDL's triangles, which also round
   // their blend differently: a few levels apart, and their outline's pixels may differ.
@@ -77,6 +78,7 @@ TEST(SoftwareBlend, DrawsWhatSdlsBlenderDraws) {
                        Case{"cut by the screen's edge", 12, 12, 0, 1, 10, 20, 0.01},
                        Case{"turned", 8, 8, 30, 1, 160, 240, 0.08},
                        Case{"turned, faded and cut", 9, 5, 200, 0.6, 20, 470, 0.08},
+                       Case{"turned and tinted", 8, 8, 30, 0.8, 160, 240, 0.08, false, Color{1, 0.8f, 0.2f, 1}},
                        Case{"opaque", 1, 1, 0, 1, 160, 240, 0, true},
                        Case{"opaque, faded", 1, 1, 0, 0.45, 160, 240, 0, true},
                        Case{"opaque, stretched and faded", 7.3, 3.1, 0, 0.7, 150, 230, 0.01, true},
@@ -92,7 +94,7 @@ TEST(SoftwareBlend, DrawsWhatSdlsBlenderDraws) {
     auto picture = std::make_shared<Image>("soft.png", ImageFolder::Documents);
     picture->width = picture->height = 16;
     picture->x = c.x, picture->y = c.y, picture->xScale = c.xScale, picture->yScale = c.yScale;
-    picture->rotation = c.rotation, picture->alpha = c.alpha;
+    picture->rotation = c.rotation, picture->alpha = c.alpha, picture->tint = c.tint;
     root->insert(picture);
     ContentArea area = contentAreaFor(640, 960);
     Target blended(files.documentsDir()), sdl(files.documentsDir());
