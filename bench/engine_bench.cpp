@@ -2,8 +2,12 @@
 // of a round in the game's own pictures, and one frame of 1,000 live tweens. Printed,
 // never asserted.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <cstring>
 #include <functional>
+#include <sstream>
+#include <string>
 #include <tuple>
 
 #include "engine/app/app.hpp"
@@ -176,6 +180,47 @@ void BM_AdvanceThousandTweens(benchmark::State& state) {
 }
 BENCHMARK(BM_AdvanceThousandTweens)->Unit(benchmark::kMicrosecond);
 
+// Debian builds Google Benchmark without NDEBUG, so it warns "Library was built as DEBUG"
+// about its own timing loop; the code measured here is built with the project's flags.
+// That warning gives way to a line saying how this program was built.
+class Reporter : public benchmark::ConsoleReporter {
+ public:
+  using ConsoleReporter::ConsoleReporter;
+  bool ReportContext(const Context& context) override {
+    name_field_width_ = context.name_field_width;
+    printed_header_ = false;
+    prev_counters_.clear();
+    std::ostringstream basic;
+    PrintBasicContext(&basic, context);
+    std::istringstream lines(basic.str());
+    for (std::string line; std::getline(lines, line);) {
+      if (line.find("Library was built as DEBUG") == std::string::npos) GetErrorStream() << line << '\n';
+    }
+#if defined(__OPTIMIZE__) && defined(NDEBUG)
+    GetErrorStream() << "This program: optimised, without assertions (the benchmark library's own build aside)\n";
+#elif defined(__OPTIMIZE__)
+    GetErrorStream() << "***WARNING*** This program was built with assertions.\n";
+#else
+    GetErrorStream() << "***WARNING*** This program was built without optimisation: its times mean little.\n";
+#endif
+    return true;
+  }
+};
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  // Another output format asked for is left to the library.
+  bool otherFormat = false;
+  for (int i = 1; i < argc; ++i) otherFormat |= std::strncmp(argv[i], "--benchmark_format", 18) == 0;
+  Reporter console(isatty(STDOUT_FILENO) ? Reporter::OO_ColorTabular : Reporter::OO_Tabular);
+  if (otherFormat) {
+    benchmark::RunSpecifiedBenchmarks();
+  } else {
+    benchmark::RunSpecifiedBenchmarks(&console);
+  }
+  benchmark::Shutdown();
+  return 0;
+}

@@ -25,6 +25,15 @@ TOVIK_VECTORISED void row(Uint32* __restrict dst, const Uint32* __restrict src, 
   }
 }
 
+#if defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default"), optimize("tree-vectorize", "no-tree-loop-distribute-patterns")))
+#else
+TOVIK_VECTORISED
+#endif
+void copyRow(Uint32* __restrict dst, const Uint32* __restrict src, int n) {
+  for (int i = 0; i < n; ++i) dst[i] = src[i];
+}
+
 TOVIK_VECTORISED void opaqueRow(Uint32* __restrict dst, const Uint32* __restrict src, int n) {
   for (int i = 0; i < n; ++i) dst[i] = src[i] | 0xFF000000u;
 }

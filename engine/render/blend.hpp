@@ -13,6 +13,9 @@ namespace tovik::engine::blend {
 // its alpha (scaled by fade/255), and the target's alpha gathers the source's. `mark` is
 // or-ed into each source pixel (the alpha of a picture that has none).
 void row(Uint32* dst, const Uint32* src, int n, Uint32 fade, Uint32 mark = 0);
+// Pixels copied as they are. Not memcpy: glibc copies rows of a few kilobytes with
+// `rep movsb`, which some processors (AMD's Zen among them) run several times slower.
+void copyRow(Uint32* dst, const Uint32* src, int n);
 // A row of a picture without alpha copied as it is, made opaque.
 void opaqueRow(Uint32* dst, const Uint32* src, int n);
 // The same without the clear pixels at either end of the row, which change nothing:

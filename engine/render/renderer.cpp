@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <filesystem>
 #include <numbers>
 
@@ -758,10 +757,9 @@ bool Renderer::alreadyDrawn(const Step& step) {
   if (steps_.size() == steady_.kept) {
     // Every step the kept screen holds came again: the frame goes on from it.
     SDL_RenderFlush(renderer_);
-    const std::size_t rowBytes = std::size_t(steady_.w) * 4;
     for (int y = 0; y < steady_.h; ++y) {
-      std::memcpy(static_cast<Uint8*>(pixels_->pixels) + std::size_t(y) * pixels_->pitch,
-                  steady_.pixels.data() + std::size_t(y) * steady_.w, rowBytes);
+      blend::copyRow(reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels_->pixels) + std::size_t(y) * pixels_->pitch),
+                     steady_.pixels.data() + std::size_t(y) * steady_.w, steady_.w);
     }
     replaying_ = false;
     fromKept_ = true;
@@ -785,8 +783,9 @@ void Renderer::keepSteadyScreen(std::size_t index) {
   SDL_RenderFlush(renderer_);
   steady_.pixels.resize(std::size_t(steady_.w) * steady_.h);
   for (int y = 0; y < steady_.h; ++y) {
-    std::memcpy(steady_.pixels.data() + std::size_t(y) * steady_.w,
-                static_cast<const Uint8*>(pixels_->pixels) + std::size_t(y) * pixels_->pitch, std::size_t(steady_.w) * 4);
+    blend::copyRow(steady_.pixels.data() + std::size_t(y) * steady_.w,
+                   reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels_->pixels) + std::size_t(y) * pixels_->pitch),
+                   steady_.w);
   }
   steady_.kept = index;
 }
