@@ -1,6 +1,7 @@
 #include "engine/render/blend.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace tovik::engine::blend {
 
@@ -56,8 +57,32 @@ TOVIK_VECTORISED void gatherRow(Uint32* __restrict out, const Uint32* __restrict
   for (int i = 0; i < n; ++i) out[i] = line[columns[i]];
 }
 
-TOVIK_VECTORISED void sampleTurned(Uint32* __restrict out, const Uint32* __restrict texels, int pitch, int w, int h,
-                                   std::int64_t u, std::int64_t v, std::int64_t du, std::int64_t dv, int n, Uint32 mark) {
+namespace {
+// The same in 16.16 fixed point, where every place along the row fits 32 bits.
+TOVIK_VECTORISED void sampleTurnedNear(Uint32* __restrict out, const Uint32* __restrict texels, int pitch, int w, int h,
+                                       std::int32_t u, std::int32_t v, std::int32_t du, std::int32_t dv, int n,
+                                       Uint32 mark) {
+  for (int i = 0; i < n; ++i) {
+    const int tu = std::min(std::max((u + du * i) >> 16, 0), w - 1);
+    const int tv = std::min(std::max((v + dv * i) >> 16, 0), h - 1);
+    out[i] = texels[tv * pitch + tu] | mark;
+  }
+}
+}  // namespace
+
+void sampleTurned(Uint32* out, const Uint32* texels, int pitch, int w, int h, std::int64_t u, std::int64_t v,
+                  std::int64_t du, std::int64_t dv, int n, Uint32 mark) {
+  // 16.16 drifts by at most n / 2^17 of a texel along a row: nothing a pixel shows.
+  auto near = [](std::int64_t x) { return (x + (std::int64_t(1) << 15)) >> 16; };
+  constexpr std::int64_t kFits = std::int64_t(1) << 30;
+  auto fits = [&](std::int64_t start, std::int64_t step) {
+    return std::abs(near(start)) < kFits && std::abs(near(step)) * (n + 1) < kFits;
+  };
+  if (fits(u, du) && fits(v, dv) && std::int64_t(h) * pitch < kFits) {
+    sampleTurnedNear(out, texels, pitch, w, h, std::int32_t(near(u)), std::int32_t(near(v)), std::int32_t(near(du)),
+                     std::int32_t(near(dv)), n, mark);
+    return;
+  }
   for (int i = 0; i < n; ++i) {
     const int tu = int(std::clamp<std::int64_t>((u + du * i) >> 32, 0, w - 1));
     const int tv = int(std::clamp<std::int64_t>((v + dv * i) >> 32, 0, h - 1));
