@@ -322,6 +322,9 @@ void Renderer::draw(const DisplayObject& root, const ContentArea& area, SDL_Surf
       // The frame began otherwise than the kept screen: it is drawn again from the start.
       again = missed_;
       if (again) {
+        // A kept screen soon outdated cost more than it saved: the next one waits longer
+        // (and so holds only the layers that stay still that long).
+        steady_.needed = steady_.uses < 2 * steady_.needed ? std::min(2 * steady_.needed, kMostSteadyFrames) : kSteadyFrames;
         steady_.kept = 0;
         replaying_ = false;
         clip_ = content;
@@ -743,10 +746,10 @@ bool Renderer::alreadyDrawn(const Step& step) {
     missed_ = true;
     return true;
   }
-  if (!replaying_ && steadySoFar_ && sameFor < kSteadyFrames) keepSteadyScreen(index);
+  if (!replaying_ && steadySoFar_ && sameFor < steady_.needed) keepSteadyScreen(index);
   steps_.push_back(step);
   sameFor_.push_back(sameFor);
-  if (sameFor >= kSteadyFrames && steadySoFar_) {
+  if (sameFor >= steady_.needed && steadySoFar_) {
     const SDL_Rect dst{step.rects[4], step.rects[5], step.rects[6], step.rects[7]};
     SDL_Rect shown{};
     if (SDL_IntersectRect(&dst, &clip_, &shown)) steadyArea_ += double(shown.w) * shown.h;
@@ -763,6 +766,7 @@ bool Renderer::alreadyDrawn(const Step& step) {
     }
     replaying_ = false;
     fromKept_ = true;
+    ++steady_.uses;
   }
   return true;
 }
@@ -788,6 +792,7 @@ void Renderer::keepSteadyScreen(std::size_t index) {
                    steady_.w);
   }
   steady_.kept = index;
+  steady_.uses = 0;
 }
 
 Renderer::Readable Renderer::readable(SDL_Texture* texture) {

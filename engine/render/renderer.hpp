@@ -253,6 +253,7 @@ class Renderer {
   // Decoded ahead for a frame that then did not draw them (cut away by a mask): not
   // decoded ahead again while they stay in the tree undrawn.
   std::vector<std::pair<std::string, ImageFolder>> cutAway_;
+  static constexpr int kSteadyFrames = 3, kMostSteadyFrames = 96;
   // A step by what decides its pixels.
   struct Step {
     std::uint64_t texture;      // the texture's serial number
@@ -272,8 +273,9 @@ class Renderer {
     std::vector<Uint32> pixels;  // the screen after the first `kept` of them
     std::size_t kept = 0;        // 0: none kept
     int w = 0, h = 0;
+    int needed = kSteadyFrames;  // frames a step must stay the same to be kept
+    int uses = 0;                // frames started from the kept screen so far
   };
-  static constexpr int kSteadyFrames = 3;
   static constexpr std::uint64_t kFillStep = ~std::uint64_t(0);  // a fill's "texture"
   bool alreadyDrawn(const Step& step);
   SteadyScreen steady_;
@@ -283,7 +285,7 @@ class Renderer {
   bool replaying_ = false;   // passing over steps the kept screen holds
   bool missed_ = false;      // a step differed from the kept ones: the frame is drawn again
   bool fromKept_ = false;
-  bool steadySoFar_ = false;  // every step so far has been the same for kSteadyFrames
+  bool steadySoFar_ = false;  // every step so far has been the same for long enough
   double steadyArea_ = 0;     // pixels those steps cover
   std::uint64_t nextSerial_ = 1;
   std::vector<Uint32> rowBuffer_;

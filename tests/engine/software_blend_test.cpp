@@ -213,20 +213,20 @@ TEST(SoftwareBlend, FramesStartedFromAKeptScreenShowWhatTheWholeTreeShows) {
   // Each change happens at its frame; the coin moves every frame, and between changes the
   // layers stay still long enough to be kept.
   const std::vector<std::pair<int, std::function<void()>>> changes{
-      {8, [&] { veil->alpha = 0.3; }},
-      {16, [&] { back->x += 3; }},
-      {24, [&] { frame->removeSelf(); }},
-      {32, [&] { layers->insert(image("other.png", 100, 100, 200, 300, 0.7)); }},
-      {40, [&] { root->insertAt(1, image("other.png", 320, 480, 160, 240, 0.6)); }},
-      {48, [&] { layers->mask = MaskRect{.width = 200, .height = 200, .x = 160, .y = 240}; }},
-      {56, [&] { back->isVisible = false; }},
+      {12, [&] { veil->alpha = 0.3; }},
+      {24, [&] { back->x += 3; }},
+      {36, [&] { frame->removeSelf(); }},
+      {48, [&] { layers->insert(image("other.png", 100, 100, 200, 300, 0.7)); }},
+      {60, [&] { root->insertAt(1, image("other.png", 320, 480, 160, 240, 0.6)); }},
+      {72, [&] { layers->mask = MaskRect{.width = 200, .height = 200, .x = 160, .y = 240}; }},
+      {84, [&] { back->isVisible = false; }},
   };
-  for (int f = 0; f < 64; ++f) {
+  for (int f = 0; f < 96; ++f) {
     SCOPED_TRACE("frame " + std::to_string(f));
     for (auto& [at, change] : changes) {
       if (at == f) change();
     }
-    coin->x = 60 + 7 * f;
+    coin->x = 60 + 5 * f;
     kept.renderer->draw(*root, area, kept.surface);
     fromKept += kept.renderer->startedFromKeptScreen();
     // The same tree drawn whole, by a renderer whose prepared copies are made as the kept
@@ -237,7 +237,7 @@ TEST(SoftwareBlend, FramesStartedFromAKeptScreenShowWhatTheWholeTreeShows) {
     ASSERT_EQ(std::memcmp(kept.surface->pixels, whole.surface->pixels, std::size_t(kept.surface->pitch) * 960), 0);
   }
   // Most frames started from the kept screen.
-  EXPECT_GT(fromKept, 30);
+  EXPECT_GT(fromKept, 48);
 }
 
 }  // namespace
