@@ -13,6 +13,7 @@
 
 #include "engine/files/atomic_write.hpp"
 #include "engine/log.hpp"
+#include "engine/time/handler_timing.hpp"
 
 namespace tovik::engine {
 
@@ -70,7 +71,7 @@ struct HttpClient::Shared {
       listener = std::move(found->second.onReply);
       live.erase(found);
     }
-    if (listener) listener(reply);
+    if (listener) timing::call(listener, reply);
   }
   void progress(RequestId id, const DownloadProgress& progress) {
     ProgressListener listener;
