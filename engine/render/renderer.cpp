@@ -302,6 +302,7 @@ void Renderer::draw(const DisplayObject& root, const ContentArea& area, SDL_Surf
   }
   replaying_ = steady_.kept > 0;
   fromKept_ = false;
+  copiedPixels_ = 0;
   if (!replaying_) SDL_RenderClear(renderer_);  // else the kept screen replaces it
   SDL_Rect content{int(std::lround(area.offsetX)), int(std::lround(area.offsetY)),
                    int(std::lround(area.width * area.scale)), int(std::lround(area.height * area.scale))};
@@ -1009,7 +1010,12 @@ SDL_Texture* Renderer::stretchedTexture(Picture& picture, SDL_Texture* texture, 
   Stretched& copy = it->second;
   bool again = !fresh && copy.lastAsked + 1 >= frame_;
   copy.lastAsked = frame_;
-  if (!copy.texture && again) {
+  // A scene's second frame would make every copy its pictures need at once: beyond two
+  // screens' worth of pixels a frame, the rest wait for the frames after.
+  const double pixels = double(key.toW) * key.toH;
+  const bool room = copiedPixels_ == 0 || copiedPixels_ + pixels <= 2.0 * target_.w * target_.h;
+  if (!copy.texture && again && room) {
+    copiedPixels_ += pixels;
     SDL_Rect src{key.x, key.y, key.w, key.h};
     bool plain = (key.r & key.g & key.b & key.a) == 255;
     if (plain) copy.texture = stretchedCopy(texture, src, key.toW, key.toH);

@@ -195,7 +195,8 @@ class Renderer {
   // Triangles wholly outside the clip rectangle are left out; SDL clips the rest.
   void drawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices, int indexCount);
   SDL_Texture* mirroredTexture(Picture& picture, int flip);
-  // Null until the same stretch is asked for in two frames running (or twice in one).
+  // Null until the same stretch is asked for in two frames running (or twice in one), and
+  // while this frame has made two screens' worth of copies already.
   SDL_Texture* stretchedTexture(Picture& picture, SDL_Texture* texture, const Stretch& key);
   // After a frame: copies not asked for lately go, and no picture keeps more than a few
   // besides what the frame drew.
@@ -288,6 +289,7 @@ class Renderer {
   bool steadySoFar_ = false;  // every step so far has been the same for long enough
   double steadyArea_ = 0;     // pixels those steps cover
   std::uint64_t nextSerial_ = 1;
+  double copiedPixels_ = 0;  // pixels of the prepared copies made this frame
   std::vector<Uint32> rowBuffer_;
   std::vector<int> columnBuffer_;
   blend::SmoothColumns smoothColumns_;
