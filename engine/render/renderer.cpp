@@ -462,7 +462,8 @@ void Renderer::fillShape(double l, double t, double w, double h, double radius, 
       copy(fill->texture, src, r);
     } else {
       // An opaque fill needs no blending: SDL blends every pixel of a fill in blend mode.
-      if (!alreadyFilled(r, c)) {
+      endSteps();
+      if (!missed_) {
         if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         if (inside) {
           SDL_FRect exact{float(x0), float(y0), float(x1 - x0), float(y1 - y0)};
@@ -726,16 +727,6 @@ bool Renderer::alreadyDrawn(SDL_Texture* texture, const SDL_Rect& src, const SDL
     endSteps();
     return missed_;
   }
-  return alreadyDrawn(step);
-}
-
-bool Renderer::alreadyFilled(const SDL_Rect& rect, SDL_Color color) {
-  if (missed_) return true;
-  if (!leading_ || SDL_GetRenderTarget(renderer_)) return false;
-  // The fill's whole pixels: a fill drawn at fractions of a pixel cannot be told apart.
-  Step step{kFillStep,
-            {0, 0, 0, 0, rect.x, rect.y, rect.w, rect.h, clip_.x, clip_.y, clip_.w, clip_.h},
-            color.r, color.g, color.b, color.a, SDL_BLENDMODE_BLEND, SDL_ScaleModeNearest};
   return alreadyDrawn(step);
 }
 

@@ -186,8 +186,6 @@ class Renderer {
   // frame started from a copy of the screen holding it), so nothing is drawn. Every other
   // way of drawing onto the screen calls endSteps() first.
   bool alreadyDrawn(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst);
-  // The same for a rectangle filled with one colour.
-  bool alreadyFilled(const SDL_Rect& rect, SDL_Color color);
   void endSteps();
   // Before step `index`: the steps before it have stayed the same for a while and cover
   // more than the screen; the screen as it is now is kept for the frames to come.
@@ -277,7 +275,6 @@ class Renderer {
     int needed = kSteadyFrames;  // frames a step must stay the same to be kept
     int uses = 0;                // frames started from the kept screen so far
   };
-  static constexpr std::uint64_t kFillStep = ~std::uint64_t(0);  // a fill's "texture"
   bool alreadyDrawn(const Step& step);
   SteadyScreen steady_;
   std::vector<Step> steps_;  // this frame's first steps
