@@ -14,6 +14,57 @@
 
 namespace tovik::engine {
 
+namespace {
+// A decoded file in the layout the renderer draws from, done where it was decoded (on a
+// decoding thread, for preloads) rather than on the drawing thread at its first frame.
+// PNG files decode as RGBA bytes; those are reordered here, several times faster than a
+// general conversion. Pictures with a colour key or palette stay as they are.
+SDL_Surface* inDrawingLayout(SDL_Surface* decoded) {
+  if (!decoded || SDL_HasColorKey(decoded) || decoded->format->palette) return decoded;
+  const Uint32 layout = opaquePixels(decoded) ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+  if (decoded->format->format == layout) return decoded;
+  SDL_Surface* out = nullptr;
+  if (decoded->format->format == SDL_PIXELFORMAT_ABGR8888 && !SDL_MUSTLOCK(decoded)) {
+    out = SDL_CreateRGBSurfaceWithFormat(0, decoded->w, decoded->h, 32, layout);
+    // RGB888's unused byte is left 0, as SDL's own conversion leaves it.
+    const Uint32 keep = layout == SDL_PIXELFORMAT_ARGB8888 ? 0xFF00FF00u : 0x0000FF00u;
+    for (int y = 0; out && y < decoded->h; ++y) {
+      auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(decoded->pixels) + y * decoded->pitch);
+      auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
+      for (int x = 0; x < decoded->w; ++x) {
+        Uint32 p = from[x];
+        to[x] = (p & keep) | (p & 0xFF) << 16 | (p >> 16 & 0xFF);
+      }
+    }
+  } else {
+    out = SDL_ConvertSurfaceFormat(decoded, layout, 0);
+  }
+  if (!out) return decoded;  // the renderer converts it then
+  SDL_FreeSurface(decoded);
+  return out;
+}
+}  // namespace
+
+bool opaquePixels(SDL_Surface* surface) {
+  if (SDL_HasColorKey(surface)) return false;
+  const SDL_PixelFormat* f = surface->format;
+  if (!f->Amask) return !f->palette;
+  if (f->BytesPerPixel != 4) return false;
+  for (int y = 0; y < surface->h; ++y) {
+    auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) {
+      if ((row[x] & f->Amask) != f->Amask) return false;
+    }
+  }
+  return true;
+}
+
+void returnFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
 ImageLibrary::ImageLibrary(std::string resourceDir, std::string documentsDir)
     : resourceDir_(std::move(resourceDir)), documentsDir_(std::move(documentsDir)) {
 #ifdef __GLIBC__
@@ -67,7 +118,7 @@ SDL_Surface* ImageLibrary::surface(const std::string& path, ImageFolder folder) 
   }
   SDL_Surface* loaded = nullptr;
   if (std::filesystem::exists(*full)) {
-    loaded = IMG_Load(full->c_str());
+    loaded = inDrawingLayout(IMG_Load(full->c_str()));
     if (!loaded) log::once("image:" + *full, "image " + *full + " cannot be read (" + IMG_GetError() + "); drawing a placeholder");
   } else {
     log::once("image:" + *full, "image " + *full + " is missing; drawing a placeholder");
@@ -104,7 +155,7 @@ void ImageLibrary::preload(const std::vector<std::pair<std::string, ImageFolder>
   if (jobs.size() < 2) return;  // one file decodes as fast where it is asked for
   std::atomic<std::size_t> next{0};
   auto work = [&] {
-    for (std::size_t i; (i = next++) < jobs.size();) jobs[i].surface = IMG_Load(jobs[i].file.c_str());
+    for (std::size_t i; (i = next++) < jobs.size();) jobs[i].surface = inDrawingLayout(IMG_Load(jobs[i].file.c_str()));
   };
   static const unsigned cores = std::max(1u, std::thread::hardware_concurrency());  // read from /sys each time
   const std::size_t helpers = std::min<std::size_t>({jobs.size() - 1, 3, cores - 1});

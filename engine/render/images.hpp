@@ -3,6 +3,8 @@
 // folder. A file is decoded when first needed and its pixels let go once the renderer
 // holds them as a texture; its size is kept, so asking again costs no decode. A missing or unreadable file is logged once and the
 // renderer draws a placeholder in its place until (documents folder only) it appears.
+// Decoded pixels come in the layout the renderer draws from (ARGB8888, or RGB888 when
+// no pixel is see-through), put so by whichever thread decoded them.
 #include <SDL.h>
 
 #include <map>
@@ -56,6 +58,15 @@ class ImageLibrary {
   std::map<std::pair<ImageFolder, std::string>, Entry> loaded_;
   unsigned generation_ = 0;
 };
+
+// No pixel lets what is behind it show.
+bool opaquePixels(SDL_Surface* surface);
+
+// Hands the free pages inside the heap back to the system. Pictures under the heap's
+// threshold for pages of their own, and the many small blocks around them, leave holes
+// that freeing alone never returns: a process that showed many pictures once stays that
+// large. Costs about a millisecond; worth it after a large release, not every frame.
+void returnFreedMemory();
 
 // "monedasHD/coin 3.png" -> "coin 3.png": the text a placeholder shows.
 std::string baseName(const std::string& path);

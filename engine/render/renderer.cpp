@@ -79,21 +79,6 @@ int spans(int s0, int n, double d0, double length, int v0, int v1, Span out[3]) 
   return count;
 }
 
-// No pixel lets what is behind it show.
-bool opaque(SDL_Surface* surface) {
-  if (SDL_HasColorKey(surface)) return false;
-  const SDL_PixelFormat* f = surface->format;
-  if (!f->Amask) return !f->palette;
-  if (f->BytesPerPixel != 4) return false;
-  for (int y = 0; y < surface->h; ++y) {
-    auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-    for (int x = 0; x < surface->w; ++x) {
-      if ((row[x] & f->Amask) != f->Amask) return false;
-    }
-  }
-  return true;
-}
-
 bool finite(const Affine& m) {
   return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) && std::isfinite(m.tx) &&
          std::isfinite(m.ty);
@@ -155,6 +140,18 @@ Renderer::Picture& Renderer::PictureCache<Key>::add(const Key& key, Picture pict
     pictures.erase(oldest);
   }
   return added->second;
+}
+
+template <class Key>
+void Renderer::PictureCache<Key>::dropUndrawnSince(std::uint64_t frame) {
+  for (auto it = pictures.begin(); it != pictures.end();) {
+    if (it->second.lastDraw >= frame) {
+      ++it;
+      continue;
+    }
+    it->second.release();
+    it = pictures.erase(it);
+  }
 }
 
 template <class Key>
@@ -240,6 +237,25 @@ void Renderer::releaseUnused(const DisplayObject& root) {
   };
   visit(root, false, mark, [&](const DisplayObject& text) { texts.push_back(&text); });
   std::sort(texts.begin(), texts.end());
+  // A picture undrawn for long that no shown object uses (a hand shown once at the start
+  // of a round, power-up sheets after the round) is not kept for hidden objects.
+  const bool anyStale = std::any_of(imagePictures_.begin(), imagePictures_.end(), [&](auto& item) {
+    return item.second.inUse && item.second.texture && item.second.lastDraw + kHiddenKeptFrames < frame_;
+  });
+  if (anyStale) {
+    std::vector<Picture*> shown;
+    visit(
+        root, true,
+        [&](const std::string& path, ImageFolder folder) {
+          if (auto it = imagePictures_.find({folder, path}); it != imagePictures_.end()) shown.push_back(&it->second);
+        },
+        [](const DisplayObject&) {});
+    for (auto& [key, picture] : imagePictures_) {
+      if (picture.inUse && picture.texture && picture.lastDraw + kHiddenKeptFrames < frame_ &&
+          std::find(shown.begin(), shown.end(), &picture) == shown.end())
+        picture.inUse = false;
+    }
+  }
   auto usedPlaceholder = [&](const std::string& path) {
     return std::any_of(placeholderPaths.begin(), placeholderPaths.end(), [&](const std::string* p) { return *p == path; });
   };
@@ -276,6 +292,20 @@ void Renderer::releaseUnused(const DisplayObject& root) {
     }
     it->second.release();
     it = placeholders.erase(it);
+  }
+  if (frame_ > kMadeKeptFrames) {
+    shapes_.dropUndrawnSince(frame_ - kMadeKeptFrames);
+    fills_.dropUndrawnSince(frame_ - kMadeKeptFrames);
+    placeholders_.dropUndrawnSince(frame_ - kMadeKeptFrames);
+  }
+  // After a large release (a scene's pictures, a screen-sized copy) the freed pages go
+  // back to the system.
+  constexpr std::size_t kWorthReturning = 1u << 20;
+  const std::size_t held = textureBytes() + images_->decodedBytes();
+  heldSinceReturn_ = std::max(heldSinceReturn_, held);
+  if (heldSinceReturn_ - held >= kWorthReturning) {
+    returnFreedMemory();
+    heldSinceReturn_ = held;
   }
 }
 
@@ -1051,7 +1081,7 @@ void Renderer::drawRect(const Rect& rect, const Paint& paint) {
 
 Renderer::Picture Renderer::pictureOf(SDL_Surface* surface, SDL_BlendMode mode) {
   Picture picture;
-  picture.opaque = mode == SDL_BLENDMODE_NONE || opaque(surface);
+  picture.opaque = mode == SDL_BLENDMODE_NONE || opaquePixels(surface);
   // In the target's own layout, without an alpha channel when every pixel is opaque: the
   // software renderer blends other formats pixel by pixel the slow way, and fades a
   // picture without one far faster.
@@ -1070,13 +1100,17 @@ Renderer::Picture* Renderer::imagePicture(const std::string& path, ImageFolder f
   ImageKey key{folder, path};
   auto it = imagePictures_.find(key);
   // A missing resource stays missing; a missing download is looked for again.
-  if (it != imagePictures_.end() && (it->second.texture || folder != ImageFolder::Documents)) return &it->second;
+  if (it != imagePictures_.end() && (it->second.texture || folder != ImageFolder::Documents)) {
+    it->second.lastDraw = frame_;  // drawn masked, only its masked copy reaches texturedQuad
+    return &it->second;
+  }
   Picture& picture = imagePictures_[key];
   if (SDL_Surface* surface = images_->surface(path, folder)) {
     picture = pictureOf(surface, SDL_BLENDMODE_BLEND);
     // The texture holds the pixels now; the file is read again if it is ever let go.
     if (picture.texture) images_->release(path, folder);
   }
+  picture.lastDraw = frame_;
   return &picture;
 }
 

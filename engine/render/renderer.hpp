@@ -45,7 +45,9 @@ class Renderer {
   // are blended straight into it, several times faster than SDL's own blender.
   void draw(const DisplayObject& root, const ContentArea& area, SDL_Surface* pixels = nullptr);
   // Lets go of what no object in the tree uses any more: image textures and decoded
-  // files, texts' pictures, placeholders. Hidden objects keep theirs.
+  // files, texts' pictures, placeholders. Hidden objects keep theirs for a while (they
+  // may show again soon); pictures only hidden objects have used for some seconds go,
+  // and so do made pictures (shapes, fills) not drawn for a few seconds.
   void releaseUnused(const DisplayObject& root);
   // Bytes of texture the renderer holds now (mirrored copies included).
   std::size_t textureBytes() const;
@@ -94,6 +96,8 @@ class Renderer {
     ~PictureCache() { clear(); }
     Picture* find(const Key& key, std::uint64_t frame);
     Picture& add(const Key& key, Picture picture, std::uint64_t frame);
+    // Lets go of the pictures not drawn since `frame`.
+    void dropUndrawnSince(std::uint64_t frame);
     void clear();
     std::size_t bytes() const;
     std::size_t budget;
@@ -188,6 +192,9 @@ class Renderer {
   // besides what the frame drew.
   void forgetStretches(Picture& picture);
   static constexpr std::size_t kMostStretches = 8;
+  // Frames a made picture is kept undrawn, and a file's picture only hidden objects use.
+  static constexpr std::uint64_t kMadeKeptFrames = 60;
+  static constexpr std::uint64_t kHiddenKeptFrames = 300;
   // The texture's pixels drawn once into a new texture of the given size, tinted by tint
   // (alpha: faded) and not blended.
   SDL_Texture* copyOf(SDL_Texture* texture, const SDL_Rect* src, int w, int h, int flip, SDL_Color tint,
@@ -240,6 +247,8 @@ class Renderer {
   // Decoded ahead for a frame that then did not draw them (cut away by a mask): not
   // decoded ahead again while they stay in the tree undrawn.
   std::vector<std::pair<std::string, ImageFolder>> cutAway_;
+  // The most picture memory held since memory was last handed back to the system.
+  std::size_t heldSinceReturn_ = 0;
   std::vector<Uint32> rowBuffer_;
   std::vector<int> columnBuffer_;
 };
