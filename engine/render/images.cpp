@@ -7,7 +7,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
+#include <mutex>
 #include <thread>
 
 #include "engine/log.hpp"
@@ -65,6 +68,57 @@ void returnFreedMemory() {
 #endif
 }
 
+struct ImageLibrary::Ahead {
+  enum class State { Queued, Decoding, Done };
+  struct Job {
+    std::string file;
+    State state = State::Queued;
+    SDL_Surface* surface = nullptr;  // null when done: unreadable, surface() says why
+  };
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::deque<Key> queue;
+  std::map<Key, Job> jobs;
+  bool stopping = false;
+  std::thread worker;
+
+  Ahead()
+      : worker([this] {
+          work();
+          SDL_TLSCleanup();  // SDL's error text of a file that did not decode
+        }) {}
+  ~Ahead() {
+    {
+      std::lock_guard lock(mutex);
+      stopping = true;
+    }
+    changed.notify_all();
+    worker.join();
+    for (auto& [key, job] : jobs) SDL_FreeSurface(job.surface);
+  }
+  void work() {
+    std::unique_lock lock(mutex);
+    for (;;) {
+      changed.wait(lock, [this] { return stopping || !queue.empty(); });
+      if (stopping) return;
+      Key key = std::move(queue.front());
+      queue.pop_front();
+      auto found = jobs.find(key);
+      if (found == jobs.end() || found->second.state != State::Queued) continue;
+      // The map's nodes stay put while others come and go; a decoding job is never erased.
+      Job& job = found->second;
+      job.state = State::Decoding;
+      const std::string file = job.file;
+      lock.unlock();
+      SDL_Surface* decoded = inDrawingLayout(IMG_Load(file.c_str()));
+      lock.lock();
+      job.surface = decoded;
+      job.state = State::Done;
+      changed.notify_all();
+    }
+  }
+};
+
 ImageLibrary::ImageLibrary(std::string resourceDir, std::string documentsDir)
     : resourceDir_(std::move(resourceDir)), documentsDir_(std::move(documentsDir)) {
 #ifdef __GLIBC__
@@ -77,12 +131,59 @@ ImageLibrary::ImageLibrary(std::string resourceDir, std::string documentsDir)
 }
 
 ImageLibrary::~ImageLibrary() {
+  ahead_.reset();
   for (auto& [key, entry] : loaded_) SDL_FreeSurface(entry.surface);
+}
+
+void ImageLibrary::decodeAhead(const std::vector<std::pair<std::string, ImageFolder>>& files) {
+  std::vector<std::pair<Key, std::string>> wanted;
+  for (const auto& [path, folder] : files) {
+    Key key{folder, path};
+    auto it = loaded_.find(key);
+    if (it != loaded_.end() && (it->second.surface || !it->second.size)) continue;  // decoded, or known missing
+    auto full = resolve(path, folder);
+    if (full && std::filesystem::exists(*full)) wanted.emplace_back(std::move(key), std::move(*full));
+  }
+  if (wanted.empty()) return;
+  if (!ahead_) ahead_ = std::make_unique<Ahead>();
+  {
+    std::lock_guard lock(ahead_->mutex);
+    for (auto& [key, file] : wanted) {
+      if (ahead_->jobs.try_emplace(key, Ahead::Job{std::move(file)}).second) ahead_->queue.push_back(std::move(key));
+    }
+  }
+  ahead_->changed.notify_all();
+}
+
+void ImageLibrary::takeAhead(const Key& key) {
+  if (!ahead_) return;
+  std::unique_lock lock(ahead_->mutex);
+  auto found = ahead_->jobs.find(key);
+  if (found == ahead_->jobs.end()) return;
+  ahead_->changed.wait(lock, [&job = found->second] { return job.state != Ahead::State::Decoding; });
+  SDL_Surface* decoded = found->second.surface;
+  ahead_->jobs.erase(found);  // a queued key left in the queue is skipped by the thread
+  lock.unlock();
+  if (!decoded) return;
+  Entry& entry = loaded_[key];
+  if (entry.surface) SDL_FreeSurface(entry.surface);
+  entry.surface = decoded;
+  entry.size = ImageSize{decoded->w, decoded->h};
 }
 
 void ImageLibrary::setDocumentsDir(std::string dir) {
   if (dir == documentsDir_) return;
   documentsDir_ = std::move(dir);
+  if (ahead_) {
+    std::vector<Key> documents;
+    {
+      std::lock_guard lock(ahead_->mutex);
+      for (auto& [key, job] : ahead_->jobs) {
+        if (key.first == ImageFolder::Documents) documents.push_back(key);
+      }
+    }
+    for (auto& key : documents) takeAhead(key);  // and freed with the rest below
+  }
   std::erase_if(loaded_, [](auto& item) {
     if (item.first.first != ImageFolder::Documents) return false;
     SDL_FreeSurface(item.second.surface);
@@ -109,6 +210,7 @@ SDL_Surface* ImageLibrary::surface(const std::string& path, ImageFolder folder) 
     return nullptr;
   }
   auto key = std::make_pair(folder, path);
+  takeAhead(key);
   if (auto it = loaded_.find(key); it != loaded_.end()) {
     if (it->second.surface) return it->second.surface;
     // Downloads land in the documents folder while the game runs: a missing file there
@@ -146,6 +248,7 @@ void ImageLibrary::preload(const std::vector<std::pair<std::string, ImageFolder>
   std::vector<Job> jobs;
   for (const auto& [path, folder] : files) {
     auto key = std::make_pair(folder, path);
+    takeAhead(key);
     auto it = loaded_.find(key);
     if (it != loaded_.end() && (it->second.surface || !it->second.size)) continue;  // decoded, or known missing
     auto full = resolve(path, folder);
@@ -173,6 +276,7 @@ void ImageLibrary::preload(const std::vector<std::pair<std::string, ImageFolder>
 }
 
 void ImageLibrary::release(const std::string& path, ImageFolder folder) {
+  takeAhead({folder, path});
   if (auto it = loaded_.find({folder, path}); it != loaded_.end()) {
     SDL_FreeSurface(it->second.surface);
     it->second.surface = nullptr;
@@ -180,6 +284,7 @@ void ImageLibrary::release(const std::string& path, ImageFolder folder) {
 }
 
 void ImageLibrary::forget(const std::string& path, ImageFolder folder) {
+  takeAhead({folder, path});
   if (auto it = loaded_.find({folder, path}); it != loaded_.end()) {
     SDL_FreeSurface(it->second.surface);
     loaded_.erase(it);
@@ -191,6 +296,12 @@ std::size_t ImageLibrary::decodedBytes() const {
   std::size_t bytes = 0;
   for (auto& [key, entry] : loaded_) {
     if (entry.surface) bytes += std::size_t(entry.surface->pitch) * entry.surface->h;
+  }
+  if (ahead_) {
+    std::lock_guard lock(ahead_->mutex);
+    for (auto& [key, job] : ahead_->jobs) {
+      if (job.surface) bytes += std::size_t(job.surface->pitch) * job.surface->h;
+    }
   }
   return bytes;
 }

@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -39,6 +40,11 @@ class ImageLibrary {
   // many new pictures waits for the slowest file rather than for all of them in turn.
   // Missing and unreadable files are left to surface() to report.
   void preload(const std::vector<std::pair<std::string, ImageFolder>>& files);
+  // Starts decoding the files on a thread of the library's own, one after another, for
+  // pictures likely to show soon (in the tree but hidden, or faded out until a tween
+  // brings them in). Whoever asks for one first takes its pixels, waiting only for the
+  // rest of a decode under way. A file asked for again while queued is not queued twice.
+  void decodeAhead(const std::vector<std::pair<std::string, ImageFolder>>& files);
   // Frees the decoded pixels (the size stays known).
   void release(const std::string& path, ImageFolder folder);
   // A file that appeared since (a download finished) is read on the next look.
@@ -50,12 +56,19 @@ class ImageLibrary {
   std::size_t decodedBytes() const;
 
  private:
+  using Key = std::pair<ImageFolder, std::string>;
   struct Entry {
     SDL_Surface* surface = nullptr;
     std::optional<ImageSize> size;  // empty: missing or unreadable
   };
+  // The decoding thread's queue and results; shared with that thread under its mutex.
+  struct Ahead;
+  // A file decoded ahead moves into loaded_ (after the rest of its decode, when under
+  // way); a queued one leaves the queue, for the caller to decode.
+  void takeAhead(const Key& key);
   std::string resourceDir_, documentsDir_;
-  std::map<std::pair<ImageFolder, std::string>, Entry> loaded_;
+  std::map<Key, Entry> loaded_;
+  std::unique_ptr<Ahead> ahead_;
   unsigned generation_ = 0;
 };
 

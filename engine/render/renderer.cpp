@@ -229,7 +229,10 @@ void Renderer::releaseUnused(const DisplayObject& root) {
   for (auto& [key, picture] : imagePictures_) picture.inUse = false;
   std::vector<const DisplayObject*> texts;
   std::vector<const std::string*> placeholderPaths;
+  std::vector<std::pair<std::string, ImageFolder>> inTree;
+  const bool trackHidden = !decodingAhead_.empty() || !hiddenLetGo_.empty();
   auto mark = [&](const std::string& path, ImageFolder folder) {
+    if (trackHidden) inTree.emplace_back(path, folder);
     if (auto it = imagePictures_.find({folder, path}); it != imagePictures_.end()) {
       it->second.inUse = true;
       if (!it->second.texture) placeholderPaths.push_back(&path);
@@ -252,9 +255,24 @@ void Renderer::releaseUnused(const DisplayObject& root) {
         [](const DisplayObject&) {});
     for (auto& [key, picture] : imagePictures_) {
       if (picture.inUse && picture.texture && picture.lastDraw + kHiddenKeptFrames < frame_ &&
-          std::find(shown.begin(), shown.end(), &picture) == shown.end())
+          std::find(shown.begin(), shown.end(), &picture) == shown.end()) {
         picture.inUse = false;
+        std::pair<std::string, ImageFolder> file{key.second, key.first};
+        if (std::find(hiddenLetGo_.begin(), hiddenLetGo_.end(), file) == hiddenLetGo_.end()) hiddenLetGo_.push_back(file);
+      }
     }
+  }
+  if (trackHidden) {
+    std::sort(inTree.begin(), inTree.end());
+    auto gone = [&](const std::pair<std::string, ImageFolder>& file) {
+      return !std::binary_search(inTree.begin(), inTree.end(), file);
+    };
+    std::erase_if(decodingAhead_, [&](const auto& asked) {
+      if (!gone(asked.first)) return false;
+      images_->release(asked.first.first, asked.first.second);
+      return true;
+    });
+    std::erase_if(hiddenLetGo_, gone);
   }
   auto usedPlaceholder = [&](const std::string& path) {
     return std::any_of(placeholderPaths.begin(), placeholderPaths.end(), [&](const std::string* p) { return *p == path; });
@@ -358,12 +376,47 @@ void Renderer::preloadNew(const DisplayObject& root) {
     if (!imagePictures_.contains({folder, path})) wanted.emplace_back(path, folder);
   };
   visit(root, true, want, [](const DisplayObject&) {});
+  decodeHiddenAhead(root, wanted);
   // What was cut away before and is still wanted stays out; the rest is forgotten.
   std::erase_if(cutAway_, [&](const auto& file) { return std::find(wanted.begin(), wanted.end(), file) == wanted.end(); });
   std::erase_if(wanted, [&](const auto& file) { return std::find(cutAway_.begin(), cutAway_.end(), file) != cutAway_.end(); });
   if (wanted.size() < 2) return;
   images_->preload(wanted);
   preloaded_ = std::move(wanted);
+}
+
+void Renderer::decodeHiddenAhead(const DisplayObject& root,
+                                 const std::vector<std::pair<std::string, ImageFolder>>& shownNew) {
+  using File = std::pair<std::string, ImageFolder>;
+  auto listed = [](const std::vector<File>& files, const File& file) {
+    return std::find(files.begin(), files.end(), file) != files.end();
+  };
+  // Drawn since, or decoded ahead for nothing: a picture that stays hidden that long is
+  // not held for it.
+  std::erase_if(decodingAhead_, [&](const auto& asked) {
+    const auto& [file, frame] = asked;
+    if (imagePictures_.contains({file.second, file.first})) return true;
+    if (frame + kHiddenKeptFrames >= frame_) return false;
+    images_->release(file.first, file.second);
+    hiddenLetGo_.push_back(file);
+    return true;
+  });
+  if (decodingAhead_.size() >= kMostAhead || images_->decodedBytes() >= kAheadBudget) return;
+  std::vector<File> hidden;
+  visit(
+      root, false,
+      [&](const std::string& path, ImageFolder folder) {
+        File file{path, folder};
+        if (decodingAhead_.size() + hidden.size() >= kMostAhead || imagePictures_.contains({folder, path}) ||
+            listed(shownNew, file) || listed(hidden, file) || listed(hiddenLetGo_, file) ||
+            std::any_of(decodingAhead_.begin(), decodingAhead_.end(), [&](const auto& a) { return a.first == file; }))
+          return;
+        hidden.push_back(std::move(file));
+      },
+      [](const DisplayObject&) {});
+  if (hidden.empty()) return;
+  images_->decodeAhead(hidden);
+  for (auto& file : hidden) decodingAhead_.emplace_back(std::move(file), frame_);
 }
 
 bool Renderer::drawable(const DisplayObject& object, const Paint& paint) const {

@@ -134,6 +134,9 @@ class Renderer {
   void drawObject(const DisplayObject& object, const Paint& parent);
   // Decodes the files of the pictures about to be shown for the first time together.
   void preloadNew(const DisplayObject& root);
+  // Has the files of pictures waiting hidden in the tree decoded meanwhile on the image
+  // library's thread, so the frame that shows them finds them decoded.
+  void decodeHiddenAhead(const DisplayObject& root, const std::vector<std::pair<std::string, ImageFolder>>& shownNew);
   // False (logged once) for sizes or transforms no picture can have.
   bool drawable(const DisplayObject& object, const Paint& paint) const;
   void drawRect(const Rect& rect, const Paint& paint);
@@ -247,6 +250,14 @@ class Renderer {
   // Decoded ahead for a frame that then did not draw them (cut away by a mask): not
   // decoded ahead again while they stay in the tree undrawn.
   std::vector<std::pair<std::string, ImageFolder>> cutAway_;
+  // Decoded ahead for hidden objects, by the frame they were asked for; at most a few
+  // at once and within a budget, let go when their objects leave or stay hidden long.
+  std::vector<std::pair<std::pair<std::string, ImageFolder>, std::uint64_t>> decodingAhead_;
+  static constexpr std::size_t kMostAhead = 8;
+  static constexpr std::size_t kAheadBudget = 16u << 20;
+  // Let go while hidden (decoded ahead and not shown, or undrawn for long): not decoded
+  // ahead again while they stay in the tree.
+  std::vector<std::pair<std::string, ImageFolder>> hiddenLetGo_;
   // The most picture memory held since memory was last handed back to the system.
   std::size_t heldSinceReturn_ = 0;
   std::vector<Uint32> rowBuffer_;
