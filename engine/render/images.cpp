@@ -155,20 +155,22 @@ void ImageLibrary::decodeAhead(const std::vector<std::pair<std::string, ImageFol
   ahead_->changed.notify_all();
 }
 
-void ImageLibrary::takeAhead(const Key& key) {
-  if (!ahead_) return;
+bool ImageLibrary::takeAhead(const Key& key, bool wait) {
+  if (!ahead_) return true;
   std::unique_lock lock(ahead_->mutex);
   auto found = ahead_->jobs.find(key);
-  if (found == ahead_->jobs.end()) return;
+  if (found == ahead_->jobs.end()) return true;
+  if (!wait && found->second.state == Ahead::State::Decoding) return false;
   ahead_->changed.wait(lock, [&job = found->second] { return job.state != Ahead::State::Decoding; });
   SDL_Surface* decoded = found->second.surface;
   ahead_->jobs.erase(found);  // a queued key left in the queue is skipped by the thread
   lock.unlock();
-  if (!decoded) return;
+  if (!decoded) return true;
   Entry& entry = loaded_[key];
   if (entry.surface) SDL_FreeSurface(entry.surface);
   entry.surface = decoded;
   entry.size = ImageSize{decoded->w, decoded->h};
+  return true;
 }
 
 void ImageLibrary::setDocumentsDir(std::string dir) {
@@ -246,16 +248,23 @@ void ImageLibrary::preload(const std::vector<std::pair<std::string, ImageFolder>
     SDL_Surface* surface = nullptr;
   };
   std::vector<Job> jobs;
+  std::vector<Key> decodingAhead;  // waited for once this thread's own decodes are done
   for (const auto& [path, folder] : files) {
     auto key = std::make_pair(folder, path);
-    takeAhead(key);
+    if (!takeAhead(key, false)) {
+      decodingAhead.push_back(std::move(key));
+      continue;
+    }
     auto it = loaded_.find(key);
     if (it != loaded_.end() && (it->second.surface || !it->second.size)) continue;  // decoded, or known missing
     auto full = resolve(path, folder);
     if (!full || !std::filesystem::exists(*full)) continue;
     if (std::none_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.key == key; })) jobs.push_back({key, *full});
   }
-  if (jobs.size() < 2) return;  // one file decodes as fast where it is asked for
+  if (jobs.size() < 2) {  // one file decodes as fast where it is asked for
+    for (auto& key : decodingAhead) takeAhead(key);
+    return;
+  }
   std::atomic<std::size_t> next{0};
   auto work = [&] {
     for (std::size_t i; (i = next++) < jobs.size();) jobs[i].surface = inDrawingLayout(IMG_Load(jobs[i].file.c_str()));
@@ -266,6 +275,7 @@ void ImageLibrary::preload(const std::vector<std::pair<std::string, ImageFolder>
   for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
   work();
   for (auto& t : threads) t.join();
+  for (auto& key : decodingAhead) takeAhead(key);
   for (auto& job : jobs) {
     if (!job.surface) continue;  // surface() reads it again and says why
     Entry& entry = loaded_[job.key];

@@ -64,8 +64,9 @@ class ImageLibrary {
   // The decoding thread's queue and results; shared with that thread under its mutex.
   struct Ahead;
   // A file decoded ahead moves into loaded_ (after the rest of its decode, when under
-  // way); a queued one leaves the queue, for the caller to decode.
-  void takeAhead(const Key& key);
+  // way and `wait`); a queued one leaves the queue, for the caller to decode. False
+  // when it is still being decoded (not waited for).
+  bool takeAhead(const Key& key, bool wait = true);
   std::string resourceDir_, documentsDir_;
   std::map<Key, Entry> loaded_;
   std::unique_ptr<Ahead> ahead_;

@@ -6,6 +6,8 @@
 #include <SDL_image.h>
 
 #include <atomic>
+#include <thread>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -450,6 +452,35 @@ TEST(RenderCost, FilesDecodeIntoTheDrawingLayoutWithTheirPixelsUnchanged) {
   }
 }
 
+// A file decoded ahead is the file decoded where it is asked for; one let go or left
+// queued when the library goes costs nothing.
+TEST(RenderCost, FilesDecodedAheadAreTakenWholeOrLetGo) {
+  ImageLibrary direct(TOVIK_ASSET_DIR, std::filesystem::temp_directory_path().string());
+  SDL_Surface* expected = direct.surface("brillo.png", ImageFolder::Resource);
+  ASSERT_NE(expected, nullptr);
+  {
+    ImageLibrary library(TOVIK_ASSET_DIR, std::filesystem::temp_directory_path().string());
+    library.decodeAhead({{"brillo.png", ImageFolder::Resource}, {"agua.png", ImageFolder::Resource}});
+    library.decodeAhead({{"brillo.png", ImageFolder::Resource}});  // asked twice: decoded once
+    for (int i = 0; i < 500 && library.decodedBytes() < std::size_t(480 * 474 * 4 + 520 * 304 * 4); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(library.decodedBytes(), std::size_t(480 * 474 * 4 + 520 * 304 * 4));
+    SDL_Surface* taken = library.surface("brillo.png", ImageFolder::Resource);
+    ASSERT_NE(taken, nullptr);
+    ASSERT_EQ(taken->format->format, expected->format->format);
+    ASSERT_EQ(taken->w * taken->h, expected->w * expected->h);
+    EXPECT_EQ(std::memcmp(taken->pixels, expected->pixels, std::size_t(expected->pitch) * expected->h), 0);
+    library.release("agua.png", ImageFolder::Resource);
+    library.release("brillo.png", ImageFolder::Resource);
+    EXPECT_EQ(library.decodedBytes(), 0u);
+    // Many files queued, then the library goes at once.
+    std::vector<std::pair<std::string, ImageFolder>> many;
+    for (const char* file : {"agua.png", "brillo.png", "historiamascara.png", "recuadro.png", "marco.png"})
+      many.emplace_back(file, ImageFolder::Resource);
+    library.decodeAhead(many);
+  }
+}
+
 // Frames drawn with the given objects, as a window draws them.
 void drawFrames(TestApp& ui, int count) {
   for (int i = 0; i < count; ++i) {
@@ -498,6 +529,56 @@ TEST(RenderCost, PicturesOnlyHiddenObjectsUseGoAfterSomeSecondsAndDrawAgain) {
   }
   EXPECT_EQ(differing, 0);
   EXPECT_GT(lit, 500);
+}
+
+// A picture waiting hidden in the tree (faded out until a tween brings it in) is decoded
+// meanwhile, off the drawing thread; it draws as it would have, and goes with its object.
+TEST(RenderCost, PicturesWaitingHiddenAreDecodedAheadAndDrawTheSame) {
+  auto scene = [](TestApp& ui) {
+    auto panel = ui.display().newImageRect(ui.display().stage(), "historiamascara.png", 200, 300);
+    panel->x = 160;
+    panel->y = 240;
+    return panel;
+  };
+  TestApp plain({.pixelWidth = 640, .pixelHeight = 960});
+  scene(plain);
+  auto expected = plain.documentsDir() / "expected.png";
+  ASSERT_TRUE(plain.screenshot(expected));
+
+  TestApp ui({.pixelWidth = 640, .pixelHeight = 960});
+  auto panel = scene(ui);
+  panel->alpha = 0;
+  drawFrames(ui, 1);
+  for (int i = 0; i < 500 && ui.app().pictureBytes() < std::size_t(1000 * 1520 * 4); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(ui.app().pictureBytes(), std::size_t(1000 * 1520 * 4)) << "decoded, not yet a texture";
+  panel->alpha = 1;
+  {
+    SdlAllocations counted;
+    ui.app().render();
+    EXPECT_LT(counted.peak(), 2LL * 1000 * 1520 * 4) << "no decode on the drawing thread";
+  }
+  auto shown = ui.documentsDir() / "shown.png";
+  ASSERT_TRUE(ui.screenshot(shown));
+  Picture a(expected), b(shown);
+  int differing = 0;
+  for (int y = 0; y < a.height(); y += 3) {
+    for (int x = 0; x < a.width(); x += 3) {
+      auto p = a.at(x, y), q = b.at(x, y);
+      differing += p.r != q.r || p.g != q.g || p.b != q.b;
+    }
+  }
+  EXPECT_EQ(differing, 0);
+  // Decoded ahead again for a hidden twin, then gone with it before it ever shows.
+  auto twin = ui.display().newImageRect(ui.display().stage(), "recuadro.png", 100, 100);
+  twin->isVisible = false;
+  drawFrames(ui, 1);
+  for (int i = 0; i < 500 && ui.app().pictureBytes() < std::size_t(1000 * 1520 * 4 + 652 * 668 * 4); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  twin->removeSelf();
+  panel->removeSelf();
+  ui.frames(1);
+  EXPECT_EQ(ui.app().pictureBytes(), 0u);
 }
 
 // Shapes and fills are made for what a frame draws; a panel gone for some seconds no
