@@ -135,8 +135,10 @@ ImageLibrary::~ImageLibrary() {
   for (auto& [key, entry] : loaded_) SDL_FreeSurface(entry.surface);
 }
 
-void ImageLibrary::decodeAhead(const std::vector<std::pair<std::string, ImageFolder>>& files) {
+std::vector<std::pair<std::string, ImageFolder>> ImageLibrary::decodeAhead(
+    const std::vector<std::pair<std::string, ImageFolder>>& files) {
   std::vector<std::pair<Key, std::string>> wanted;
+  std::vector<std::pair<std::string, ImageFolder>> queued;
   for (const auto& [path, folder] : files) {
     Key key{folder, path};
     auto it = loaded_.find(key);
@@ -144,15 +146,18 @@ void ImageLibrary::decodeAhead(const std::vector<std::pair<std::string, ImageFol
     auto full = resolve(path, folder);
     if (full && std::filesystem::exists(*full)) wanted.emplace_back(std::move(key), std::move(*full));
   }
-  if (wanted.empty()) return;
+  if (wanted.empty()) return queued;
   if (!ahead_) ahead_ = std::make_unique<Ahead>();
   {
     std::lock_guard lock(ahead_->mutex);
     for (auto& [key, file] : wanted) {
-      if (ahead_->jobs.try_emplace(key, Ahead::Job{std::move(file)}).second) ahead_->queue.push_back(std::move(key));
+      if (!ahead_->jobs.try_emplace(key, Ahead::Job{std::move(file)}).second) continue;
+      queued.emplace_back(key.second, key.first);
+      ahead_->queue.push_back(std::move(key));
     }
   }
   ahead_->changed.notify_all();
+  return queued;
 }
 
 bool ImageLibrary::takeAhead(const Key& key, bool wait) {

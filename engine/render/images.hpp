@@ -44,7 +44,9 @@ class ImageLibrary {
   // pictures likely to show soon (in the tree but hidden, or faded out until a tween
   // brings them in). Whoever asks for one first takes its pixels, waiting only for the
   // rest of a decode under way. A file asked for again while queued is not queued twice.
-  void decodeAhead(const std::vector<std::pair<std::string, ImageFolder>>& files);
+  // Returns the files queued now (not those decoded, missing or queued already).
+  std::vector<std::pair<std::string, ImageFolder>> decodeAhead(
+      const std::vector<std::pair<std::string, ImageFolder>>& files);
   // Frees the decoded pixels (the size stays known).
   void release(const std::string& path, ImageFolder folder);
   // A file that appeared since (a download finished) is read on the next look.

@@ -415,8 +415,7 @@ void Renderer::decodeHiddenAhead(const DisplayObject& root,
       },
       [](const DisplayObject&) {});
   if (hidden.empty()) return;
-  images_->decodeAhead(hidden);
-  for (auto& file : hidden) decodingAhead_.emplace_back(std::move(file), frame_);
+  for (auto& file : images_->decodeAhead(hidden)) decodingAhead_.emplace_back(std::move(file), frame_);
 }
 
 bool Renderer::drawable(const DisplayObject& object, const Paint& paint) const {

@@ -460,8 +460,12 @@ TEST(RenderCost, FilesDecodedAheadAreTakenWholeOrLetGo) {
   ASSERT_NE(expected, nullptr);
   {
     ImageLibrary library(TOVIK_ASSET_DIR, std::filesystem::temp_directory_path().string());
-    library.decodeAhead({{"brillo.png", ImageFolder::Resource}, {"agua.png", ImageFolder::Resource}});
-    library.decodeAhead({{"brillo.png", ImageFolder::Resource}});  // asked twice: decoded once
+    EXPECT_EQ(library.decodeAhead({{"brillo.png", ImageFolder::Resource},
+                                   {"agua.png", ImageFolder::Resource},
+                                   {"nothere.png", ImageFolder::Resource}})
+                  .size(),
+              2u);
+    EXPECT_TRUE(library.decodeAhead({{"brillo.png", ImageFolder::Resource}}).empty());  // asked twice: decoded once
     for (int i = 0; i < 500 && library.decodedBytes() < std::size_t(480 * 474 * 4 + 520 * 304 * 4); ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(library.decodedBytes(), std::size_t(480 * 474 * 4 + 520 * 304 * 4));
