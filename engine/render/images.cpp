@@ -7,10 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
-#include <deque>
 #include <filesystem>
-#include <mutex>
 #include <thread>
 
 #include "engine/log.hpp"
@@ -68,57 +65,6 @@ void returnFreedMemory() {
 #endif
 }
 
-struct ImageLibrary::Ahead {
-  enum class State { Queued, Decoding, Done };
-  struct Job {
-    std::string file;
-    State state = State::Queued;
-    SDL_Surface* surface = nullptr;  // null when done: unreadable, surface() says why
-  };
-  std::mutex mutex;
-  std::condition_variable changed;
-  std::deque<Key> queue;
-  std::map<Key, Job> jobs;
-  bool stopping = false;
-  std::thread worker;
-
-  Ahead()
-      : worker([this] {
-          work();
-          SDL_TLSCleanup();  // SDL's error text of a file that did not decode
-        }) {}
-  ~Ahead() {
-    {
-      std::lock_guard lock(mutex);
-      stopping = true;
-    }
-    changed.notify_all();
-    worker.join();
-    for (auto& [key, job] : jobs) SDL_FreeSurface(job.surface);
-  }
-  void work() {
-    std::unique_lock lock(mutex);
-    for (;;) {
-      changed.wait(lock, [this] { return stopping || !queue.empty(); });
-      if (stopping) return;
-      Key key = std::move(queue.front());
-      queue.pop_front();
-      auto found = jobs.find(key);
-      if (found == jobs.end() || found->second.state != State::Queued) continue;
-      // The map's nodes stay put while others come and go; a decoding job is never erased.
-      Job& job = found->second;
-      job.state = State::Decoding;
-      const std::string file = job.file;
-      lock.unlock();
-      SDL_Surface* decoded = inDrawingLayout(IMG_Load(file.c_str()));
-      lock.lock();
-      job.surface = decoded;
-      job.state = State::Done;
-      changed.notify_all();
-    }
-  }
-};
-
 ImageLibrary::ImageLibrary(std::string resourceDir, std::string documentsDir)
     : resourceDir_(std::move(resourceDir)), documentsDir_(std::move(documentsDir)) {
 #ifdef __GLIBC__
@@ -137,40 +83,30 @@ ImageLibrary::~ImageLibrary() {
 
 std::vector<std::pair<std::string, ImageFolder>> ImageLibrary::decodeAhead(
     const std::vector<std::pair<std::string, ImageFolder>>& files) {
-  std::vector<std::pair<Key, std::string>> wanted;
   std::vector<std::pair<std::string, ImageFolder>> queued;
   for (const auto& [path, folder] : files) {
     Key key{folder, path};
     auto it = loaded_.find(key);
     if (it != loaded_.end() && (it->second.surface || !it->second.size)) continue;  // decoded, or known missing
     auto full = resolve(path, folder);
-    if (full && std::filesystem::exists(*full)) wanted.emplace_back(std::move(key), std::move(*full));
-  }
-  if (wanted.empty()) return queued;
-  if (!ahead_) ahead_ = std::make_unique<Ahead>();
-  {
-    std::lock_guard lock(ahead_->mutex);
-    for (auto& [key, file] : wanted) {
-      if (!ahead_->jobs.try_emplace(key, Ahead::Job{std::move(file)}).second) continue;
-      queued.emplace_back(key.second, key.first);
-      ahead_->queue.push_back(std::move(key));
+    if (!full || !std::filesystem::exists(*full)) continue;
+    if (!ahead_) {
+      ahead_ = std::make_unique<BackgroundDecoder<Key, SDL_Surface*>>(
+          [](const std::string& file) { return inDrawingLayout(IMG_Load(file.c_str())); },
+          [](SDL_Surface*& surface) { SDL_FreeSurface(surface); },
+          [] { SDL_TLSCleanup(); });  // SDL's error text of a file that did not decode
     }
+    if (ahead_->request(key, std::move(*full))) queued.emplace_back(path, folder);
   }
-  ahead_->changed.notify_all();
   return queued;
 }
 
 bool ImageLibrary::takeAhead(const Key& key, bool wait) {
   if (!ahead_) return true;
-  std::unique_lock lock(ahead_->mutex);
-  auto found = ahead_->jobs.find(key);
-  if (found == ahead_->jobs.end()) return true;
-  if (!wait && found->second.state == Ahead::State::Decoding) return false;
-  ahead_->changed.wait(lock, [&job = found->second] { return job.state != Ahead::State::Decoding; });
-  SDL_Surface* decoded = found->second.surface;
-  ahead_->jobs.erase(found);  // a queued key left in the queue is skipped by the thread
-  lock.unlock();
-  if (!decoded) return true;
+  SDL_Surface* decoded = nullptr;
+  auto taken = ahead_->take(key, decoded, nullptr, wait);
+  if (taken == BackgroundDecoder<Key, SDL_Surface*>::Taken::Decoding) return false;
+  if (!decoded) return true;  // not asked, still queued (the caller decodes it), or unreadable
   Entry& entry = loaded_[key];
   if (entry.surface) SDL_FreeSurface(entry.surface);
   entry.surface = decoded;
@@ -181,16 +117,7 @@ bool ImageLibrary::takeAhead(const Key& key, bool wait) {
 void ImageLibrary::setDocumentsDir(std::string dir) {
   if (dir == documentsDir_) return;
   documentsDir_ = std::move(dir);
-  if (ahead_) {
-    std::vector<Key> documents;
-    {
-      std::lock_guard lock(ahead_->mutex);
-      for (auto& [key, job] : ahead_->jobs) {
-        if (key.first == ImageFolder::Documents) documents.push_back(key);
-      }
-    }
-    for (auto& key : documents) takeAhead(key);  // and freed with the rest below
-  }
+  ahead_.reset();  // what it decoded of the old folder is not wanted
   std::erase_if(loaded_, [](auto& item) {
     if (item.first.first != ImageFolder::Documents) return false;
     SDL_FreeSurface(item.second.surface);
@@ -313,10 +240,9 @@ std::size_t ImageLibrary::decodedBytes() const {
     if (entry.surface) bytes += std::size_t(entry.surface->pitch) * entry.surface->h;
   }
   if (ahead_) {
-    std::lock_guard lock(ahead_->mutex);
-    for (auto& [key, job] : ahead_->jobs) {
-      if (job.surface) bytes += std::size_t(job.surface->pitch) * job.surface->h;
-    }
+    ahead_->forEachDone([&](SDL_Surface* surface) {
+      if (surface) bytes += std::size_t(surface->pitch) * surface->h;
+    });
   }
   return bytes;
 }

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/background_decoder.hpp"
 #include "engine/display/shapes.hpp"
 
 namespace tovik::engine {
@@ -63,15 +64,13 @@ class ImageLibrary {
     SDL_Surface* surface = nullptr;
     std::optional<ImageSize> size;  // empty: missing or unreadable
   };
-  // The decoding thread's queue and results; shared with that thread under its mutex.
-  struct Ahead;
   // A file decoded ahead moves into loaded_ (after the rest of its decode, when under
   // way and `wait`); a queued one leaves the queue, for the caller to decode. False
   // when it is still being decoded (not waited for).
   bool takeAhead(const Key& key, bool wait = true);
   std::string resourceDir_, documentsDir_;
   std::map<Key, Entry> loaded_;
-  std::unique_ptr<Ahead> ahead_;
+  std::unique_ptr<BackgroundDecoder<Key, SDL_Surface*>> ahead_;  // made when first needed
   unsigned generation_ = 0;
 };
 
