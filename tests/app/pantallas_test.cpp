@@ -466,7 +466,7 @@ std::vector<Pantalla> pantallas() {
       {"round-hint", [](Partida& p) {
          ronda(p);
          jugando(p).partida().ronda().damePista(3);
-         p.avanzar(400);  // the sights half way toward their swaps
+         p.avanzar(550);  // both sights half way toward their swaps
        }},
       {"round-streak-combo", [](Partida& p) {
          ronda(p);
