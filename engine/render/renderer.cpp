@@ -24,15 +24,16 @@ Color mix(Color a, Color b, double f) {
 }
 Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
-// The outline of a rounded rectangle, clockwise from the top-left arc.
-std::vector<Point> outline(double l, double t, double w, double h, double radius) {
+// The outline of a rounded rectangle, clockwise from the top-left arc; with `arcs`, each
+// corner has its arc's points even where the radius is 0 (a stroke's inner edge).
+std::vector<Point> outline(double l, double t, double w, double h, double radius, bool arcs) {
   radius = std::clamp(radius, 0.0, std::min(w, h) / 2);
   std::vector<Point> points;
   const Point centres[4] = {{l + radius, t + radius}, {l + w - radius, t + radius}, {l + w - radius, t + h - radius},
                             {l + radius, t + h - radius}};
   for (int corner = 0; corner < 4; ++corner) {
     double start = std::numbers::pi * (1 + corner * 0.5);
-    int steps = radius > 0 ? kArcSegments : 0;
+    int steps = arcs ? kArcSegments : 0;
     for (int s = 0; s <= steps; ++s) {
       double angle = start + (std::numbers::pi / 2) * (steps ? double(s) / steps : 0);
       points.push_back({centres[corner].x + radius * std::cos(angle), centres[corner].y + radius * std::sin(angle)});
@@ -525,8 +526,9 @@ void Renderer::strokeShape(double l, double t, double w, double h, double radius
                            const Paint& paint) {
   if (!(width > 0) || color.a <= 0 || !std::isfinite(width)) return;
   double half = width / 2;
-  auto outer = outline(l - half, t - half, w + width, h + width, radius > 0 ? radius + half : 0);
-  auto inner = outline(l + half, t + half, std::max(0.0, w - width), std::max(0.0, h - width), radius > 0 ? std::max(0.0, radius - half) : 0);
+  auto outer = outline(l - half, t - half, w + width, h + width, radius > 0 ? radius + half : 0, radius > 0);
+  auto inner = outline(l + half, t + half, std::max(0.0, w - width), std::max(0.0, h - width),
+                       radius > 0 ? std::max(0.0, radius - half) : 0, radius > 0);
   if (outer.size() != inner.size()) return;
   vertices_.clear();
   indices_.clear();

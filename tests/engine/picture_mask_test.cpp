@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -21,22 +22,26 @@ using tovik::testing::LogCapture;
 using tovik::testing::Picture;
 using tovik::testing::TestApp;
 
-void writeFilled(const std::filesystem::path& file, int w, int h, SDL_Color colour) {
+// A picture of w by h, each part filled with its colour.
+struct Part {
+  SDL_Rect where;
+  SDL_Color colour;
+};
+void writeParts(const std::filesystem::path& file, int w, int h, std::initializer_list<Part> parts) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, colour.r, colour.g, colour.b, colour.a));
+  for (const Part& p : parts) SDL_FillRect(s, &p.where, SDL_MapRGBA(s->format, p.colour.r, p.colour.g, p.colour.b, p.colour.a));
   ASSERT_EQ(IMG_SavePNG(s, file.string().c_str()), 0);
   SDL_FreeSurface(s);
 }
 
+void writeFilled(const std::filesystem::path& file, int w, int h, SDL_Color colour) {
+  writeParts(file, w, h, {{{0, 0, w, h}, colour}});
+}
+
 // 20x20: white on the left half, black on the right half of the top, and clear below.
 void writeMask(const std::filesystem::path& file) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 20, 20, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_Rect white{0, 0, 10, 10}, black{10, 0, 10, 10}, clear{0, 10, 20, 10};
-  SDL_FillRect(s, &white, SDL_MapRGBA(s->format, 255, 255, 255, 255));
-  SDL_FillRect(s, &black, SDL_MapRGBA(s->format, 0, 0, 0, 255));
-  SDL_FillRect(s, &clear, SDL_MapRGBA(s->format, 255, 255, 255, 0));
-  ASSERT_EQ(IMG_SavePNG(s, file.string().c_str()), 0);
-  SDL_FreeSurface(s);
+  writeParts(file, 20, 20,
+             {{{0, 0, 10, 10}, {255, 255, 255, 255}}, {{10, 0, 10, 10}, {0, 0, 0, 255}}, {{0, 10, 20, 10}, {255, 255, 255, 0}}});
 }
 
 bool red(tovik::testing::Pixel p) { return p.r > 200 && p.g < 40 && p.b < 40; }
@@ -147,13 +152,9 @@ TEST(PictureMask, AGroupsMaskPictureShowsItsRowsOnlyWhereItIsWhite) {
 
 // 30x30 in three columns: white, white at half alpha, clear.
 void writeThirds(const std::filesystem::path& file) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 30, 30, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_Rect white{0, 0, 10, 30}, half{10, 0, 10, 30}, clear{20, 0, 10, 30};
-  SDL_FillRect(s, &white, SDL_MapRGBA(s->format, 255, 255, 255, 255));
-  SDL_FillRect(s, &half, SDL_MapRGBA(s->format, 255, 255, 255, 128));
-  SDL_FillRect(s, &clear, SDL_MapRGBA(s->format, 255, 255, 255, 0));
-  ASSERT_EQ(IMG_SavePNG(s, file.string().c_str()), 0);
-  SDL_FreeSurface(s);
+  writeParts(file, 30, 30,
+             {{{0, 0, 10, 30}, {255, 255, 255, 255}}, {{10, 0, 10, 30}, {255, 255, 255, 128}},
+              {{20, 0, 10, 30}, {255, 255, 255, 0}}});
 }
 
 // Texts, boxes and pictures in a group masked by a picture: under its white they draw as
