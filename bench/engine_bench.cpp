@@ -171,8 +171,8 @@ void BM_ScrollingMaskedList(benchmark::State& state) {
     auto face = d.newImageRect(list->content(), "carillafotos.png", 48, 48);
     face->x = 28, face->y = 28 + 56 * i;
     d.newText(list->content(), {.text = std::to_string(i + 1) + ".- Amigo " + std::to_string(i), .fontSize = 12, .x = 96,
-                                .y = 18 + 56 * i});
-    d.newText(list->content(), {.text = "$" + std::to_string(100000 - i * 977), .fontSize = 12, .x = 96, .y = 38 + 56 * i});
+                                .y = 18.0 + 56 * i});
+    d.newText(list->content(), {.text = "$" + std::to_string(100000 - i * 977), .fontSize = 12, .x = 96, .y = 38.0 + 56 * i});
   }
   app->frame();
   app->render();
