@@ -276,7 +276,10 @@ class Lector {
         for (size_t p = k + 1; p < dibujo.size() && !cubierto; ++p)
           cubierto = dibujo[p].objeto->kind() != ObjectKind::Text && TestApp::read(*dibujo[p].objeto).alpha >= 0.5 &&
                      dibujo[p].visible.corte(suya).area() >= 0.5 * suya.area();
-        if (!cubierto && !sombra && alfa >= 0.5) fallos.push_back("text " + cual + " cannot be told from what lies under it");
+        // (or most of it in a list's faded edge, where its ink is not read)
+        const bool desvanecido = o.caja.corte(o.nitido).area() < 0.5 * o.caja.area();
+        if (!cubierto && !sombra && !desvanecido && alfa >= 0.5)
+          fallos.push_back("text " + cual + " cannot be told from what lies under it");
         antes = std::move(despues);
         continue;
       }
@@ -656,6 +659,25 @@ std::vector<Pantalla> pantallas() {
          p.tocar("aviso twitter boton");
          EXPECT_TRUE(p.hasta([&] { return p.hay("casilla 4"); }));
          p.avanzar(600);
+       }},
+      // Linked since the Facebook board: the won and lost screens rank thirty friends with
+      // long fortunes, the player fifteenth.
+      {"won-ranking", [](Partida& p) {
+         nlohmann::json data = nlohmann::json::array();
+         for (int i = 1; i <= 30; ++i)
+           data.push_back({{"user", {{"id", i == 15 ? p.game().idfacebook : std::to_string(7200 + i)},
+                                     {"name", "Amiga " + std::to_string(i)}}},
+                           {"score", 98765432 - 3210 * i}});
+         ASSERT_TRUE(p.shell().context().tables.saveTable({{"data", data}}, "leaderboard" + p.game().usuario + ".json"));
+         p.game().levelcompleto = 13;
+         p.abrir("002");
+         p.cerrarSugerencia();
+         p.avanzar(6000);  // read, then scrolled to the player's row
+       }},
+      {"lost-ranking", [](Partida& p) {
+         p.abrir("perdio");
+         p.cerrarSugerencia();
+         p.avanzar(6000);
        }},
   };
 }
