@@ -3,8 +3,11 @@
 // software renderer at 640x960, and prints the median, 99th percentile and worst frame
 // time per scene and the peak memory. Then it plays the start of the road in a window on
 // SDL's dummy video driver in real time and prints how long that took. Each run has a
-// process of its own, so each peak is its own. Printed, never asserted.
-//   frame_bench [--window-ms N]   (N of virtual time in the window, 25000 by default; 0: none)
+// process of its own, so each peak is its own. Frames over the slow limit are listed with
+// where their time went: the frame's parts and the handlers that took over 2 ms, named by
+// their type. Printed, never asserted.
+//   frame_bench [--window-ms N] [--slow-ms M]
+//   (N of virtual time in the window, 25000 by default, 0: none; M 16 by default)
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,6 +27,7 @@
 #include "engine/app/script.hpp"
 #include "engine/app/script_player.hpp"
 #include "engine/log.hpp"
+#include "engine/time/handler_timing.hpp"
 #include "server/proceso_servidor.hpp"
 #include "shell/startup/shell.hpp"
 #include "support/program_run.hpp"
@@ -65,8 +69,30 @@ void printTimes(const char* title, const std::vector<std::string>& order,
   if (!all.empty()) row("whole road", all);
 }
 
+struct SlowFrame {
+  std::string scene;
+  double atMs = 0, ms = 0;
+  engine::App::FrameParts parts;
+  std::vector<engine::timing::SlowHandler> handlers;
+};
+
+void printSlowFrames(std::vector<SlowFrame> slow, double slowMs) {
+  constexpr std::size_t kShown = 40;
+  std::printf("  %zu frames over %.0f ms%s\n", slow.size(), slowMs, slow.size() > kShown ? " (the slowest 40)" : "");
+  std::stable_sort(slow.begin(), slow.end(), [](auto& a, auto& b) { return a.ms > b.ms; });
+  if (slow.size() > kShown) slow.resize(kShown);
+  for (const auto& f : slow) {
+    const auto& p = f.parts;
+    std::printf("  %7.2fms at %8.0f ms in %s: replies %.1f, hooks %.1f, input %.1f, timers %.1f, frame end %.1f, "
+                "release %.1f, draw %.1f\n",
+                f.ms, f.atMs, f.scene.c_str(), p.replies, p.hooks, p.input, p.timers, p.frameEnd, p.release, p.draw);
+    for (const auto& h : f.handlers)
+      std::printf("      %*s%6.2fms %s\n", 2 * h.depth, "", h.ms, h.what.substr(0, 160).c_str());
+  }
+}
+
 // Plays the road in this process and prints what it saw; the caller reads the peak.
-int playRoad(const pruebas::ProcesoServidor& server, bool window, double windowMs) {
+int playRoad(const pruebas::ProcesoServidor& server, bool window, double windowMs, double slowMs) {
   auto dataDir = fs::temp_directory_path() / ("tovik-frame-bench-" + std::to_string(getpid()));
   fs::remove_all(dataDir);
   fs::create_directories(dataDir);
@@ -85,10 +111,14 @@ int playRoad(const pruebas::ProcesoServidor& server, bool window, double windowM
   trace::setSink([&](std::string_view line) {
     if (line.rfind("scene ", 0) == 0) scene = std::string(line.substr(6));
   });
-  auto record = [&](double ms) {
+  std::vector<SlowFrame> slow;
+  engine::timing::setThreshold(2);
+  auto record = [&](const engine::App& app) {
+    double ms = app.lastFrameCostMs();
     auto [it, fresh] = times.try_emplace(scene);
     if (fresh) order.push_back(scene);
     it->second.push_back(ms);
+    if (ms > slowMs) slow.push_back({scene, app.nowMs(), ms, app.lastFrameParts(), app.lastSlowHandlers()});
   };
 
   // Set up as the road test sets it up: the game's settings pointing at this server, and
@@ -121,7 +151,7 @@ int playRoad(const pruebas::ProcesoServidor& server, bool window, double windowM
       // The frame's cost is known at the start of the next one.
       bool first = true;
       app.onFrame([&](double) {
-        if (!first) record(app.lastFrameCostMs());
+        if (!first) record(app);
         first = false;
         mostPictures = std::max(mostPictures, app.pictureBytes());
       });
@@ -129,7 +159,7 @@ int playRoad(const pruebas::ProcesoServidor& server, bool window, double windowM
     } else {
       while (!app.quitRequested() && app.nowMs() < endMs) {
         app.frame();
-        record(app.lastFrameCostMs());
+        record(app);
         mostPictures = std::max(mostPictures, app.pictureBytes());
       }
     }
@@ -140,6 +170,7 @@ int playRoad(const pruebas::ProcesoServidor& server, bool window, double windowM
                          : "headless, every frame drawn (software renderer, 640x960)",
                   app.nowMs() / 1000, wall, double(mostPictures) / (1 << 20));
     printTimes(title, order, times);
+    printSlowFrames(std::move(slow), slowMs);
   }
   std::fflush(stdout);
   fs::remove_all(dataDir);
@@ -147,10 +178,10 @@ int playRoad(const pruebas::ProcesoServidor& server, bool window, double windowM
 }
 
 // Runs one road in a child process and prints the child's peak resident memory.
-void inChild(const pruebas::ProcesoServidor& server, bool window, double windowMs) {
+void inChild(const pruebas::ProcesoServidor& server, bool window, double windowMs, double slowMs) {
   std::fflush(stdout);
   pid_t child = fork();
-  if (child == 0) _exit(playRoad(server, window, windowMs));
+  if (child == 0) _exit(playRoad(server, window, windowMs, slowMs));
   int status = 0;
   rusage usage{};
   wait4(child, &status, 0, &usage);
@@ -160,12 +191,13 @@ void inChild(const pruebas::ProcesoServidor& server, bool window, double windowM
 }  // namespace
 
 int main(int argc, char** argv) {
-  double windowMs = 25000;
+  double windowMs = 25000, slowMs = 16;
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::string(argv[i]) == "--window-ms") windowMs = std::atof(argv[i + 1]);
+    if (std::string(argv[i]) == "--slow-ms") slowMs = std::atof(argv[i + 1]);
   }
   pruebas::ProcesoServidor server;
-  inChild(server, false, 0);
-  if (windowMs > 0) inChild(server, true, windowMs);
+  inChild(server, false, 0, slowMs);
+  if (windowMs > 0) inChild(server, true, windowMs, slowMs);
   return 0;
 }

@@ -8,6 +8,8 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/time/handler_timing.hpp"
+
 namespace tovik::engine {
 
 class EventQueue {
@@ -26,7 +28,7 @@ class EventQueue {
       std::lock_guard lock(mutex_);
       batch.swap(pending_);
     }
-    for (auto& work : batch) work();
+    for (auto& work : batch) timing::call(work);
     return batch.size();
   }
   bool empty() const {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "engine/files/file_writer.hpp"
 #include "engine/log.hpp"
 #include "engine/render/fonts.hpp"
 #include "engine/render/images.hpp"
@@ -53,6 +54,8 @@ App::~App() {
   // The tree goes before the libraries its pictures came from.
   renderer_.reset();
   display_.reset();
+  // The game's last saves are on disk before the run ends.
+  FileWriter::shared().finishAll();
 }
 
 ListenerId App::onFrame(FrameHook hook, Owner owner) {
@@ -75,7 +78,7 @@ void App::runHooks(std::vector<Hook>& hooks, double now) {
   auto snapshot = hooks;
   for (auto& hook : snapshot) {
     bool stillThere = std::any_of(hooks.begin(), hooks.end(), [&](const Hook& h) { return h.id == hook.id; });
-    if (stillThere && hook.owner.alive()) hook.fn(now);
+    if (stillThere && hook.owner.alive()) timing::call(hook.fn, now);
   }
   std::erase_if(hooks, [](const Hook& h) { return !h.owner.alive(); });
 }
@@ -148,21 +151,37 @@ void App::step(double targetMs) {
   }
   if (backend_->headless()) settleOutsideWork();
   auto start = std::chrono::steady_clock::now();
+  auto mark = start;
+  auto part = [&mark](double& into) {
+    auto at = std::chrono::steady_clock::now();
+    into = std::chrono::duration<double, std::milli>(at - mark).count();
+    mark = at;
+  };
+  FrameParts parts;
   events_.drain();
+  part(parts.replies);
   runHooks(hooks_, now);
+  part(parts.hooks);
   auto pending = std::move(pendingInput_);
   pendingInput_.clear();
   for (auto& deliver : pending) deliver();
+  part(parts.input);
   engineTimers_.advance();
   gameTweens_.advance();
   display_->advanceSprites(now);
+  part(parts.timers);
   runHooks(endHooks_, now);
+  part(parts.frameEnd);
   renderer_->releaseUnused(display_->stage());
+  part(parts.release);
   if (!backend_->headless() || options_.drawEveryFrame) {
     render();
     backend_->present();
+    part(parts.draw);
   }
   lastFrameCostMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  lastFrameParts_ = parts;
+  if (timing::enabled()) lastSlowHandlers_ = timing::take();
 }
 
 void App::render() { renderer_->draw(display_->stage(), display_->content(), backend_->softwarePixels()); }

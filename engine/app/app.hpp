@@ -22,6 +22,7 @@
 #include "engine/input/input_router.hpp"
 #include "engine/random.hpp"
 #include "engine/time/clock.hpp"
+#include "engine/time/handler_timing.hpp"
 #include "engine/time/tween_manager.hpp"
 
 namespace tovik::engine {
@@ -97,6 +98,13 @@ class App {
   bool screenshot(const std::string& path);
   // Real time the last frame took, its drawing included and waiting for outside work not.
   double lastFrameCostMs() const { return lastFrameCostMs_; }
+  // Where that time went, by the frame's parts in their order.
+  struct FrameParts {
+    double replies = 0, hooks = 0, input = 0, timers = 0, frameEnd = 0, release = 0, draw = 0;
+  };
+  const FrameParts& lastFrameParts() const { return lastFrameParts_; }
+  // With handler timing on: the frame's handlers over its threshold.
+  const std::vector<timing::SlowHandler>& lastSlowHandlers() const { return lastSlowHandlers_; }
   // Bytes held as pictures: textures and decoded image files.
   std::size_t pictureBytes() const;
   // The pictures drawn so far as labelled placeholders, by name.
@@ -139,6 +147,8 @@ class App {
   bool suspended_ = false;
   bool quit_ = false;
   double lastFrameCostMs_ = 0;
+  FrameParts lastFrameParts_;
+  std::vector<timing::SlowHandler> lastSlowHandlers_;
 };
 
 }  // namespace tovik::engine

@@ -1,9 +1,7 @@
 #include "engine/files/files.hpp"
 
-#include <fstream>
-#include <iterator>
-
 #include "engine/files/atomic_write.hpp"
+#include "engine/files/file_writer.hpp"
 #include "engine/log.hpp"
 
 namespace tovik::engine {
@@ -37,18 +35,13 @@ std::optional<std::filesystem::path> Files::pathFor(std::string_view name, Folde
 bool Files::exists(std::string_view name, Folder folder) const {
   auto path = pathFor(name, folder);
   std::error_code error;
-  return path && std::filesystem::exists(*path, error);
+  return path && (FileWriter::shared().unlanded(*path) || std::filesystem::exists(*path, error));
 }
 
 std::optional<std::string> Files::read(std::string_view name, Folder folder) const {
   auto path = pathFor(name, folder);
-  std::error_code error;
-  if (!path || !std::filesystem::is_regular_file(*path, error)) return std::nullopt;
-  std::ifstream in(*path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return std::nullopt;
-  return bytes;
+  if (!path) return std::nullopt;
+  return readLatest(*path);
 }
 
 bool Files::write(std::string_view name, std::string_view bytes, Folder folder) const {
@@ -80,14 +73,18 @@ bool Files::writeKeeping(std::string_view name, std::string_view bytes, std::str
 
 bool Files::remove(std::string_view name, Folder folder) const {
   auto path = pathFor(name, folder);
+  if (folder == Folder::Resource || !path) return false;
+  FileWriter::shared().finish(*path);  // a write landing later would bring the file back
   std::error_code error;
-  return folder != Folder::Resource && path && std::filesystem::remove(*path, error);
+  return std::filesystem::remove(*path, error);
 }
 
 bool Files::rename(std::string_view from, std::string_view to, Folder folder) const {
   auto source = pathFor(from, folder);
   auto target = pathFor(to, folder);
   if (folder == Folder::Resource || !source || !target) return false;
+  FileWriter::shared().finish(*source);
+  FileWriter::shared().finish(*target);
   std::error_code error;
   std::filesystem::rename(*source, *target, error);
   return !error;

@@ -26,7 +26,8 @@ class Files {
 
   bool exists(std::string_view name, Folder folder = Folder::Documents) const;
   std::optional<std::string> read(std::string_view name, Folder folder = Folder::Documents) const;
-  // Replaces the file whole (temporary, flush, rename). The resource folder is read-only.
+  // Replaces the file whole (temporary, flush, rename), the disk's part on the writer
+  // thread (see FileWriter); reads see the new bytes at once. The resource folder is read-only.
   bool write(std::string_view name, std::string_view bytes, Folder folder = Folder::Documents) const;
   // The same, keeping the file it replaces as `backup`, once the new bytes are on disk.
   bool writeKeeping(std::string_view name, std::string_view bytes, std::string_view backup,

@@ -13,6 +13,7 @@
 
 #include "engine/files/atomic_write.hpp"
 #include "engine/log.hpp"
+#include "engine/time/handler_timing.hpp"
 
 namespace tovik::engine {
 
@@ -70,7 +71,7 @@ struct HttpClient::Shared {
       listener = std::move(found->second.onReply);
       live.erase(found);
     }
-    if (listener) listener(reply);
+    if (listener) timing::call(listener, reply);
   }
   void progress(RequestId id, const DownloadProgress& progress) {
     ProgressListener listener;
@@ -91,6 +92,8 @@ struct HttpClient::Transfer {
   std::string body;
   std::optional<std::filesystem::path> target;
   std::filesystem::path staged;
+  BodyCheck check;
+  bool rejected = false;  // the body failed its check
   std::FILE* file = nullptr;
   bool wantsProgress = false;
   std::int64_t reported = -1;
@@ -273,7 +276,7 @@ class HttpClient::Worker {
       if (!stored) t.dropFile();
       if (!reply.isError && status >= 200 && status < 300 && !stored) {
         reply.isError = true;
-        reply.errorMessage = "cannot store " + t.target->string();
+        reply.errorMessage = t.rejected ? "the body does not validate" : "cannot store " + t.target->string();
       }
     } else {
       reply.body = std::move(t.body);
@@ -285,12 +288,13 @@ class HttpClient::Worker {
     deliver(t, std::move(reply));
   }
 
-  // Flushes the temporary to disk and renames it over the target.
+  // Flushes the temporary to disk, checks it, and renames it over the target.
   static bool store(Transfer& t) {
     bool flushed = std::fflush(t.file) == 0 && ::fsync(::fileno(t.file)) == 0;
     bool closed = std::fclose(t.file) == 0;
     t.file = nullptr;
-    if (!flushed || !closed) {
+    t.rejected = flushed && closed && t.check && !t.check(t.staged);
+    if (!flushed || !closed || t.rejected) {
       std::error_code ignored;
       std::filesystem::remove(t.staged, ignored);
       return false;
@@ -355,10 +359,11 @@ RequestId HttpClient::request(HttpRequest request, ReplyListener onReply) {
 }
 
 RequestId HttpClient::download(HttpRequest request, std::filesystem::path target, ReplyListener onReply,
-                               ProgressListener onProgress) {
+                               ProgressListener onProgress, BodyCheck check) {
   auto transfer = std::make_unique<Transfer>();
   transfer->request = std::move(request);
   transfer->target = std::move(target);
+  transfer->check = std::move(check);
   return start(std::move(transfer), std::move(onReply), std::move(onProgress));
 }
 

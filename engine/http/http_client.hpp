@@ -53,6 +53,9 @@ using RequestId = std::uint64_t;  // 0 is never a request
 
 using ReplyListener = std::function<void(const HttpReply&)>;
 using ProgressListener = std::function<void(const DownloadProgress&)>;
+// Whether a downloaded body is what its target needs. It runs on the worker thread, so it
+// may read the file at the path and nothing else.
+using BodyCheck = std::function<bool(const std::filesystem::path&)>;
 
 class HttpClient {
  public:
@@ -63,9 +66,10 @@ class HttpClient {
 
   RequestId request(HttpRequest request, ReplyListener onReply);
   // Stores the reply body in `target` (through a temporary beside it), only on a 2xx
-  // status; otherwise an earlier file at `target` stays as it was.
+  // status and a body that passes `check`; otherwise an earlier file at `target` stays as
+  // it was. A body that fails the check is an error reply, "the body does not validate".
   RequestId download(HttpRequest request, std::filesystem::path target, ReplyListener onReply,
-                     ProgressListener onProgress = {});
+                     ProgressListener onProgress = {}, BodyCheck check = {});
   // Call on the event thread. Unknown or finished ids are ignored.
   void cancel(RequestId id);
   // True from the call until its reply has been delivered or it is cancelled.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/input/hit_test.hpp"
+#include "engine/time/handler_timing.hpp"
 
 namespace tovik::engine {
 
@@ -24,7 +25,7 @@ bool InputRouter::deliver(const std::shared_ptr<DisplayObject>& object, TouchEve
   auto listeners = object->touchListeners();
   for (auto& listener : listeners) {
     if (object->removed()) return false;
-    if (listener(event)) return true;
+    if (timing::call(listener, event)) return true;
   }
   return false;
 }
@@ -54,7 +55,7 @@ bool InputRouter::touch(TouchPhase phase, double x, double y, int id, double tim
         break;
       }
     }
-    if (!swallowed) swallowed = each(touchListeners_, [&](TouchListener& fn) { return fn(event); });
+    if (!swallowed) swallowed = each(touchListeners_, [&](TouchListener& fn) { return timing::call(fn, event); });
   }
   if (finished) {
     focus_.erase(id);
@@ -106,23 +107,23 @@ ListenerId InputRouter::addTextListener(std::function<bool(const std::string&)> 
 }
 
 bool InputRouter::text(const std::string& utf8) {
-  return each(textListeners_, [&](std::function<bool(const std::string&)>& fn) { return fn(utf8); });
+  return each(textListeners_, [&](std::function<bool(const std::string&)>& fn) { return timing::call(fn, utf8); });
 }
 
 bool InputRouter::key(const KeyEvent& event) {
-  return each(keyListeners_, [&](KeyListener& fn) { return fn(event); });
+  return each(keyListeners_, [&](KeyListener& fn) { return timing::call(fn, event); });
 }
 
 void InputRouter::accelerometer(const AccelerometerEvent& event) {
   each(accelListeners_, [&](AccelerometerListener& fn) {
-    fn(event);
+    timing::call(fn, event);
     return false;
   });
 }
 
 void InputRouter::system(const SystemEvent& event) {
   each(systemListeners_, [&](SystemListener& fn) {
-    fn(event);
+    timing::call(fn, event);
     return false;
   });
 }

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "engine/files/atomic_write.hpp"
 #include "engine/log.hpp"
@@ -40,11 +38,9 @@ std::int64_t systemSeconds() {
 
 FileLocalNotifications::FileLocalNotifications(std::filesystem::path file, WallClock now)
     : file_(std::move(file)), now_(std::move(now)) {
-  std::ifstream in(file_, std::ios::binary);
-  if (!in) return;
-  std::stringstream text;
-  text << in.rdbuf();
-  auto json = nlohmann::json::parse(text.str(), nullptr, false);
+  auto text = readLatest(file_);
+  if (!text) return;
+  auto json = nlohmann::json::parse(*text, nullptr, false);
   if (!json.is_array()) {
     log::warn("notifications: " + file_.string() + " is unreadable; starting with none pending");
     return;

@@ -1,9 +1,7 @@
 #include "engine/platform/push.hpp"
 
 #include <algorithm>
-#include <fstream>
 #include <random>
-#include <sstream>
 
 #include "engine/files/atomic_write.hpp"
 #include "engine/log.hpp"
@@ -13,14 +11,6 @@ namespace {
 
 namespace fs = std::filesystem;
 constexpr double kPollMs = 1000;
-
-std::optional<std::string> readText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 std::string randomHex(std::size_t length) {
   std::random_device device;
@@ -74,7 +64,7 @@ void FolderPush::reportIds() {
   if (idsReported_ || !idsHandler_) return;
   fs::path file = folder_ / "device.json";
   std::string playerId, token;
-  if (auto text = readText(file)) {
+  if (auto text = readLatest(file)) {
     auto json = nlohmann::json::parse(*text, nullptr, false);
     if (json.is_object()) {
       playerId = json.value("playerId", "");
@@ -93,7 +83,7 @@ void FolderPush::reportIds() {
 }
 
 std::optional<PushNotification> FolderPush::readFile(const fs::path& file) {
-  auto text = readText(file);
+  auto text = readLatest(file);
   auto notification = text ? parsePushNotification(*text) : std::nullopt;
   if (!notification) log::warn("push: " + file.string() + " is not a notification");
   return notification;

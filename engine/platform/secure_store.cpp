@@ -1,49 +1,20 @@
 #include "engine/platform/secure_store.hpp"
 #include "engine/platform/file_secure_store.hpp"
 
-#include <fcntl.h>
 #include <libsecret/secret.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "engine/files/atomic_write.hpp"
+#include "engine/files/file_writer.hpp"
 #include "engine/log.hpp"
 
 namespace tovik::engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Every byte reaches the disk before the rename, and the temporary is 0600 from the
-// moment it exists, so no other user ever sees a secret, even half written.
-bool writePrivately(const fs::path& target, const std::string& bytes) {
-  fs::path staged = target;
-  staged += ".tmp";
-  int fd = ::open(staged.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
-  ::fchmod(fd, 0600);  // an older temporary may have had another mode
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n <= 0) {
-      ::close(fd);
-      ::unlink(staged.c_str());
-      return false;
-    }
-    done += std::size_t(n);
-  }
-  bool ok = ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  if (!ok || ::rename(staged.c_str(), target.c_str()) != 0) {
-    ::unlink(staged.c_str());
-    return false;
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -55,16 +26,15 @@ FileSecureStore::FileSecureStore(fs::path folder) : file_(std::move(folder) / "s
 }
 
 void FileSecureStore::load() {
-  std::ifstream in(file_, std::ios::binary);
-  if (!in) return;  // nothing stored yet
+  FileWriter::shared().finish(file_);  // the file as it stands, its mode included
+  auto text = readLatest(file_);
+  if (!text) return;  // nothing stored yet
   struct stat info{};
   if (::stat(file_.c_str(), &info) == 0 && (info.st_mode & 077) != 0) {
     log::warn("secure store: " + file_.string() + " was readable by others; tightened to 0600");
     ::chmod(file_.c_str(), 0600);
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  auto parsed = nlohmann::json::parse(text.str(), nullptr, false);
+  auto parsed = nlohmann::json::parse(*text, nullptr, false);
   if (!parsed.is_object()) {
     log::warn("secure store: " + file_.string() + " is unreadable; starting empty");
     return;
@@ -77,7 +47,9 @@ void FileSecureStore::load() {
 bool FileSecureStore::save() {
   nlohmann::json out = nlohmann::json::object();
   for (auto& [key, value] : values_) out[key] = value;
-  if (writePrivately(file_, out.dump())) return true;
+  // The temporary is 0600 from the moment it exists, so no other user ever sees a
+  // secret, even half written; the disk's part is the file writer's.
+  if (FileWriter::shared().write(file_, out.dump(), {.backup = std::nullopt, .ownerOnly = true})) return true;
   log::error("secure store: could not write " + file_.string());
   return false;
 }

@@ -8,6 +8,7 @@
 #include "engine/log.hpp"
 #include "engine/render/fonts.hpp"
 #include "engine/render/images.hpp"
+#include "engine/render/mask_levels.hpp"
 
 namespace tovik::engine {
 
@@ -23,15 +24,16 @@ Color mix(Color a, Color b, double f) {
 }
 Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
-// The outline of a rounded rectangle, clockwise from the top-left arc.
-std::vector<Point> outline(double l, double t, double w, double h, double radius) {
+// The outline of a rounded rectangle, clockwise from the top-left arc; with `arcs`, each
+// corner has its arc's points even where the radius is 0 (a stroke's inner edge).
+std::vector<Point> outline(double l, double t, double w, double h, double radius, bool arcs) {
   radius = std::clamp(radius, 0.0, std::min(w, h) / 2);
   std::vector<Point> points;
   const Point centres[4] = {{l + radius, t + radius}, {l + w - radius, t + radius}, {l + w - radius, t + h - radius},
                             {l + radius, t + h - radius}};
   for (int corner = 0; corner < 4; ++corner) {
     double start = std::numbers::pi * (1 + corner * 0.5);
-    int steps = radius > 0 ? kArcSegments : 0;
+    int steps = arcs ? kArcSegments : 0;
     for (int s = 0; s <= steps; ++s) {
       double angle = start + (std::numbers::pi / 2) * (steps ? double(s) / steps : 0);
       points.push_back({centres[corner].x + radius * std::cos(angle), centres[corner].y + radius * std::sin(angle)});
@@ -178,6 +180,7 @@ Renderer::Renderer(SDL_Renderer* renderer, std::shared_ptr<ImageLibrary> images,
 Renderer::~Renderer() {
   for (auto& [key, picture] : imagePictures_) picture.release();
   for (auto& [key, text] : texts_) text.picture.release();
+  if (maskUpload_) SDL_DestroyTexture(maskUpload_);
 }
 
 SDL_Color Renderer::vertexColor(Color c, double alpha) const {
@@ -337,6 +340,7 @@ void Renderer::draw(const DisplayObject& root, const ContentArea& area, SDL_Surf
     for (auto& [key, picture] : imagePictures_) picture.release();
     imagePictures_.clear();
     masked_.clear();
+    coverages_.clear();
   }
   pixelScale_ = area.scale;
   SDL_GetRendererOutputSize(renderer_, &target_.w, &target_.h);
@@ -366,6 +370,7 @@ void Renderer::draw(const DisplayObject& root, const ContentArea& area, SDL_Surf
   }
   for (auto& [key, picture] : masked_.pictures) forgetStretches(picture);
   for (auto& [key, picture] : placeholders_.pictures) forgetStretches(picture);
+  std::erase_if(coverages_, [&](const auto& entry) { return entry.second.lastUsed + kCoverageKeptFrames < frame_; });
   pixels_ = nullptr;
 }
 
@@ -459,13 +464,10 @@ void Renderer::drawObject(const DisplayObject& object, const Paint& parent) {
     clip_ = {x0, y0, x1 - x0, y1 - y0};
     SDL_RenderSetClipRect(renderer_, &clip_);
   }
-  const std::optional<GroupMask> outer = groupMask_;
-  if (group.mask && !group.mask->picture.empty()) {
-    const MaskRect& m = *group.mask;
-    groupMask_ = GroupMask{{.path = m.picture, .width = m.width, .height = m.height, .x = m.x, .y = m.y}, paint.toPixels};
-  }
+  const Coverage* coverage = group.mask && !group.mask->picture.empty() ? coverageFor(group, paint) : nullptr;
+  const std::size_t kept = coverage ? keepUnderMask(*coverage) : 0;
   for (const auto& child : group.children()) drawObject(*child, paint);
-  groupMask_ = outer;
+  if (coverage) blendOverKept(*coverage, kept);
   if (group.mask) {
     clip_ = saved;
     SDL_RenderSetClipRect(renderer_, &clip_);
@@ -606,8 +608,9 @@ void Renderer::strokeShape(double l, double t, double w, double h, double radius
                            const Paint& paint) {
   if (!(width > 0) || color.a <= 0 || !std::isfinite(width)) return;
   double half = width / 2;
-  auto outer = outline(l - half, t - half, w + width, h + width, radius > 0 ? radius + half : 0);
-  auto inner = outline(l + half, t + half, std::max(0.0, w - width), std::max(0.0, h - width), radius > 0 ? std::max(0.0, radius - half) : 0);
+  auto outer = outline(l - half, t - half, w + width, h + width, radius > 0 ? radius + half : 0, radius > 0);
+  auto inner = outline(l + half, t + half, std::max(0.0, w - width), std::max(0.0, h - width),
+                       radius > 0 ? std::max(0.0, radius - half) : 0, radius > 0);
   if (outer.size() != inner.size()) return;
   vertices_.clear();
   indices_.clear();
@@ -1169,7 +1172,7 @@ Renderer::Picture* Renderer::imagePicture(const std::string& path, ImageFolder f
 void Renderer::drawImage(const Image& image, const Paint& paint) {
   Picture* picture = imagePicture(image.path(), image.folder());
   if (!picture->texture) return drawPlaceholder(image, image.path(), paint);
-  if (auto mask = maskOf(image.mask, paint)) {
+  if (const auto& mask = image.mask) {
     FrameCell whole{0, 0, picture->w, picture->h};
     picture = maskedPicture(*picture, {image.folder(), image.path()}, whole, image.left(), image.top(), image.width,
                             image.height, *mask, image);
@@ -1189,7 +1192,7 @@ void Renderer::drawSprite(const Sprite& sprite, const Paint& paint) {
                                          std::to_string(sprite.sheetFrame()) + "; drawing its first frame");
   SDL_FRect uv{float(cell.x) / float(texW), float(cell.y) / float(texH), float(cell.w) / float(texW),
                float(cell.h) / float(texH)};
-  if (auto mask = maskOf(sprite.mask, paint)) {
+  if (const auto& mask = sprite.mask) {
     Picture* masked = maskedPicture(*picture, {sheet.folder, sheet.path}, cell, sprite.left(), sprite.top(), sprite.width,
                                     sprite.height, *mask, sprite);
     if (!masked) return;
@@ -1199,40 +1202,6 @@ void Renderer::drawSprite(const Sprite& sprite, const Paint& paint) {
   playing_ = sprite.isPlaying();
   texturedQuad(*picture, sprite.left(), sprite.top(), sprite.width, sprite.height, uv, sprite.tint, paint);
   playing_ = false;
-}
-
-namespace {
-// How much of a mask picture's pixel shows what it masks: its brightness times its alpha.
-double coverageOf(Uint32 pixel) {
-  double a = (pixel >> 24) & 0xFF, r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
-  return (0.299 * r + 0.587 * g + 0.114 * b) / 255 * a / 255;
-}
-
-// The mask's coverage at (u, v) in its pixels, blended between the four nearest; nothing
-// outside it.
-double sampleMask(const SDL_Surface* mask, double u, double v) {
-  if (u < -0.5 || v < -0.5 || u > mask->w - 0.5 || v > mask->h - 0.5) return 0;
-  u = std::clamp(u, 0.0, mask->w - 1.0);
-  v = std::clamp(v, 0.0, mask->h - 1.0);
-  int u0 = int(u), v0 = int(v), u1 = std::min(u0 + 1, mask->w - 1), v1 = std::min(v0 + 1, mask->h - 1);
-  double fu = u - u0, fv = v - v0;
-  auto at = [mask](int x, int y) {
-    return coverageOf(reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(mask->pixels) + y * mask->pitch)[x]);
-  };
-  return (at(u0, v0) * (1 - fu) + at(u1, v0) * fu) * (1 - fv) + (at(u0, v1) * (1 - fu) + at(u1, v1) * fu) * fv;
-}
-}  // namespace
-
-std::optional<MaskPicture> Renderer::maskOf(const std::optional<MaskPicture>& own, const Paint& paint) const {
-  if (own || !groupMask_) return own;
-  // The group's mask in the object's units; an object turned or mirrored within its group
-  // keeps only the group's rectangle.
-  const Affine within = groupMask_->toPixels.inverse() * paint.toPixels;
-  if (std::abs(within.b) > 1e-9 || std::abs(within.c) > 1e-9 || !(within.a > 0) || !(within.d > 0)) return std::nullopt;
-  MaskPicture mask = groupMask_->mask;
-  mask.x = (mask.x - within.tx) / within.a, mask.y = (mask.y - within.ty) / within.d;
-  mask.width /= within.a, mask.height /= within.d;
-  return mask;
 }
 
 Renderer::Picture* Renderer::maskedPicture(Picture& picture, const ImageKey& image, const FrameCell& cell, double l,

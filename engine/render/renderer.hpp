@@ -147,8 +147,6 @@ class Renderer {
   // The part (x, y, w, h) of an image masked by `mask`, for an object whose rectangle is
   // (l, t, ow, oh). The picture itself when the mask picture is missing (logged once);
   // null when nothing of the object shows.
-  // The mask an image or sprite is drawn with: its own, else that of the group it is in.
-  std::optional<MaskPicture> maskOf(const std::optional<MaskPicture>& own, const Paint& paint) const;
   Picture* maskedPicture(Picture& picture, const ImageKey& image, const FrameCell& cell, double l, double t, double ow,
                          double oh, const MaskPicture& mask, const DisplayObject& object);
   // A rounded (or plain) rectangle in local units, filled with one colour or a gradient.
@@ -237,12 +235,38 @@ class Renderer {
   // than a filled rectangle does.
   PictureCache<std::uint32_t> fills_{8u << 20};
   PictureCache<MaskedKey> masked_{16u << 20};
-  // The innermost group with a mask picture being drawn, in that group's units.
-  struct GroupMask {
-    MaskPicture mask;
-    Affine toPixels;
+  // A group's mask picture as a level per screen pixel under its rectangle: what the group
+  // draws there is blended over what lay beneath by that level, texts and boxes as much as
+  // pictures. The mask lies still while a list scrolls under it, so the levels are made
+  // once, and a frame touches only the pixels the mask fades or hides.
+  struct CoverageKey {
+    ImageKey mask;
+    std::array<long, 6> placement;  // the mask's unit square to pixels, in 1/16
+    std::array<int, 4> region;
+    auto operator<=>(const CoverageKey&) const = default;
   };
-  std::optional<GroupMask> groupMask_;
+  struct Coverage {
+    CoverageKey key;
+    int maskW = 0, maskH = 0;
+    std::vector<Uint8> texels;   // the mask picture's own levels, kept while the group moves
+    SDL_Rect region{};           // the pixels under the mask's rectangle that may be drawn
+    std::vector<Uint8> levels;   // region.w by region.h: 255 shows, 0 hides
+    std::vector<SDL_Rect> soft;  // where the levels are below 255: all a frame blends
+    std::uint64_t lastUsed = 0;
+    bool missing = false;  // no mask picture: the rectangle alone cuts
+  };
+  // Null when the group draws cut by its rectangle only.
+  const Coverage* coverageFor(const Group& group, const Paint& paint);
+  // Before the group draws: what lies under its mask's soft parts, kept; returns where in
+  // underMask_ it starts. After: the group's pixels there blended over it by the levels.
+  std::size_t keepUnderMask(const Coverage& coverage);
+  void blendOverKept(const Coverage& coverage, std::size_t start);
+  // By group; an entry whose key no longer matches is made again.
+  std::map<const Group*, Coverage> coverages_;
+  static constexpr std::uint64_t kCoverageKeptFrames = 120;  // a list hidden a moment keeps its levels
+  std::vector<Uint32> underMask_, maskScratch_;
+  SDL_Texture* maskUpload_ = nullptr;  // without the target's pixels: the blended parts go back through it
+  int maskUploadW_ = 0, maskUploadH_ = 0;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<int> keptIndices_;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/time/handler_timing.hpp"
+
 namespace tovik::engine {
 
 namespace {
@@ -99,7 +101,7 @@ void TweenManager::advance() {
         item.dead = true;
         if (item.params.onComplete) {
           auto done = std::move(item.params.onComplete);
-          done();
+          timing::call(done);
         }
       }
       continue;
@@ -111,7 +113,7 @@ void TweenManager::advance() {
     item.startMs += std::max(item.delayMs, 1.0);
     if (last) item.dead = true;
     auto fn = last ? std::move(item.fn) : item.fn;
-    if (fn) fn();
+    if (fn) timing::call(fn);
   }
   advancing_ = false;
   sweep();

@@ -57,20 +57,20 @@ bool descargarValidado(AppContext& context, engine::HttpRequest request, const s
     return false;
   }
   engine::Files* files = &context.files;
+  // The check (a whole picture decoded, say) runs on the download's worker, not in a frame.
   context.http.download(
       std::move(request), *rutaTemporal,
-      [files, destino, temporal, ruta = *rutaTemporal, validador = std::move(validador),
-       alTerminar = std::move(alTerminar)](const engine::HttpReply& reply) {
+      [files, destino, temporal, alTerminar = std::move(alTerminar)](const engine::HttpReply& reply) {
         auto fallar = [&](std::string motivo) {
           files->remove(temporal);
           if (alTerminar) alTerminar({false, std::move(motivo)});
         };
         if (reply.isError) return fallar(reply.errorMessage.empty() ? "network error" : reply.errorMessage);
         if (reply.status < 200 || reply.status >= 300) return fallar("status " + std::to_string(reply.status));
-        if (validador && !validador(ruta)) return fallar("the body does not validate");
         if (!files->rename(temporal, destino)) return fallar("the file could not be put in place");
         if (alTerminar) alTerminar({true, {}});
-      });
+      },
+      {}, std::move(validador));
   return true;
 }
 

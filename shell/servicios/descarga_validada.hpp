@@ -14,8 +14,9 @@
 
 namespace tovik::shell::servicios {
 
-// True when the file at the path holds what the target needs.
-using Validador = std::function<bool(const std::filesystem::path&)>;
+// True when the file at the path holds what the target needs. Runs on the download's
+// worker thread: it reads the file and touches nothing else.
+using Validador = engine::BodyCheck;
 
 // The image decodes (whatever its format, as the renderer will read it).
 bool imagenValida(const std::filesystem::path& archivo);

@@ -5,6 +5,7 @@
 
 #include "engine/files/atomic_write.hpp"
 #include "engine/files/files.hpp"
+#include "engine/files/file_writer.hpp"
 #include "files_scratch_folder.hpp"
 #include "support/process_state.hpp"
 
@@ -89,9 +90,10 @@ TEST_F(FilesTest, InterruptedReplaceLeavesTheOldFileWhole) {
   EXPECT_EQ(staged->parent_path(), target.parent_path()) << "same folder, so the rename is atomic";
   EXPECT_EQ(files.read("xlsm32v55.json"), "old record");
 
-  // The next save replaces the file and clears the leftover.
+  // The next save replaces the file and clears the leftover once it lands.
   ASSERT_TRUE(files.write("xlsm32v55.json", "newer record"));
   EXPECT_EQ(files.read("xlsm32v55.json"), "newer record");
+  ASSERT_TRUE(tovik::engine::FileWriter::shared().finish(target));
   EXPECT_FALSE(std::filesystem::exists(*staged));
   EXPECT_EQ(ScratchFolder::entries(target.parent_path()), 1);
 }

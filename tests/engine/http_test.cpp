@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <mutex>
@@ -312,6 +313,36 @@ TEST_F(HttpTest, DownloadWithoutA2xxLeavesNoFileAndKeepsAnOldOne) {
   client.download(request, scratch / "no/folder/x", [&](const HttpReply& r) { unwritable = r; });
   ASSERT_TRUE(frames([&] { return unwritable.has_value(); }));
   EXPECT_TRUE(unwritable->isError);
+}
+
+// The check of a downloaded body runs on the worker, never in a frame; a body that fails
+// it is an error reply and leaves the file it was to replace.
+TEST_F(HttpTest, ADownloadsCheckRunsOffTheEventThreadAndARejectedBodyReplacesNothing) {
+  ScratchFolder scratch;
+  ScratchFolder::put(scratch / "Fondo 1.png", "old picture");
+  const auto eventThread = std::this_thread::get_id();
+  for (bool passes : {false, true}) {
+    SCOPED_TRACE(passes ? "passes" : "fails");
+    HttpRequest request;
+    request.url = server.url("/tovik/imagenes/Fondo%201.png");
+    std::optional<HttpReply> reply;
+    std::atomic<bool> checkedHere{false};
+    std::string seen;
+    client.download(
+        request, scratch / "Fondo 1.png", [&](const HttpReply& r) { reply = r; }, {},
+        [&](const std::filesystem::path& body) {
+          checkedHere = std::this_thread::get_id() == eventThread;
+          seen = ScratchFolder::contents(body);
+          return passes;
+        });
+    ASSERT_TRUE(frames([&] { return reply.has_value(); }));
+    EXPECT_FALSE(checkedHere);
+    EXPECT_EQ(seen, std::string(200000, 'p')) << "the check sees the whole body";
+    EXPECT_EQ(reply->isError, !passes);
+    EXPECT_EQ(reply->errorMessage, passes ? "" : "the body does not validate");
+    EXPECT_EQ(ScratchFolder::contents(scratch / "Fondo 1.png"), passes ? std::string(200000, 'p') : "old picture");
+    EXPECT_EQ(ScratchFolder::entries(scratch.path()), 1) << "no temporary left";
+  }
 }
 
 TEST_F(HttpTest, LogsAndTraceNeverShowSecrets) {

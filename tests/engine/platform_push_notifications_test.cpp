@@ -90,8 +90,7 @@ TEST(PlatformLocalNotifications, ScheduleCancelAndRestart) {
     notes.schedule({.seconds = 604800, .alert = "semana", .badge = 1, .custom = {{"msg", "b"}}});
     notes.schedule({.seconds = 86400, .alert = "día", .badge = 1, .custom = {{"msg", "a"}}});
   }
-  std::ifstream in(file);
-  auto json = nlohmann::json::parse(in);
+  auto json = nlohmann::json::parse(ScratchFolder::contents(file));
   ASSERT_EQ(json.size(), 2u);
   EXPECT_EQ(json[0]["alert"], "semana");
   EXPECT_EQ(json[0]["fireAt"], now + 604800);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "engine/files/file_writer.hpp"
 #include "engine/platform/file_secure_store.hpp"
 #include "files_scratch_folder.hpp"
 #include "support/process_state.hpp"
@@ -13,6 +14,7 @@ namespace {
 using tovik::testing::ScratchFolder;
 
 int modeOf(const std::filesystem::path& path) {
+  FileWriter::shared().finishAll();
   struct stat info{};
   return ::stat(path.c_str(), &info) == 0 ? int(info.st_mode & 0777) : -1;
 }
@@ -62,6 +64,7 @@ TEST(PlatformSecureStore, DesktopStoreWithoutASessionBusUsesTheFile) {
   ASSERT_TRUE(store->set("contrasena", "x-secret"));
   ASSERT_TRUE(store->set("access_token", "t-secret"));
   ASSERT_TRUE(store->remove("access_token"));
+  FileWriter::shared().finishAll();
   EXPECT_TRUE(std::filesystem::exists(folder / "secrets" / "secrets.json"));
   auto restarted = makeDesktopSecureStore(folder / "secrets");
   EXPECT_EQ(restarted->get("contrasena"), "x-secret");

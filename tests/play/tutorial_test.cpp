@@ -9,6 +9,7 @@
 #include <map>
 
 #include "engine/app/app.hpp"
+#include "engine/files/file_writer.hpp"
 #include "play/jugar2/jugar2.hpp"
 #include "play/jugar2/sonidos.hpp"
 #include "shell/app_shell_fixture.hpp"
@@ -166,6 +167,7 @@ TEST_F(TutorialTest, TheRecordFileIsByteIdenticalAfterATutorial) {
   ASSERT_TRUE(tables.saveGame(game));
   // every file of the documents folder, the record's among them, byte for byte
   auto lee = [&] {
+    engine::FileWriter::shared().finishAll();
     std::map<std::string, std::string> todo;
     for (const auto& e : std::filesystem::recursive_directory_iterator(paths.documents)) {
       if (!e.is_regular_file()) continue;

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 
+#include "engine/files/file_writer.hpp"
 #include "engine/portable/json.hpp"
 #include "servicios_fixture.hpp"
 #include "shell/data/niveles.hpp"
@@ -37,7 +38,11 @@ class DescargasTest : public ServiciosTest {
   DescargasTest() { registry.add("historia", [this](shell::AppContext& c) {
       return std::make_unique<EscenaQueAnota>(c, construidas);
     }); }
-  void escribir(const std::string& nombre, const std::string& bytes) { ASSERT_TRUE(files.write(nombre, bytes)); }
+  // On disk, as a finished download leaves it: the checks read the file itself.
+  void escribir(const std::string& nombre, const std::string& bytes) {
+    ASSERT_TRUE(files.write(nombre, bytes));
+    ASSERT_TRUE(engine::FileWriter::shared().finish(*files.pathFor(nombre)));
+  }
   void todasPresentes(const std::string& suf = "") {
     for (auto name : kImagenesHD) escribir(suf + std::string(name), pngValido());
   }

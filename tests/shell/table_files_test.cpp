@@ -15,6 +15,7 @@
 #include <random>
 #include <thread>
 
+#include "engine/files/file_writer.hpp"
 #include "engine/log.hpp"
 #include "engine/portable/json.hpp"
 #include "shell/data/tablas.hpp"
@@ -30,11 +31,18 @@ class TableFilesTest : public AppShellTest {
  protected:
   fs::path stored() const { return paths.documents / "xlsm32v55.json"; }
   fs::path backup() const { return paths.documents / "xlsm32v55.json.bak"; }
+  // The saves made so far are on disk (they land on the file writer's thread).
+  static void landed() { engine::FileWriter::shared().finishAll(); }
+  // The disk as another program sees it, once the saves made so far have landed.
   std::string readFile(const fs::path& p) const {
+    landed();
     std::ifstream in(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
-  void writeFile(const fs::path& p, const std::string& text) const { std::ofstream(p, std::ios::binary) << text; }
+  void writeFile(const fs::path& p, const std::string& text) const {
+    landed();
+    std::ofstream(p, std::ios::binary) << text;
+  }
   // The JSON text a file holds, unscrambled.
   std::optional<nlohmann::json> plain(const fs::path& p) const {
     auto text = tablas::unscramble(readFile(p));
@@ -119,6 +127,7 @@ TEST_F(TableFilesTest, DamagedSaveIsNeverOverwrittenByAFreshRecord) {
   for (const auto& c : cases) {
     for (bool withBackup : {true, false}) {
       SCOPED_TRACE(std::string(c.what) + (withBackup ? ", backup" : ", no backup"));
+      landed();
       fs::remove_all(paths.documents);
       fs::create_directories(paths.documents);
       Game g = sample();
@@ -175,6 +184,7 @@ TEST_F(TableFilesTest, FirstRunBuildsAndSavesTheFreshRecordInTheSystemLanguage) 
   };
   for (Case c : {Case{"en", 2}, Case{"es", 1}, Case{"en_GB", 1}}) {
     SCOPED_TRACE(c.language);
+    landed();
     fs::remove_all(paths.documents);
     fs::create_directories(paths.documents);
     auto loaded = tables.loadGame(1700000123, c.language);
@@ -182,6 +192,7 @@ TEST_F(TableFilesTest, FirstRunBuildsAndSavesTheFreshRecordInTheSystemLanguage) 
     EXPECT_TRUE(loaded.saved);
     EXPECT_EQ(loaded.game.idioma, c.idioma);
     EXPECT_EQ(loaded.game.fecha, 1700000123);
+    landed();
     EXPECT_TRUE(fs::exists(stored()));
   }
 }
@@ -203,6 +214,7 @@ TEST_F(TableFilesTest, TablesUseTheirStoredNamesAndEachSaveIsTraced) {
   TraceCapture trace;
   nlohmann::json amigos = {{"ids", {"1", "2"}}, {"nombre", "Jos\xC3\xA9"}};
   EXPECT_TRUE(tables.saveTable(amigos, "amigostw.json", "invitado"));
+  landed();
   EXPECT_TRUE(fs::exists(paths.documents / "amigostwinvitado.json"));
   EXPECT_EQ(tables.loadTable("amigostw.json", "invitado"), amigos);
   // A user name that could reach a path gets no file.
@@ -250,7 +262,7 @@ TEST_F(TableFilesTest, AWriteThatFailsLeavesTheFileItWasToReplace) {
 
 // A child saving the record over and over is killed at random moments; after each kill
 // the record loads (from its file or the backup) and is never older than the last save
-// the child was told had succeeded.
+// the child was told had reached the disk.
 TEST_F(TableFilesTest, KilledWhileSavingTheRecordNeverLosesAnAcknowledgedSave) {
   constexpr int kMuertes = 1000;
   std::mt19937 azar(16);
@@ -271,7 +283,8 @@ TEST_F(TableFilesTest, KilledWhileSavingTheRecordNeverLosesAnAcknowledgedSave) {
       for (std::int64_t n = base; n < base + 1000000; ++n) {
         mio.totalfortuna = n;
         if (!tables.saveGame(mio)) _exit(3);
-        // Told only once the save returned true.
+        // Told only once the save has landed.
+        if (!engine::FileWriter::shared().finish(stored())) _exit(5);
         if (write(tubo[1], &n, sizeof n) != sizeof n) _exit(4);
       }
       _exit(0);
