@@ -1,6 +1,6 @@
 // Engine figures: one 640x960 frame drawn by the software renderer, the busiest frame
-// of a round in the game's own pictures, and one frame of 1,000 live tweens. Printed,
-// never asserted.
+// of a round in the game's own pictures, a ranking list scrolling under its mask, and
+// one frame of 1,000 live tweens. Printed, never asserted.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -12,6 +12,7 @@
 
 #include "engine/app/app.hpp"
 #include "engine/log.hpp"
+#include "engine/ui/scroll_view.hpp"
 
 namespace {
 using namespace tovik::engine;
@@ -155,6 +156,39 @@ void BM_BusiestPlayFrame(benchmark::State& state) {
   tovik::log::setSink(nullptr);
 }
 BENCHMARK(BM_BusiestPlayFrame)->Unit(benchmark::kMillisecond);
+
+// The won screen's ranking as it is dragged: thirty rows of a box, a picture and two
+// texts moving a unit a frame under the list's mask, cut by its rectangle alone (0) or
+// faded by "mascararanqueo.png" too (1).
+void BM_ScrollingMaskedList(benchmark::State& state) {
+  tovik::log::setSink([](std::string_view, std::string_view) {});
+  auto app = headlessApp();
+  Display& d = app->display();
+  d.newRect(d.stage(), 160, 240, 320, 480)->gradient = Gradient{{0.3f, 0.2f, 0.1f, 1}, {0.1f, 0.05f, 0, 1}};
+  auto list = ScrollView::create(*app, d.stage(),
+                                 {.left = 172, .top = 146, .width = 140, .height = 244, .horizontalScrollDisabled = true,
+                                  .hideScrollBar = true, .hideBackground = true, .scrollHeight = 30 * 56,
+                                  .maskPicture = state.range(0) ? "mascararanqueo.png" : ""});
+  for (int i = 0; i < 30; ++i) {
+    auto row = d.newRoundedRect(list->content(), 70, 28 + 56 * i, 134, 52, 6);
+    row->fill = {0.2f, 0.15f, 0.1f, 0.8f};
+    auto face = d.newImageRect(list->content(), "carillafotos.png", 48, 48);
+    face->x = 28, face->y = 28 + 56 * i;
+    d.newText(list->content(), {.text = std::to_string(i + 1) + ".- Amigo " + std::to_string(i), .fontSize = 12, .x = 96,
+                                .y = 18.0 + 56 * i});
+    d.newText(list->content(), {.text = "$" + std::to_string(100000 - i * 977), .fontSize = 12, .x = 96, .y = 38.0 + 56 * i});
+  }
+  app->frame();
+  app->render();
+  int step = 0;
+  for (auto _ : state) {
+    list->content().y = -double(step++ % 400);
+    app->frame();
+    app->render();
+  }
+  tovik::log::setSink(nullptr);
+}
+BENCHMARK(BM_ScrollingMaskedList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_AdvanceThousandTweens(benchmark::State& state) {
   VirtualClock clock;

@@ -73,8 +73,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 };
 
 // The mask clips a group to a rectangle centred on the group's origin plus (x, y). With a
-// picture (a resource stretched over the rectangle), the group's images and sprites also
-// show only where it is white; a missing picture leaves the rectangle alone.
+// picture (a resource stretched over the rectangle), everything the group draws shows only
+// where it is white, and fades where it is grey or see-through; a missing picture leaves
+// the rectangle alone.
 struct MaskRect {
   double width = 0, height = 0;
   double x = 0, y = 0;

@@ -9,6 +9,7 @@
 #include "engine/render/blend.hpp"
 #include "engine/render/fonts.hpp"
 #include "engine/render/images.hpp"
+#include "engine/render/mask_levels.hpp"
 
 namespace tovik::engine {
 
@@ -24,15 +25,16 @@ Color mix(Color a, Color b, double f) {
 }
 Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
-// The outline of a rounded rectangle, clockwise from the top-left arc.
-std::vector<Point> outline(double l, double t, double w, double h, double radius) {
+// The outline of a rounded rectangle, clockwise from the top-left arc; with `arcs`, each
+// corner has its arc's points even where the radius is 0 (a stroke's inner edge).
+std::vector<Point> outline(double l, double t, double w, double h, double radius, bool arcs) {
   radius = std::clamp(radius, 0.0, std::min(w, h) / 2);
   std::vector<Point> points;
   const Point centres[4] = {{l + radius, t + radius}, {l + w - radius, t + radius}, {l + w - radius, t + h - radius},
                             {l + radius, t + h - radius}};
   for (int corner = 0; corner < 4; ++corner) {
     double start = std::numbers::pi * (1 + corner * 0.5);
-    int steps = radius > 0 ? kArcSegments : 0;
+    int steps = arcs ? kArcSegments : 0;
     for (int s = 0; s <= steps; ++s) {
       double angle = start + (std::numbers::pi / 2) * (steps ? double(s) / steps : 0);
       points.push_back({centres[corner].x + radius * std::cos(angle), centres[corner].y + radius * std::sin(angle)});
@@ -78,21 +80,6 @@ int spans(int s0, int n, double d0, double length, int v0, int v1, Span out[3]) 
     for (int u = first; u < last; ++u) flat(u, at(u), at(u + 1));
   }
   return count;
-}
-
-// No pixel lets what is behind it show.
-bool opaque(SDL_Surface* surface) {
-  if (SDL_HasColorKey(surface)) return false;
-  const SDL_PixelFormat* f = surface->format;
-  if (!f->Amask) return !f->palette;
-  if (f->BytesPerPixel != 4) return false;
-  for (int y = 0; y < surface->h; ++y) {
-    auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-    for (int x = 0; x < surface->w; ++x) {
-      if ((row[x] & f->Amask) != f->Amask) return false;
-    }
-  }
-  return true;
 }
 
 bool finite(const Affine& m) {
@@ -159,6 +146,18 @@ Renderer::Picture& Renderer::PictureCache<Key>::add(const Key& key, Picture pict
 }
 
 template <class Key>
+void Renderer::PictureCache<Key>::dropUndrawnSince(std::uint64_t frame) {
+  for (auto it = pictures.begin(); it != pictures.end();) {
+    if (it->second.lastDraw >= frame) {
+      ++it;
+      continue;
+    }
+    it->second.release();
+    it = pictures.erase(it);
+  }
+}
+
+template <class Key>
 void Renderer::PictureCache<Key>::clear() {
   for (auto& [key, picture] : pictures) picture.release();
   pictures.clear();
@@ -182,6 +181,7 @@ Renderer::Renderer(SDL_Renderer* renderer, std::shared_ptr<ImageLibrary> images,
 Renderer::~Renderer() {
   for (auto& [key, picture] : imagePictures_) picture.release();
   for (auto& [key, text] : texts_) text.picture.release();
+  if (maskUpload_) SDL_DestroyTexture(maskUpload_);
 }
 
 SDL_Color Renderer::vertexColor(Color c, double alpha) const {
@@ -233,7 +233,10 @@ void Renderer::releaseUnused(const DisplayObject& root) {
   for (auto& [key, picture] : imagePictures_) picture.inUse = false;
   std::vector<const DisplayObject*> texts;
   std::vector<const std::string*> placeholderPaths;
+  std::vector<std::pair<std::string, ImageFolder>> inTree;
+  const bool trackHidden = !decodingAhead_.empty() || !hiddenLetGo_.empty();
   auto mark = [&](const std::string& path, ImageFolder folder) {
+    if (trackHidden) inTree.emplace_back(path, folder);
     if (auto it = imagePictures_.find({folder, path}); it != imagePictures_.end()) {
       it->second.inUse = true;
       if (!it->second.texture) placeholderPaths.push_back(&path);
@@ -241,6 +244,40 @@ void Renderer::releaseUnused(const DisplayObject& root) {
   };
   visit(root, false, mark, [&](const DisplayObject& text) { texts.push_back(&text); });
   std::sort(texts.begin(), texts.end());
+  // A picture undrawn for long that no shown object uses (a hand shown once at the start
+  // of a round, power-up sheets after the round) is not kept for hidden objects.
+  const bool anyStale = std::any_of(imagePictures_.begin(), imagePictures_.end(), [&](auto& item) {
+    return item.second.inUse && item.second.texture && item.second.lastDraw + kHiddenKeptFrames < frame_;
+  });
+  if (anyStale) {
+    std::vector<Picture*> shown;
+    visit(
+        root, true,
+        [&](const std::string& path, ImageFolder folder) {
+          if (auto it = imagePictures_.find({folder, path}); it != imagePictures_.end()) shown.push_back(&it->second);
+        },
+        [](const DisplayObject&) {});
+    for (auto& [key, picture] : imagePictures_) {
+      if (picture.inUse && picture.texture && picture.lastDraw + kHiddenKeptFrames < frame_ &&
+          std::find(shown.begin(), shown.end(), &picture) == shown.end()) {
+        picture.inUse = false;
+        std::pair<std::string, ImageFolder> file{key.second, key.first};
+        if (std::find(hiddenLetGo_.begin(), hiddenLetGo_.end(), file) == hiddenLetGo_.end()) hiddenLetGo_.push_back(file);
+      }
+    }
+  }
+  if (trackHidden) {
+    std::sort(inTree.begin(), inTree.end());
+    auto gone = [&](const std::pair<std::string, ImageFolder>& file) {
+      return !std::binary_search(inTree.begin(), inTree.end(), file);
+    };
+    std::erase_if(decodingAhead_, [&](const auto& asked) {
+      if (!gone(asked.first)) return false;
+      images_->release(asked.first.first, asked.first.second);
+      return true;
+    });
+    std::erase_if(hiddenLetGo_, gone);
+  }
   auto usedPlaceholder = [&](const std::string& path) {
     return std::any_of(placeholderPaths.begin(), placeholderPaths.end(), [&](const std::string* p) { return *p == path; });
   };
@@ -278,6 +315,20 @@ void Renderer::releaseUnused(const DisplayObject& root) {
     it->second.release();
     it = placeholders.erase(it);
   }
+  if (frame_ > kMadeKeptFrames) {
+    shapes_.dropUndrawnSince(frame_ - kMadeKeptFrames);
+    fills_.dropUndrawnSince(frame_ - kMadeKeptFrames);
+    placeholders_.dropUndrawnSince(frame_ - kMadeKeptFrames);
+  }
+  // After a large release (a scene's pictures, a screen-sized copy) the freed pages go
+  // back to the system.
+  constexpr std::size_t kWorthReturning = 1u << 20;
+  const std::size_t held = textureBytes() + images_->decodedBytes();
+  heldSinceReturn_ = std::max(heldSinceReturn_, held);
+  if (heldSinceReturn_ - held >= kWorthReturning) {
+    returnFreedMemory();
+    heldSinceReturn_ = held;
+  }
 }
 
 void Renderer::draw(const DisplayObject& root, const ContentArea& area, SDL_Surface* pixels) {
@@ -290,6 +341,7 @@ void Renderer::draw(const DisplayObject& root, const ContentArea& area, SDL_Surf
     for (auto& [key, picture] : imagePictures_) picture.release();
     imagePictures_.clear();
     masked_.clear();
+    coverages_.clear();
   }
   pixelScale_ = area.scale;
   SDL_GetRendererOutputSize(renderer_, &target_.w, &target_.h);
@@ -329,7 +381,6 @@ void Renderer::draw(const DisplayObject& root, const ContentArea& area, SDL_Surf
         steady_.kept = 0;
         replaying_ = false;
         clip_ = content;
-        groupMask_.reset();
         SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_RenderClear(renderer_);
         SDL_RenderSetClipRect(renderer_, &clip_);
@@ -359,6 +410,7 @@ void Renderer::draw(const DisplayObject& root, const ContentArea& area, SDL_Surf
   }
   for (auto& [key, picture] : masked_.pictures) forgetStretches(picture);
   for (auto& [key, picture] : placeholders_.pictures) forgetStretches(picture);
+  std::erase_if(coverages_, [&](const auto& entry) { return entry.second.lastUsed + kCoverageKeptFrames < frame_; });
   pixels_ = nullptr;
 }
 
@@ -369,12 +421,46 @@ void Renderer::preloadNew(const DisplayObject& root) {
     if (!imagePictures_.contains({folder, path})) wanted.emplace_back(path, folder);
   };
   visit(root, true, want, [](const DisplayObject&) {});
+  decodeHiddenAhead(root, wanted);
   // What was cut away before and is still wanted stays out; the rest is forgotten.
   std::erase_if(cutAway_, [&](const auto& file) { return std::find(wanted.begin(), wanted.end(), file) == wanted.end(); });
   std::erase_if(wanted, [&](const auto& file) { return std::find(cutAway_.begin(), cutAway_.end(), file) != cutAway_.end(); });
   if (wanted.size() < 2) return;
   images_->preload(wanted);
   preloaded_ = std::move(wanted);
+}
+
+void Renderer::decodeHiddenAhead(const DisplayObject& root,
+                                 const std::vector<std::pair<std::string, ImageFolder>>& shownNew) {
+  using File = std::pair<std::string, ImageFolder>;
+  auto listed = [](const std::vector<File>& files, const File& file) {
+    return std::find(files.begin(), files.end(), file) != files.end();
+  };
+  // Drawn since, or decoded ahead for nothing: a picture that stays hidden that long is
+  // not held for it.
+  std::erase_if(decodingAhead_, [&](const auto& asked) {
+    const auto& [file, frame] = asked;
+    if (imagePictures_.contains({file.second, file.first})) return true;
+    if (frame + kHiddenKeptFrames >= frame_) return false;
+    images_->release(file.first, file.second);
+    hiddenLetGo_.push_back(file);
+    return true;
+  });
+  if (decodingAhead_.size() >= kMostAhead || images_->decodedBytes() >= kAheadBudget) return;
+  std::vector<File> hidden;
+  visit(
+      root, false,
+      [&](const std::string& path, ImageFolder folder) {
+        File file{path, folder};
+        if (decodingAhead_.size() + hidden.size() >= kMostAhead || imagePictures_.contains({folder, path}) ||
+            listed(shownNew, file) || listed(hidden, file) || listed(hiddenLetGo_, file) ||
+            std::any_of(decodingAhead_.begin(), decodingAhead_.end(), [&](const auto& a) { return a.first == file; }))
+          return;
+        hidden.push_back(std::move(file));
+      },
+      [](const DisplayObject&) {});
+  if (hidden.empty()) return;
+  for (auto& file : images_->decodeAhead(hidden)) decodingAhead_.emplace_back(std::move(file), frame_);
 }
 
 bool Renderer::drawable(const DisplayObject& object, const Paint& paint) const {
@@ -419,13 +505,14 @@ void Renderer::drawObject(const DisplayObject& object, const Paint& parent) {
     clip_ = {x0, y0, x1 - x0, y1 - y0};
     SDL_RenderSetClipRect(renderer_, &clip_);
   }
-  const std::optional<GroupMask> outer = groupMask_;
-  if (group.mask && !group.mask->picture.empty()) {
-    const MaskRect& m = *group.mask;
-    groupMask_ = GroupMask{{.path = m.picture, .width = m.width, .height = m.height, .x = m.x, .y = m.y}, paint.toPixels};
-  }
+  const Coverage* coverage = group.mask && !group.mask->picture.empty() ? coverageFor(group, paint) : nullptr;
+  // What lies under a picture-masked group is read back: it ends the steps a kept screen
+  // can stand for.
+  if (coverage) endSteps();
+  const bool masked = coverage && !missed_;
+  const std::size_t kept = masked ? keepUnderMask(*coverage) : 0;
   for (const auto& child : group.children()) drawObject(*child, paint);
-  groupMask_ = outer;
+  if (masked) blendOverKept(*coverage, kept);
   if (group.mask) {
     clip_ = saved;
     SDL_RenderSetClipRect(renderer_, &clip_);
@@ -574,8 +661,9 @@ void Renderer::strokeShape(double l, double t, double w, double h, double radius
                            const Paint& paint) {
   if (!(width > 0) || color.a <= 0 || !std::isfinite(width)) return;
   double half = width / 2;
-  auto outer = outline(l - half, t - half, w + width, h + width, radius > 0 ? radius + half : 0);
-  auto inner = outline(l + half, t + half, std::max(0.0, w - width), std::max(0.0, h - width), radius > 0 ? std::max(0.0, radius - half) : 0);
+  auto outer = outline(l - half, t - half, w + width, h + width, radius > 0 ? radius + half : 0, radius > 0);
+  auto inner = outline(l + half, t + half, std::max(0.0, w - width), std::max(0.0, h - width),
+                       radius > 0 ? std::max(0.0, radius - half) : 0, radius > 0);
   if (outer.size() != inner.size()) return;
   vertices_.clear();
   indices_.clear();
@@ -1144,7 +1232,7 @@ void Renderer::drawRect(const Rect& rect, const Paint& paint) {
 
 Renderer::Picture Renderer::pictureOf(SDL_Surface* surface, SDL_BlendMode mode) {
   Picture picture;
-  picture.opaque = mode == SDL_BLENDMODE_NONE || opaque(surface);
+  picture.opaque = mode == SDL_BLENDMODE_NONE || opaquePixels(surface);
   // In the target's own layout, without an alpha channel when every pixel is opaque: the
   // software renderer blends other formats pixel by pixel the slow way, and fades a
   // picture without one far faster.
@@ -1163,20 +1251,24 @@ Renderer::Picture* Renderer::imagePicture(const std::string& path, ImageFolder f
   ImageKey key{folder, path};
   auto it = imagePictures_.find(key);
   // A missing resource stays missing; a missing download is looked for again.
-  if (it != imagePictures_.end() && (it->second.texture || folder != ImageFolder::Documents)) return &it->second;
+  if (it != imagePictures_.end() && (it->second.texture || folder != ImageFolder::Documents)) {
+    it->second.lastDraw = frame_;  // drawn masked, only its masked copy reaches texturedQuad
+    return &it->second;
+  }
   Picture& picture = imagePictures_[key];
   if (SDL_Surface* surface = images_->surface(path, folder)) {
     picture = pictureOf(surface, SDL_BLENDMODE_BLEND);
     // The texture holds the pixels now; the file is read again if it is ever let go.
     if (picture.texture) images_->release(path, folder);
   }
+  picture.lastDraw = frame_;
   return &picture;
 }
 
 void Renderer::drawImage(const Image& image, const Paint& paint) {
   Picture* picture = imagePicture(image.path(), image.folder());
   if (!picture->texture) return drawPlaceholder(image, image.path(), paint);
-  if (auto mask = maskOf(image.mask, paint)) {
+  if (const auto& mask = image.mask) {
     FrameCell whole{0, 0, picture->w, picture->h};
     picture = maskedPicture(*picture, {image.folder(), image.path()}, whole, image.left(), image.top(), image.width,
                             image.height, *mask, image);
@@ -1196,7 +1288,7 @@ void Renderer::drawSprite(const Sprite& sprite, const Paint& paint) {
                                          std::to_string(sprite.sheetFrame()) + "; drawing its first frame");
   SDL_FRect uv{float(cell.x) / float(texW), float(cell.y) / float(texH), float(cell.w) / float(texW),
                float(cell.h) / float(texH)};
-  if (auto mask = maskOf(sprite.mask, paint)) {
+  if (const auto& mask = sprite.mask) {
     Picture* masked = maskedPicture(*picture, {sheet.folder, sheet.path}, cell, sprite.left(), sprite.top(), sprite.width,
                                     sprite.height, *mask, sprite);
     if (!masked) return;
@@ -1206,40 +1298,6 @@ void Renderer::drawSprite(const Sprite& sprite, const Paint& paint) {
   playing_ = sprite.isPlaying();
   texturedQuad(*picture, sprite.left(), sprite.top(), sprite.width, sprite.height, uv, sprite.tint, paint);
   playing_ = false;
-}
-
-namespace {
-// How much of a mask picture's pixel shows what it masks: its brightness times its alpha.
-double coverageOf(Uint32 pixel) {
-  double a = (pixel >> 24) & 0xFF, r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
-  return (0.299 * r + 0.587 * g + 0.114 * b) / 255 * a / 255;
-}
-
-// The mask's coverage at (u, v) in its pixels, blended between the four nearest; nothing
-// outside it.
-double sampleMask(const SDL_Surface* mask, double u, double v) {
-  if (u < -0.5 || v < -0.5 || u > mask->w - 0.5 || v > mask->h - 0.5) return 0;
-  u = std::clamp(u, 0.0, mask->w - 1.0);
-  v = std::clamp(v, 0.0, mask->h - 1.0);
-  int u0 = int(u), v0 = int(v), u1 = std::min(u0 + 1, mask->w - 1), v1 = std::min(v0 + 1, mask->h - 1);
-  double fu = u - u0, fv = v - v0;
-  auto at = [mask](int x, int y) {
-    return coverageOf(reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(mask->pixels) + y * mask->pitch)[x]);
-  };
-  return (at(u0, v0) * (1 - fu) + at(u1, v0) * fu) * (1 - fv) + (at(u0, v1) * (1 - fu) + at(u1, v1) * fu) * fv;
-}
-}  // namespace
-
-std::optional<MaskPicture> Renderer::maskOf(const std::optional<MaskPicture>& own, const Paint& paint) const {
-  if (own || !groupMask_) return own;
-  // The group's mask in the object's units; an object turned or mirrored within its group
-  // keeps only the group's rectangle.
-  const Affine within = groupMask_->toPixels.inverse() * paint.toPixels;
-  if (std::abs(within.b) > 1e-9 || std::abs(within.c) > 1e-9 || !(within.a > 0) || !(within.d > 0)) return std::nullopt;
-  MaskPicture mask = groupMask_->mask;
-  mask.x = (mask.x - within.tx) / within.a, mask.y = (mask.y - within.ty) / within.d;
-  mask.width /= within.a, mask.height /= within.d;
-  return mask;
 }
 
 Renderer::Picture* Renderer::maskedPicture(Picture& picture, const ImageKey& image, const FrameCell& cell, double l,

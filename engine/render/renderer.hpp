@@ -46,7 +46,9 @@ class Renderer {
   // are blended straight into it, several times faster than SDL's own blender.
   void draw(const DisplayObject& root, const ContentArea& area, SDL_Surface* pixels = nullptr);
   // Lets go of what no object in the tree uses any more: image textures and decoded
-  // files, texts' pictures, placeholders. Hidden objects keep theirs.
+  // files, texts' pictures, placeholders. Hidden objects keep theirs for a while (they
+  // may show again soon); pictures only hidden objects have used for some seconds go,
+  // and so do made pictures (shapes, fills) not drawn for a few seconds.
   void releaseUnused(const DisplayObject& root);
   // Whether the last frame started from the screen kept after its steady first layers
   // instead of drawing them.
@@ -98,6 +100,8 @@ class Renderer {
     ~PictureCache() { clear(); }
     Picture* find(const Key& key, std::uint64_t frame);
     Picture& add(const Key& key, Picture picture, std::uint64_t frame);
+    // Lets go of the pictures not drawn since `frame`.
+    void dropUndrawnSince(std::uint64_t frame);
     void clear();
     std::size_t bytes() const;
     std::size_t budget;
@@ -134,6 +138,9 @@ class Renderer {
   void drawObject(const DisplayObject& object, const Paint& parent);
   // Decodes the files of the pictures about to be shown for the first time together.
   void preloadNew(const DisplayObject& root);
+  // Has the files of pictures waiting hidden in the tree decoded meanwhile on the image
+  // library's thread, so the frame that shows them finds them decoded.
+  void decodeHiddenAhead(const DisplayObject& root, const std::vector<std::pair<std::string, ImageFolder>>& shownNew);
   // False (logged once) for sizes or transforms no picture can have.
   bool drawable(const DisplayObject& object, const Paint& paint) const;
   void drawRect(const Rect& rect, const Paint& paint);
@@ -144,8 +151,6 @@ class Renderer {
   // The part (x, y, w, h) of an image masked by `mask`, for an object whose rectangle is
   // (l, t, ow, oh). The picture itself when the mask picture is missing (logged once);
   // null when nothing of the object shows.
-  // The mask an image or sprite is drawn with: its own, else that of the group it is in.
-  std::optional<MaskPicture> maskOf(const std::optional<MaskPicture>& own, const Paint& paint) const;
   Picture* maskedPicture(Picture& picture, const ImageKey& image, const FrameCell& cell, double l, double t, double ow,
                          double oh, const MaskPicture& mask, const DisplayObject& object);
   // A rounded (or plain) rectangle in local units, filled with one colour or a gradient.
@@ -200,6 +205,9 @@ class Renderer {
   // besides what the frame drew.
   void forgetStretches(Picture& picture);
   static constexpr std::size_t kMostStretches = 8;
+  // Frames a made picture is kept undrawn, and a file's picture only hidden objects use.
+  static constexpr std::uint64_t kMadeKeptFrames = 60;
+  static constexpr std::uint64_t kHiddenKeptFrames = 300;
   // The texture's pixels drawn once into a new texture of the given size, tinted by tint
   // (alpha: faded) and not blended.
   SDL_Texture* copyOf(SDL_Texture* texture, const SDL_Rect* src, int w, int h, int flip, SDL_Color tint,
@@ -239,12 +247,38 @@ class Renderer {
   // than a filled rectangle does.
   PictureCache<std::uint32_t> fills_{8u << 20};
   PictureCache<MaskedKey> masked_{16u << 20};
-  // The innermost group with a mask picture being drawn, in that group's units.
-  struct GroupMask {
-    MaskPicture mask;
-    Affine toPixels;
+  // A group's mask picture as a level per screen pixel under its rectangle: what the group
+  // draws there is blended over what lay beneath by that level, texts and boxes as much as
+  // pictures. The mask lies still while a list scrolls under it, so the levels are made
+  // once, and a frame touches only the pixels the mask fades or hides.
+  struct CoverageKey {
+    ImageKey mask;
+    std::array<long, 6> placement;  // the mask's unit square to pixels, in 1/16
+    std::array<int, 4> region;
+    auto operator<=>(const CoverageKey&) const = default;
   };
-  std::optional<GroupMask> groupMask_;
+  struct Coverage {
+    CoverageKey key;
+    int maskW = 0, maskH = 0;
+    std::vector<Uint8> texels;   // the mask picture's own levels, kept while the group moves
+    SDL_Rect region{};           // the pixels under the mask's rectangle that may be drawn
+    std::vector<Uint8> levels;   // region.w by region.h: 255 shows, 0 hides
+    std::vector<SDL_Rect> soft;  // where the levels are below 255: all a frame blends
+    std::uint64_t lastUsed = 0;
+    bool missing = false;  // no mask picture: the rectangle alone cuts
+  };
+  // Null when the group draws cut by its rectangle only.
+  const Coverage* coverageFor(const Group& group, const Paint& paint);
+  // Before the group draws: what lies under its mask's soft parts, kept; returns where in
+  // underMask_ it starts. After: the group's pixels there blended over it by the levels.
+  std::size_t keepUnderMask(const Coverage& coverage);
+  void blendOverKept(const Coverage& coverage, std::size_t start);
+  // By group; an entry whose key no longer matches is made again.
+  std::map<const Group*, Coverage> coverages_;
+  static constexpr std::uint64_t kCoverageKeptFrames = 120;  // a list hidden a moment keeps its levels
+  std::vector<Uint32> underMask_, maskScratch_;
+  SDL_Texture* maskUpload_ = nullptr;  // without the target's pixels: the blended parts go back through it
+  int maskUploadW_ = 0, maskUploadH_ = 0;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<int> keptIndices_;
@@ -287,6 +321,16 @@ class Renderer {
   double steadyArea_ = 0;     // pixels those steps cover
   std::uint64_t nextSerial_ = 1;
   double copiedPixels_ = 0;  // pixels of the prepared copies made this frame
+  // Decoded ahead for hidden objects, by the frame they were asked for; at most a few
+  // at once and within a budget, let go when their objects leave or stay hidden long.
+  std::vector<std::pair<std::pair<std::string, ImageFolder>, std::uint64_t>> decodingAhead_;
+  static constexpr std::size_t kMostAhead = 8;
+  static constexpr std::size_t kAheadBudget = 16u << 20;
+  // Let go while hidden (decoded ahead and not shown, or undrawn for long): not decoded
+  // ahead again while they stay in the tree.
+  std::vector<std::pair<std::string, ImageFolder>> hiddenLetGo_;
+  // The most picture memory held since memory was last handed back to the system.
+  std::size_t heldSinceReturn_ = 0;
   std::vector<Uint32> rowBuffer_;
   std::vector<int> columnBuffer_;
   blend::SmoothColumns smoothColumns_;

@@ -1,6 +1,7 @@
 #include "flow/ganado/ganado.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/files/files.hpp"
@@ -301,28 +302,36 @@ void Ganado::fila(const FilaRanking& f, int indice, bool resaltada, bool filaPro
   banda->name = resaltada || filaPropiaAparte ? "ranking highlight" : "ranking row";
   banda->gradient = resaltada || filaPropiaAparte ? engine::Gradient{rgb(255, 170, 40), rgb(230, 110, 0)}
                                                   : engine::Gradient{rgb(255, 230, 190), rgb(250, 200, 140)};
-  lienzo::texto(d, c, std::to_string(f.puesto) + ".-",
-                {.tamano = filaPropiaAparte ? 18.0 : 16.0, .x = -64, .y = y - 8, .color = rgb(40, 40, 40),
-                 .alinear = engine::TextAlign::Left, .fuente = kFuente});
-  lienzo::texto(d, c, f.nombre,
-                {.tamano = filaPropiaAparte ? 14.0 : 12.0, .x = f.propia ? 10.0 : 20.0, .y = y - 10,
-                 .color = rgb(40, 40, 40), .fuente = kFuente})
-      ->name = "ranking name";
-  // Under the name, as on the lost screen: under the rank the picture covered it.
-  lienzo::texto(d, c, "$" + formato(f.score),
-                {.tamano = 12, .x = f.propia ? 10.0 : 20.0, .y = y + 10, .color = rgb(0, 130, 0), .fuente = kFuente});
-
+  // Rank, picture, then name and score starting beside the picture (centred on the rest
+  // of the row, a score of eight figures ran under the picture), each shrunk to what is
+  // left of the row. The rank is drawn over the picture's frame where a larger one meets it.
+  const double lado = 48 * (f.propia ? 0.7 : 0.8);
   // Through the shared cache, swapped in on arrival; the player's own row past the tenth
   // place keeps the placeholder without a download.
-  const double lado = 48 * (f.propia ? 0.7 : 0.8);
   auto foto = shell::servicios::ranuraFacebook(d, c, filaPropiaAparte ? nullptr : context().fotos, f.id, lado);
-  foto->x = -28;
+  foto->x = -22;
   foto->y = y;
   auto marco = d.newImageRect(c, "carillafotos.png", 48, 48);
   marco->xScale = marco->yScale = 0.8;
-  marco->x = -28;
+  marco->x = -22;
   marco->y = y;
   marco->tint = rgb(0, 200, 0);
+  lienzo::texto(d, c, std::to_string(f.puesto) + ".-",
+                {.tamano = filaPropiaAparte ? 18.0 : 16.0, .x = -64, .y = y - 8, .color = rgb(40, 40, 40),
+                 .alinear = engine::TextAlign::Left, .fuente = kFuente});
+  const double x = f.propia ? -4 : 6, ancho = kAnchoLista / 2 - 1 - x;
+  auto cabe = [ancho](const std::shared_ptr<engine::Text>& t) {
+    while (t->width > ancho && t->fontSize() > 7) t->setFontSize(std::floor(t->fontSize() - 0.5));
+    return t;
+  };
+  cabe(lienzo::texto(d, c, f.nombre,
+                     {.tamano = filaPropiaAparte ? 14.0 : 12.0, .x = x, .y = y - 10, .color = rgb(40, 40, 40),
+                      .alinear = engine::TextAlign::Left, .fuente = kFuente}))
+      ->name = "ranking name";
+  // Under the name, as on the lost screen: under the rank the picture covered it.
+  cabe(lienzo::texto(d, c, "$" + formato(f.score),
+                     {.tamano = 12, .x = x, .y = y + 10, .color = rgb(0, 130, 0), .alinear = engine::TextAlign::Left,
+                      .fuente = kFuente}));
 }
 
 void Ganado::botones() {

@@ -315,8 +315,12 @@ void VistaTablero::comboX2(const std::string& texto) {
   auto t = p_.display().newGroup(p_.raiz());
   t->x = 160 + (p_.W() - 320) / 2;
   t->y = 60 + (p_.H() - 480) / 2;
+  // On a dark plate as wide as the top bar's target line: at y 60 it lies over that line,
+  // which would show through it.
+  auto placa = p_.display().newRoundedRect(*t, 0, 1, 0, 28, 8);
+  placa->fill = {0.12f, 0.07f, 0.03f, 0.88f};
   p_.texto(*t, texto, 1, 1, 18, {0.1f, 0.06f, 0.02f, 1});
-  p_.texto(*t, texto, 0, 0, 18);
+  placa->width = std::max(p_.texto(*t, texto, 0, 0, 18)->width + 16, 240.0);
   t->name = "combox2";
   t->xScale = t->yScale = 0.1;
   t->alpha = 0;

@@ -21,6 +21,8 @@
 #include "engine/display/display.hpp"
 #include "engine/render/images.hpp"
 #include "flow/tally/efectoscierre.hpp"
+#include "play/jugar2/jugar2.hpp"
+#include "play/model/scoring.hpp"
 #include "shell/data/niveles.hpp"
 #include "shell/startup/shell.hpp"
 #include "support/test_app.hpp"
@@ -98,38 +100,68 @@ class PartesVisibles {
     }
     return it->second;
   }
+  // The part of a mask picture that shows what it masks in full (white and opaque), as
+  // fractions of its size: its faded ends let a list's rows fade out at its edges.
+  Caja plena(const std::string& mascara) {
+    auto archivo = imagenes_.resolve(mascara, engine::ImageFolder::Resource);
+    if (!archivo || !std::filesystem::exists(*archivo)) return {0, 0, 1, 1};
+    auto [it, nuevo] = plenas_.try_emplace(*archivo);
+    if (nuevo) {
+      Picture p(*archivo);
+      Caja c{1e9, 1e9, -1e9, -1e9};
+      for (int y = 0; y < p.height(); ++y)
+        for (int x = 0; x < p.width(); ++x)
+          if (const Pixel q = p.at(x, y); q.a > 250 && q.r > 250 && q.g > 250 && q.b > 250)
+            c = {std::min(c.x0, double(x)), std::min(c.y0, double(y)), std::max(c.x1, double(x + 1)),
+                 std::max(c.y1, double(y + 1))};
+      it->second = c.vacia() ? Caja{} : Caja{c.x0 / p.width(), c.y0 / p.height(), c.x1 / p.width(), c.y1 / p.height()};
+    }
+    return it->second;
+  }
 
  private:
   engine::ImageLibrary& imagenes_;
-  std::map<std::string, Caja> cache_;
+  std::map<std::string, Caja> cache_, plenas_;
 };
 
 struct Dibujado {
   std::shared_ptr<DisplayObject> objeto;
   Caja caja;      // its rectangle on the content area
   Caja visible;   // the part that is not see-through
+  Caja nitido;    // where no mask picture above fades it
 };
 
+const Caja kTodo{-1e9, -1e9, 1e9, 1e9};
+
 // What the screen draws, back to front, as the renderer walks it; `recorte` is what the
-// masks of the groups above let through (a list scrolled past its mask is not drawn).
-void recorrer(const std::shared_ptr<DisplayObject>& o, double alfa, const Caja& recorte, PartesVisibles& partes,
-              std::vector<Dibujado>& out) {
+// masks of the groups above let through (a list scrolled past its mask is not drawn),
+// `nitido` the part of that their mask pictures do not fade (a text wholly in a list's
+// faded edge is on its way out of sight, not to be read).
+void recorrer(const std::shared_ptr<DisplayObject>& o, double alfa, const Caja& recorte, const Caja& nitido,
+              PartesVisibles& partes, std::vector<Dibujado>& out) {
   if (!o->isVisible || o->removed()) return;
   alfa *= o->alpha;
   if (alfa < 0.05) return;
   if (o->kind() == ObjectKind::Group) {
     const auto& g = static_cast<engine::Group&>(*o);
-    Caja dentro = recorte;
+    Caja dentro = recorte, claro = nitido;
     if (g.mask) {
       const auto& m = *g.mask;
       dentro = dentro.corte(cajaEnContenido(g, m.x - m.width / 2, m.y - m.height / 2, m.width, m.height));
       if (dentro.vacia()) return;
+      claro = claro.corte(dentro);
+      if (!m.picture.empty()) {
+        const Caja f = partes.plena(m.picture);
+        claro = claro.corte(cajaEnContenido(g, m.x - m.width / 2 + f.x0 * m.width, m.y - m.height / 2 + f.y0 * m.height,
+                                            (f.x1 - f.x0) * m.width, (f.y1 - f.y0) * m.height));
+      }
     }
-    for (const auto& hijo : g.children()) recorrer(hijo, alfa, dentro, partes, out);
+    for (const auto& hijo : g.children()) recorrer(hijo, alfa, dentro, claro, partes, out);
     return;
   }
-  Dibujado d{o, cajaEnContenido(*o), {}};
+  Dibujado d{o, cajaEnContenido(*o), {}, nitido};
   if (d.caja.corte(recorte).vacia()) return;
+  if (o->kind() == ObjectKind::Text && d.caja.corte(nitido).vacia()) return;
   d.caja = d.caja.corte(recorte);
   d.visible = d.caja;
   if (o->kind() == ObjectKind::Image) {
@@ -154,7 +186,7 @@ class Lector {
 
     PartesVisibles partes(d.images());
     std::vector<Dibujado> dibujo;
-    recorrer(d.stage().shared_from_this(), 1, Caja{-1e9, -1e9, 1e9, 1e9}, partes, dibujo);
+    recorrer(d.stage().shared_from_this(), 1, kTodo, kTodo, partes, dibujo);
     const Caja pantalla{0, 0, d.contentWidth(), d.contentHeight()};
     const double escala = pixeles().width() / d.contentWidth();
     // A layer that covers the whole screen (a dialog's dim, an overlay's backdrop) ends
@@ -221,6 +253,7 @@ class Lector {
         for (int x = 0; x < despues.width(); ++x) {
           Pixel a = antes.at(x, y), b = despues.at(x, y);
           if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 90) continue;
+          if (!o.nitido.contiene((x + 0.5) / escala, (y + 0.5) / escala)) continue;  // faded by a list's edge
           tinta = {std::min(tinta.x0, x / escala), std::min(tinta.y0, y / escala), std::max(tinta.x1, (x + 1) / escala),
                    std::max(tinta.y1, (y + 1) / escala)};
           fondo.push_back(luminancia(a.r / 255.0, a.g / 255.0, a.b / 255.0));
@@ -243,7 +276,10 @@ class Lector {
         for (size_t p = k + 1; p < dibujo.size() && !cubierto; ++p)
           cubierto = dibujo[p].objeto->kind() != ObjectKind::Text && TestApp::read(*dibujo[p].objeto).alpha >= 0.5 &&
                      dibujo[p].visible.corte(suya).area() >= 0.5 * suya.area();
-        if (!cubierto && !sombra && alfa >= 0.5) fallos.push_back("text " + cual + " cannot be told from what lies under it");
+        // (or most of it in a list's faded edge, where its ink is not read)
+        const bool desvanecido = o.caja.corte(o.nitido).area() < 0.5 * o.caja.area();
+        if (!cubierto && !sombra && !desvanecido && alfa >= 0.5)
+          fallos.push_back("text " + cual + " cannot be told from what lies under it");
         antes = std::move(despues);
         continue;
       }
@@ -348,6 +384,12 @@ void ronda(Partida& p) {
   p.avanzar(7500);  // past the start delay
 }
 
+play::Jugar2& jugando(Partida& p) {
+  auto* j = dynamic_cast<play::Jugar2*>(p.master().requerido);
+  EXPECT_TRUE(j);
+  return *j;
+}
+
 void cierre(Partida& p, bool pasado) {
   ronda(p);
   play::ResultadoRonda r{.dineroronda = pasado ? 123456 : 900, .monedasronda = 2345, .losmultiples = 12,
@@ -424,8 +466,53 @@ std::vector<Pantalla> pantallas() {
       {"card-police-advice", [](Partida& p) { p.avanzar(11000); }},
       {"card-police", [](Partida& p) { p.cerrarConsejos(); }},
       {"round", ronda},
+      {"round-hint", [](Partida& p) {
+         ronda(p);
+         jugando(p).partida().ronda().damePista(3);
+         p.avanzar(550);  // both sights half way toward their swaps
+       }},
+      {"round-streak-combo", [](Partida& p) {
+         ronda(p);
+         auto& vista = jugando(p).vistaTablero();
+         vista.dibuja({.kind = play::EventKind::StreakPaid, .a = 12, .b = 4500, .texto = play::textoRacha(12, p.game().idioma)});
+         vista.dibuja({.kind = play::EventKind::ComboX2, .a = 1500, .texto = "COMBO X2 + $ 1,500"});
+         p.avanzar(900);  // the streak's flash gone, COMBO X2 still up
+       }},
+      {"round-no-move", [](Partida& p) {
+         ronda(p);
+         auto& r = jugando(p).partida().ronda();
+         for (int c = 1; c <= 7; ++c)
+           for (int f = 1; f <= 7; ++f) r.tablero().at(c, f).tipo = (c + f) % 3 + 1;
+         r.damePista();
+         p.avanzar(500);  // the shuffle button mid-wiggle
+       }},
+      {"round-shuffle", [](Partida& p) {
+         ronda(p);
+         p.tocar("barajar");
+         p.avanzar(350);
+       }},
+      {"round-drill", [](Partida& p) {
+         p.game().REGALO[7] = 1;
+         ronda(p);
+         p.avanzar(2000);
+       }},
       {"pause", [](Partida& p) {
          ronda(p);
+         p.tocar("pausa");
+         p.avanzar(1000);
+       }},
+      {"pause-meters", [](Partida& p) {
+         p.game().unlock[3] = 1;
+         p.game().unlock[4] = 2;
+         ronda(p);
+         auto& r = jugando(p).partida().ronda();
+         for (int c : {1, 3, 5}) {
+           r.tablero().at(c, 7).especial = 4;
+           r.recogeMoneda(c, 7);
+         }
+         r.tablero().at(2, 7).especial = 5;
+         r.recogeMoneda(2, 7);
+         p.avanzar(1500);
          p.tocar("pausa");
          p.avanzar(1000);
        }},
@@ -572,6 +659,25 @@ std::vector<Pantalla> pantallas() {
          p.tocar("aviso twitter boton");
          EXPECT_TRUE(p.hasta([&] { return p.hay("casilla 4"); }));
          p.avanzar(600);
+       }},
+      // Linked since the Facebook board: the won and lost screens rank thirty friends with
+      // long fortunes, the player fifteenth.
+      {"won-ranking", [](Partida& p) {
+         nlohmann::json data = nlohmann::json::array();
+         for (int i = 1; i <= 30; ++i)
+           data.push_back({{"user", {{"id", i == 15 ? p.game().idfacebook : std::to_string(7200 + i)},
+                                     {"name", "Amiga " + std::to_string(i)}}},
+                           {"score", 98765432 - 3210 * i}});
+         ASSERT_TRUE(p.shell().context().tables.saveTable({{"data", data}}, "leaderboard" + p.game().usuario + ".json"));
+         p.game().levelcompleto = 13;
+         p.abrir("002");
+         p.cerrarSugerencia();
+         p.avanzar(6000);  // read, then scrolled to the player's row
+       }},
+      {"lost-ranking", [](Partida& p) {
+         p.abrir("perdio");
+         p.cerrarSugerencia();
+         p.avanzar(6000);
        }},
   };
 }

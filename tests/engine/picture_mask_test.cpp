@@ -4,9 +4,16 @@
 
 #include <SDL_image.h>
 
+#include <cmath>
 #include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <vector>
 
+#include "engine/render/fonts.hpp"
 #include "engine/ui/scroll_view.hpp"
+#include "support/software_target.hpp"
 #include "support/test_app.hpp"
 
 namespace {
@@ -15,22 +22,26 @@ using tovik::testing::LogCapture;
 using tovik::testing::Picture;
 using tovik::testing::TestApp;
 
-void writeFilled(const std::filesystem::path& file, int w, int h, SDL_Color colour) {
+// A picture of w by h, each part filled with its colour.
+struct Part {
+  SDL_Rect where;
+  SDL_Color colour;
+};
+void writeParts(const std::filesystem::path& file, int w, int h, std::initializer_list<Part> parts) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, colour.r, colour.g, colour.b, colour.a));
+  for (const Part& p : parts) SDL_FillRect(s, &p.where, SDL_MapRGBA(s->format, p.colour.r, p.colour.g, p.colour.b, p.colour.a));
   ASSERT_EQ(IMG_SavePNG(s, file.string().c_str()), 0);
   SDL_FreeSurface(s);
 }
 
+void writeFilled(const std::filesystem::path& file, int w, int h, SDL_Color colour) {
+  writeParts(file, w, h, {{{0, 0, w, h}, colour}});
+}
+
 // 20x20: white on the left half, black on the right half of the top, and clear below.
 void writeMask(const std::filesystem::path& file) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 20, 20, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_Rect white{0, 0, 10, 10}, black{10, 0, 10, 10}, clear{0, 10, 20, 10};
-  SDL_FillRect(s, &white, SDL_MapRGBA(s->format, 255, 255, 255, 255));
-  SDL_FillRect(s, &black, SDL_MapRGBA(s->format, 0, 0, 0, 255));
-  SDL_FillRect(s, &clear, SDL_MapRGBA(s->format, 255, 255, 255, 0));
-  ASSERT_EQ(IMG_SavePNG(s, file.string().c_str()), 0);
-  SDL_FreeSurface(s);
+  writeParts(file, 20, 20,
+             {{{0, 0, 10, 10}, {255, 255, 255, 255}}, {{10, 0, 10, 10}, {0, 0, 0, 255}}, {{0, 10, 20, 10}, {255, 255, 255, 0}}});
 }
 
 bool red(tovik::testing::Pixel p) { return p.r > 200 && p.g < 40 && p.b < 40; }
@@ -137,6 +148,115 @@ TEST(PictureMask, AGroupsMaskPictureShowsItsRowsOnlyWhereItIsWhite) {
     EXPECT_TRUE(dark(p.at(160, 100))) << "the row scrolled out";
   }
   for (auto& line : logs.lines()) EXPECT_EQ(line.find("mascararanqueo"), std::string::npos) << line;
+}
+
+// 30x30 in three columns: white, white at half alpha, clear.
+void writeThirds(const std::filesystem::path& file) {
+  writeParts(file, 30, 30,
+             {{{0, 0, 10, 30}, {255, 255, 255, 255}}, {{10, 0, 10, 30}, {255, 255, 255, 128}},
+              {{20, 0, 10, 30}, {255, 255, 255, 0}}});
+}
+
+// Texts, boxes and pictures in a group masked by a picture: under its white they draw as
+// they would cut by the rectangle alone, under its half-clear part they are half blended
+// over what lies beneath, and under its clear part only what lies beneath shows; into
+// the target's own pixels and through SDL alike.
+TEST(PictureMask, EverythingInAGroupTakesItsMaskPicturesLevels) {
+  tovik::testing::TestApp files;
+  const auto resources = files.documentsDir() / "resources";
+  std::filesystem::create_directories(resources);
+  writeThirds(resources / "thirds.png");
+  writeFilled(files.documentsDir() / "green.png", 8, 8, {20, 220, 60, 255});
+  auto fonts = std::make_shared<FontLibrary>(TOVIK_ASSET_DIR);
+  struct Case {
+    const char* what;
+    std::function<std::shared_ptr<DisplayObject>()> make;
+  };
+  auto box = [](double radius) {
+    auto r = std::make_shared<Rect>();
+    r->width = 200, r->height = 100, r->cornerRadius = radius;
+    return r;
+  };
+  const std::vector<Case> cases{
+      {"text",
+       [&] {
+         return std::make_shared<Text>(TextOptions{.text = "MWMWMWMWMW", .fontSize = 40, .color = {1, 0.9f, 0.2f, 1}}, fonts);
+       }},
+      {"box",
+       [&] {
+         auto r = box(0);
+         r->fill = {0.9f, 0.5f, 0.1f, 1};
+         return r;
+       }},
+      {"rounded box with a gradient",
+       [&] {
+         auto r = box(20);
+         r->gradient = Gradient{{1, 1, 1, 1}, {0.2f, 0.1f, 0.7f, 0.8f}};
+         return r;
+       }},
+      {"outline",
+       [&] {
+         auto r = box(12);
+         r->fill = {0, 0, 0, 0};
+         r->stroke = {1, 1, 1, 1}, r->strokeWidth = 40;
+         return r;
+       }},
+      {"picture",
+       [&] {
+         auto i = std::make_shared<Image>("green.png", ImageFolder::Documents);
+         i->width = 200, i->height = 100;
+         return i;
+       }},
+  };
+  const ContentArea area = contentAreaFor(640, 960);
+  for (const Case& c : cases) {
+    for (bool ownPixels : {true, false}) {
+      SCOPED_TRACE(std::string(c.what) + (ownPixels ? ", into the target's pixels" : ", through SDL"));
+      auto root = std::make_shared<Group>();
+      auto back = std::make_shared<Rect>();
+      back->width = 320, back->height = 480, back->x = 160, back->y = 240;
+      back->gradient = Gradient{{0.1f, 0.2f, 0.9f, 1}, {0.8f, 0.1f, 0.3f, 1}};
+      root->insert(back);
+      auto group = std::make_shared<Group>();
+      group->x = 160, group->y = 240;
+      root->insert(group);
+      group->insert(c.make());
+      // The mask is 180 x 120 over (70, 180)-(250, 300): white to x 130, half to 190, clear to 250.
+      auto draw = [&](const std::string& picture, bool shown) {
+        group->mask = MaskRect{180, 120, 0, 0, picture};
+        group->isVisible = shown;
+        auto target = std::make_unique<tovik::testing::SoftwareTarget>(files.documentsDir(), resources.string());
+        for (int frame = 0; frame < 2; ++frame) target->renderer->draw(*root, area, ownPixels ? target->surface : nullptr);
+        return target;
+      };
+      auto masked = draw("thirds.png", true), cut = draw("", true), beneath = draw("", false);
+      auto channel = [](Uint32 p, int shift) { return int((p >> shift) & 0xFF); };
+      int drawn[3] = {0, 0, 0}, wrong[3] = {0, 0, 0};
+      // Pixels (2 per unit) well inside each column and the mask's rows.
+      for (int third = 0; third < 3; ++third) {
+        for (int y = 2 * 190; y < 2 * 290; ++y) {
+          for (int x = 2 * (80 + 60 * third); x < 2 * (120 + 60 * third); ++x) {
+            const Uint32 m = masked->at(x, y), k = cut->at(x, y), b = beneath->at(x, y);
+            drawn[third] += (k & 0xFFFFFF) != (b & 0xFFFFFF);
+            for (int shift : {0, 8, 16}) {
+              const int want = third == 0   ? channel(k, shift)
+                               : third == 2 ? channel(b, shift)
+                                            : int(std::lround(channel(b, shift) + (channel(k, shift) - channel(b, shift)) * 128 / 255.0));
+              if (std::abs(channel(m, shift) - want) > 2) {
+                ++wrong[third];
+                break;
+              }
+            }
+          }
+        }
+      }
+      const char* parts[3] = {"white", "half clear", "clear"};
+      for (int third = 0; third < 3; ++third) {
+        EXPECT_GT(drawn[third], 100) << "the object draws under the mask's " << parts[third] << " part";
+        EXPECT_EQ(wrong[third], 0) << "pixels off under the mask's " << parts[third] << " part";
+      }
+    }
+  }
 }
 
 TEST(PictureMask, AGroupWhoseMaskPictureIsMissingKeepsItsRectangleWithOneLogLine) {

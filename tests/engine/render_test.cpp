@@ -194,6 +194,15 @@ TEST_F(EngineTest, StrokesAndGradientsDrawWhereTheyShould) {
   EXPECT_LT(bottom.r, 60);
   EXPECT_GT(edge.g, 200);
   EXPECT_EQ(pixelAt(shot, 160, 300).g, 0);  // below the box and its stroke
+  // A stroke wider than twice the corner's radius: its inner edge has square corners.
+  auto thick = d.newRoundedRect(d.stage(), 160, 400, 200, 60, 6);
+  thick->fill = {0, 0, 0, 0};
+  thick->strokeWidth = 30;
+  thick->setStrokeColor(0, 1, 0);
+  ASSERT_TRUE(ui.screenshot(shot));
+  EXPECT_GT(pixelAt(shot, 160, 372).g, 200) << "its top";
+  EXPECT_GT(pixelAt(shot, 62, 400).g, 200) << "its left side";
+  EXPECT_EQ(pixelAt(shot, 160, 400).g, 0) << "nothing inside it";
 }
 
 TEST_F(EngineTest, AMaskClipsItsGroupAndTouchesOutsideIt) {

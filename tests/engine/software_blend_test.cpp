@@ -19,6 +19,7 @@
 #include "engine/render/fonts.hpp"
 #include "engine/render/images.hpp"
 #include "engine/render/renderer.hpp"
+#include "support/software_target.hpp"
 #include "support/test_app.hpp"
 
 namespace {
@@ -40,25 +41,7 @@ void writeTranslucent(const std::filesystem::path& file, bool opaque = false) {
   SDL_FreeSurface(s);
 }
 
-// One software target and the renderer drawing into it.
-struct Target {
-  explicit Target(const std::filesystem::path& dir)
-      : surface(SDL_CreateRGBSurfaceWithFormat(0, 640, 960, 32, SDL_PIXELFORMAT_ARGB8888)),
-        sdl(SDL_CreateSoftwareRenderer(surface)),
-        renderer(std::make_unique<Renderer>(sdl, std::make_shared<ImageLibrary>(TOVIK_ASSET_DIR, dir.string()),
-                                            std::make_shared<FontLibrary>(TOVIK_ASSET_DIR))) {}
-  ~Target() {
-    renderer.reset();
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(surface);
-  }
-  Uint32 at(int x, int y) const {
-    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch)[x];
-  }
-  SDL_Surface* surface;
-  SDL_Renderer* sdl;
-  std::unique_ptr<Renderer> renderer;
-};
+using Target = tovik::testing::SoftwareTarget;
 
 TEST(SoftwareBlend, DrawsWhatSdlsBlenderDraws) {
   struct Case {

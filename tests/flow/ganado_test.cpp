@@ -2,6 +2,8 @@
 // sources and the buttons.
 #include "flow/ganado/ganado.hpp"
 
+#include <array>
+
 #include "historia_fixture.hpp"
 
 namespace tovik::testing {
@@ -193,6 +195,64 @@ TEST_F(GanadoTest, TheRankingDragsWithFrictionAndNeverScrollsAboveItsFirstRows) 
   ui.drag(242, 180, 242, 420, 300);
   ui.advance(1000);
   EXPECT_DOUBLE_EQ(desplazado(), 125) << "pulled above its first rows it jumps back to them";
+}
+
+// The ranking's mask picture fades its rows, names and boxes alike, at its top edge and
+// leaves the rows in its middle as they are.
+TEST_F(GanadoTest, TheRankingsRowsFadeUnderTheTopOfItsMaskPicture) {
+  enLinea = true;
+  vincular();
+  ASSERT_TRUE(tables.saveTable(lista(30, 0), "leaderboardana.json"));
+  abrir("002");
+  ui.advance(5200);
+  auto vista = std::dynamic_pointer_cast<engine::ScrollView>(buscar("ranking"));
+  ASSERT_TRUE(vista && vista->mask);
+  const double arriba = vista->localToContent({vista->mask->x, vista->mask->y - vista->mask->height / 2}).y;
+  auto nombres = [&] {
+    return ui.display().findAll([](const engine::DisplayObject& o) { return o.name == "ranking name" && o.shownInTree(); });
+  };
+  auto caja = [](const engine::DisplayObject& o) {
+    auto a = o.localToContent({o.left(), o.top()}), b = o.localToContent({o.left() + o.width, o.top() + o.height});
+    return std::array<int, 4>{int(a.x), int(a.y), int(b.x), int(b.y)};
+  };
+  // Scrolled until a name lies in the mask's faded top.
+  std::shared_ptr<engine::DisplayObject> arribaNombre, medio;
+  for (int paso = 0; paso < 40 && !arribaNombre; ++paso) {
+    for (auto& n : nombres()) {
+      const auto c = caja(*n);
+      if ((c[1] + c[3]) / 2.0 > arriba + 2 && (c[1] + c[3]) / 2.0 < arriba + 12) arribaNombre = n;
+      if (c[1] > arriba + 90 && c[3] < arriba + 150) medio = n;
+    }
+    if (!arribaNombre) vista->content().y -= 3;
+  }
+  ASSERT_TRUE(arribaNombre && medio);
+  auto archivo = ui.documentsDir() / "ranking.png";
+  ASSERT_TRUE(ui.screenshot(archivo));
+  Picture enmascarada(archivo);
+  vista->mask->picture.clear();
+  ASSERT_TRUE(ui.screenshot(archivo));
+  Picture cortada(archivo);
+  auto distintos = [&](const std::array<int, 4>& c, int umbral) {
+    int n = 0;
+    for (int y = std::max(c[1], int(arriba)); y < c[3]; ++y)
+      for (int x = c[0]; x < c[2]; ++x) {
+        auto a = enmascarada.at(x, y), b = cortada.at(x, y);
+        n += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > umbral;
+      }
+    return n;
+  };
+  EXPECT_GT(distintos(caja(*arribaNombre), 40), 10) << "the name at the top fades";
+  const auto n = caja(*arribaNombre);
+  auto filas = ui.display().findAll([&](const engine::DisplayObject& o) {
+    if (o.name != "ranking row" || !o.shownInTree()) return false;
+    const auto c = caja(o);
+    const int x = (n[0] + n[2]) / 2, y = (n[1] + n[3]) / 2;
+    return c[0] <= x && x <= c[2] && c[1] <= y && y <= c[3];
+  });
+  ASSERT_EQ(filas.size(), 1u);
+  EXPECT_GT(distintos(caja(*filas.front()), 40), 200) << "and so does its row's box";
+  // (the screen's glow moves on a level or two between the shots)
+  EXPECT_EQ(distintos(caja(*medio), 12), 0) << "a name in the middle draws as it did";
 }
 
 TEST_F(GanadoTest, ButtonsLeadOn) {

@@ -1,0 +1,238 @@
+// Mask pictures: how much of what they lie over shows, and a group drawn through one.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+
+#include "engine/log.hpp"
+#include "engine/render/images.hpp"
+#include "engine/render/mask_levels.hpp"
+#include "engine/render/renderer.hpp"
+
+namespace tovik::engine {
+
+namespace {
+// How much of a mask picture's pixel shows what it masks: its brightness times its alpha.
+double coverageOf(Uint32 pixel) {
+  double a = (pixel >> 24) & 0xFF, r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
+  return (0.299 * r + 0.587 * g + 0.114 * b) / 255 * a / 255;
+}
+
+constexpr std::size_t kNotKept = std::numeric_limits<std::size_t>::max();
+
+// drawn = under + (drawn - under) * level / 255, two channels at a time, rounded.
+void mixByLevels(Uint32* drawn, const Uint32* under, const Uint8* levels, int count) {
+  for (int i = 0; i < count; ++i) {
+    const Uint32 k = levels[i], j = 255 - k, d = drawn[i], u = under[i];
+    Uint32 rb = (d & 0xFF00FF) * k + (u & 0xFF00FF) * j + 0x800080;
+    Uint32 ag = ((d >> 8) & 0xFF00FF) * k + ((u >> 8) & 0xFF00FF) * j + 0x800080;
+    rb = ((rb + ((rb >> 8) & 0xFF00FF)) >> 8) & 0xFF00FF;
+    ag = (ag + ((ag >> 8) & 0xFF00FF)) & 0xFF00FF00;
+    drawn[i] = rb | ag;
+  }
+}
+
+// The texels' levels at (u, v), blended between the four nearest; u, v inside.
+double texelAt(const std::vector<Uint8>& texels, int w, int h, double u, double v) {
+  u = std::clamp(u, 0.0, w - 1.0);
+  v = std::clamp(v, 0.0, h - 1.0);
+  int u0 = int(u), v0 = int(v), u1 = std::min(u0 + 1, w - 1), v1 = std::min(v0 + 1, h - 1);
+  double fu = u - u0, fv = v - v0;
+  auto at = [&](int x, int y) { return double(texels[std::size_t(y) * w + x]); };
+  return (at(u0, v0) * (1 - fu) + at(u1, v0) * fu) * (1 - fv) + (at(u0, v1) * (1 - fu) + at(u1, v1) * fu) * fv;
+}
+
+// The runs of levels below 255, merged down the rows into rectangles.
+std::vector<SDL_Rect> softParts(const std::vector<Uint8>& levels, const SDL_Rect& region) {
+  std::vector<SDL_Rect> soft;
+  std::vector<std::size_t> open, next;  // rectangles reaching the row above
+  for (int y = 0; y < region.h; ++y) {
+    const Uint8* row = levels.data() + std::size_t(y) * region.w;
+    next.clear();
+    for (int x = 0; x < region.w;) {
+      if (row[x] == 255) {
+        ++x;
+        continue;
+      }
+      int end = x;
+      while (end < region.w && row[end] != 255) ++end;
+      SDL_Rect run{region.x + x, region.y + y, end - x, 1};
+      auto same = std::find_if(open.begin(), open.end(), [&](std::size_t i) { return soft[i].x == run.x && soft[i].w == run.w; });
+      if (same != open.end()) {
+        ++soft[*same].h;
+        next.push_back(*same);
+      } else {
+        next.push_back(soft.size());
+        soft.push_back(run);
+      }
+      x = end;
+    }
+    std::swap(open, next);
+  }
+  return soft;
+}
+}  // namespace
+
+double sampleMask(const SDL_Surface* mask, double u, double v) {
+  if (u < -0.5 || v < -0.5 || u > mask->w - 0.5 || v > mask->h - 0.5) return 0;
+  u = std::clamp(u, 0.0, mask->w - 1.0);
+  v = std::clamp(v, 0.0, mask->h - 1.0);
+  int u0 = int(u), v0 = int(v), u1 = std::min(u0 + 1, mask->w - 1), v1 = std::min(v0 + 1, mask->h - 1);
+  double fu = u - u0, fv = v - v0;
+  auto at = [mask](int x, int y) {
+    return coverageOf(reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(mask->pixels) + y * mask->pitch)[x]);
+  };
+  return (at(u0, v0) * (1 - fu) + at(u1, v0) * fu) * (1 - fv) + (at(u0, v1) * (1 - fu) + at(u1, v1) * fu) * fv;
+}
+
+const Renderer::Coverage* Renderer::coverageFor(const Group& group, const Paint& paint) {
+  const MaskRect& m = *group.mask;
+  // The mask's unit square to pixels: the picture is stretched over the rectangle.
+  const Affine unit =
+      paint.toPixels * Affine::translate(m.x - m.width / 2, m.y - m.height / 2) * Affine::scale(m.width, m.height);
+  if (!unit.invertible()) return nullptr;
+  auto sixteenths = [](double v) { return std::lround(std::clamp(v, -1e9, 1e9) * 16); };
+  CoverageKey key{{ImageFolder::Resource, m.picture},
+                  {sixteenths(unit.a), sixteenths(unit.b), sixteenths(unit.c), sixteenths(unit.d), sixteenths(unit.tx),
+                   sixteenths(unit.ty)},
+                  {clip_.x, clip_.y, clip_.w, clip_.h}};
+  Coverage& c = coverages_[&group];
+  c.lastUsed = frame_;
+  if (c.key == key && (c.missing || !c.levels.empty())) return c.missing ? nullptr : &c;
+  if (c.key.mask != key.mask) c.texels.clear();
+  c.key = key;
+  if (c.texels.empty()) {
+    auto full = images_->resolve(m.picture, ImageFolder::Resource);
+    SDL_Surface* file = full && std::filesystem::exists(*full) ? images_->surface(m.picture, ImageFolder::Resource) : nullptr;
+    SDL_Surface* pixels = file ? SDL_ConvertSurfaceFormat(file, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (file) images_->release(m.picture, ImageFolder::Resource);
+    c.missing = !pixels || pixels->w <= 0 || pixels->h <= 0;
+    if (c.missing) {
+      const std::string what = group.name.empty() ? std::string("a group") : "\"" + group.name + "\"";
+      log::once("mask:" + m.picture, "mask picture " + m.picture + " is missing or unreadable; " + what +
+                                         " is cut by its mask's rectangle only");
+      if (pixels) SDL_FreeSurface(pixels);
+      c.levels.clear(), c.soft.clear();
+      return nullptr;
+    }
+    c.maskW = pixels->w, c.maskH = pixels->h;
+    c.texels.resize(std::size_t(c.maskW) * c.maskH);
+    for (int y = 0; y < c.maskH; ++y) {
+      auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch);
+      for (int x = 0; x < c.maskW; ++x) c.texels[std::size_t(y) * c.maskW + x] = Uint8(std::lround(coverageOf(row[x]) * 255));
+    }
+    SDL_FreeSurface(pixels);
+  }
+  c.missing = false;
+  c.region = clip_;
+  c.levels.assign(std::size_t(clip_.w) * clip_.h, 0);
+  const int W = c.maskW, H = c.maskH;
+  if (std::abs(unit.b) < 1e-9 && std::abs(unit.c) < 1e-9) {
+    // Upright: the pixels along a row share their texel columns. A pixel half over the
+    // rectangle's edge takes the edge's level.
+    std::vector<int> column(clip_.w);
+    std::vector<double> weight(clip_.w), across(W);
+    for (int x = 0; x < clip_.w; ++x) {
+      double u = std::clamp((clip_.x + x + 0.5 - unit.tx) / unit.a, 0.0, 1.0) * W - 0.5;
+      u = std::clamp(u, 0.0, W - 1.0);
+      column[x] = std::min(int(u), W - 2 < 0 ? 0 : W - 2);
+      weight[x] = W > 1 ? u - column[x] : 0;
+    }
+    for (int y = 0; y < clip_.h; ++y) {
+      double v = std::clamp(std::clamp((clip_.y + y + 0.5 - unit.ty) / unit.d, 0.0, 1.0) * H - 0.5, 0.0, H - 1.0);
+      int v0 = int(v), v1 = std::min(v0 + 1, H - 1);
+      double fv = v - v0;
+      for (int u = 0; u < W; ++u) {
+        across[u] = c.texels[std::size_t(v0) * W + u] * (1 - fv) + c.texels[std::size_t(v1) * W + u] * fv;
+      }
+      Uint8* out = c.levels.data() + std::size_t(y) * clip_.w;
+      for (int x = 0; x < clip_.w; ++x) {
+        const int u0 = column[x], u1 = std::min(u0 + 1, W - 1);
+        out[x] = Uint8(std::lround(across[u0] * (1 - weight[x]) + across[u1] * weight[x]));
+      }
+    }
+  } else {
+    // Turned: nothing shows beyond the turned rectangle.
+    const Affine back = unit.inverse();
+    for (int y = 0; y < clip_.h; ++y) {
+      for (int x = 0; x < clip_.w; ++x) {
+        Point p = back.apply({clip_.x + x + 0.5, clip_.y + y + 0.5});
+        if (p.x < 0 || p.x > 1 || p.y < 0 || p.y > 1) continue;
+        c.levels[std::size_t(y) * clip_.w + x] = Uint8(std::lround(texelAt(c.texels, W, H, p.x * W - 0.5, p.y * H - 0.5)));
+      }
+    }
+  }
+  c.soft = softParts(c.levels, c.region);
+  return &c;
+}
+
+std::size_t Renderer::keepUnderMask(const Coverage& coverage) {
+  const std::size_t start = underMask_.size();
+  std::size_t total = 0;
+  for (const SDL_Rect& r : coverage.soft) total += std::size_t(r.w) * r.h;
+  if (total == 0) return kNotKept;
+  underMask_.resize(start + total);
+  Uint32* to = underMask_.data() + start;
+  if (pixels_) {
+    SDL_RenderFlush(renderer_);  // what SDL drew before lies under the group
+    for (const SDL_Rect& r : coverage.soft) {
+      for (int y = 0; y < r.h; ++y, to += r.w) {
+        std::memcpy(to, static_cast<const Uint8*>(pixels_->pixels) + (r.y + y) * pixels_->pitch + 4 * r.x, 4 * std::size_t(r.w));
+      }
+    }
+    return start;
+  }
+  for (const SDL_Rect& r : coverage.soft) {
+    if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ARGB8888, to, 4 * r.w) != 0) {
+      log::once("mask-read", std::string("cannot read the screen under a mask picture; drawing unmasked: ") + SDL_GetError());
+      underMask_.resize(start);
+      return kNotKept;
+    }
+    to += std::size_t(r.w) * r.h;
+  }
+  return start;
+}
+
+void Renderer::blendOverKept(const Coverage& coverage, std::size_t start) {
+  if (start == kNotKept) return;
+  const Uint32* under = underMask_.data() + start;
+  if (pixels_) SDL_RenderFlush(renderer_);  // the group's own pixels
+  for (const SDL_Rect& r : coverage.soft) {
+    const Uint8* levels = coverage.levels.data() + std::size_t(r.y - coverage.region.y) * coverage.region.w +
+                          (r.x - coverage.region.x);
+    if (pixels_) {
+      for (int y = 0; y < r.h; ++y, under += r.w, levels += coverage.region.w) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels_->pixels) + (r.y + y) * pixels_->pitch) + r.x;
+        mixByLevels(row, under, levels, r.w);
+      }
+      continue;
+    }
+    // Without the target's pixels: read back, blend, and put back.
+    maskScratch_.resize(std::size_t(r.w) * r.h);
+    bool read = SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ARGB8888, maskScratch_.data(), 4 * r.w) == 0;
+    for (int y = 0; read && y < r.h; ++y) {
+      mixByLevels(maskScratch_.data() + std::size_t(y) * r.w, under + std::size_t(y) * r.w,
+                  levels + std::size_t(y) * coverage.region.w, r.w);
+    }
+    under += std::size_t(r.w) * r.h;
+    if (!read) continue;
+    if (!maskUpload_ || maskUploadW_ < r.w || maskUploadH_ < r.h) {
+      if (maskUpload_) SDL_DestroyTexture(maskUpload_);
+      maskUploadW_ = std::max(maskUploadW_, r.w), maskUploadH_ = std::max(maskUploadH_, r.h);
+      maskUpload_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, maskUploadW_,
+                                      maskUploadH_);
+      if (!maskUpload_) {
+        maskUploadW_ = maskUploadH_ = 0;
+        continue;
+      }
+      SDL_SetTextureBlendMode(maskUpload_, SDL_BLENDMODE_NONE);
+      SDL_SetTextureScaleMode(maskUpload_, SDL_ScaleModeNearest);
+    }
+    SDL_Rect part{0, 0, r.w, r.h};
+    if (SDL_UpdateTexture(maskUpload_, &part, maskScratch_.data(), 4 * r.w) == 0) SDL_RenderCopy(renderer_, maskUpload_, &part, &r);
+  }
+  underMask_.resize(start);
+}
+
+}  // namespace tovik::engine
