@@ -304,9 +304,10 @@ void Ganado::fila(const FilaRanking& f, int indice, bool resaltada, bool filaPro
   auto& c = *contenido_;
   const double y = kAltoFila * (indice + 1) - 50;
   auto banda = d.newRect(c, 0, y, 134, kAltoBanda);
-  banda->name = resaltada || filaPropiaAparte ? "ranking highlight" : "ranking row";
-  banda->gradient = resaltada || filaPropiaAparte ? engine::Gradient{rgb(255, 170, 40), rgb(230, 110, 0)}
-                                                  : engine::Gradient{rgb(255, 230, 190), rgb(250, 200, 140)};
+  const bool resalte = resaltada || filaPropiaAparte;
+  banda->name = resalte ? "ranking highlight" : "ranking row";
+  banda->gradient = resalte ? engine::Gradient{rgb(255, 170, 40), rgb(230, 110, 0)}
+                            : engine::Gradient{rgb(255, 230, 190), rgb(250, 200, 140)};
   // Rank, picture, then name and score starting beside the picture (centred on the rest
   // of the row, a score of eight figures ran under the picture), each shrunk to what is
   // left of the row. The rank is drawn over the picture's frame where a larger one meets it.
@@ -333,10 +334,11 @@ void Ganado::fila(const FilaRanking& f, int indice, bool resaltada, bool filaPro
                      {.tamano = filaPropiaAparte ? 14.0 : 12.0, .x = x, .y = y - 10, .color = rgb(40, 40, 40),
                       .alinear = engine::TextAlign::Left, .fuente = kFuente}))
       ->name = "ranking name";
-  // Under the name, as on the lost screen: under the rank the picture covered it.
+  // Under the name, as on the lost screen: under the rank the picture covered it. A deeper
+  // green on the highlight band, whose orange the usual one hardly stands out from.
   cabe(lienzo::texto(d, c, "$" + formato(f.score),
-                     {.tamano = 12, .x = x, .y = y + 10, .color = rgb(0, 130, 0), .alinear = engine::TextAlign::Left,
-                      .fuente = kFuente}));
+                     {.tamano = 12, .x = x, .y = y + 10, .color = resalte ? rgb(0, 70, 0) : rgb(0, 130, 0),
+                      .alinear = engine::TextAlign::Left, .fuente = kFuente}));
 }
 
 void Ganado::botones() {
