@@ -3,12 +3,10 @@
 // loading a long piece of music costs the caller nothing. A chunk asked for before the
 // worker reached it is decoded at once on the caller's thread; one being decoded is
 // waited for. Needs the mixer open for as long as it lives.
-#include <condition_variable>
-#include <deque>
 #include <map>
-#include <mutex>
 #include <string>
-#include <thread>
+
+#include "engine/core/background_decoder.hpp"
 
 struct Mix_Chunk;
 
@@ -28,22 +26,14 @@ class ChunkLoader {
   void forget(int id);
 
  private:
-  enum class State { Queued, Decoding, Ready };
-  struct Job {
-    std::string path;
-    State state = State::Queued;
+  struct Decoded {
     Mix_Chunk* chunk = nullptr;
     std::string error{};
   };
-  static void decode(Job& job, std::unique_lock<std::mutex>& lock);
-  void work();
+  static Decoded decode(const std::string& path);
 
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  std::deque<int> queue_;
-  std::map<int, Job> jobs_;
-  bool stopping_ = false;
-  std::thread worker_;
+  std::map<int, Decoded> taken_;  // kept for every later play until forgotten
+  BackgroundDecoder<int, Decoded> decoder_;
 };
 
 }  // namespace tovik::engine

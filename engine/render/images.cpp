@@ -14,6 +14,57 @@
 
 namespace tovik::engine {
 
+namespace {
+// A decoded file in the layout the renderer draws from, done where it was decoded (on a
+// decoding thread, for preloads) rather than on the drawing thread at its first frame.
+// PNG files decode as RGBA bytes; those are reordered here, several times faster than a
+// general conversion. Pictures with a colour key or palette stay as they are.
+SDL_Surface* inDrawingLayout(SDL_Surface* decoded) {
+  if (!decoded || SDL_HasColorKey(decoded) || decoded->format->palette) return decoded;
+  const Uint32 layout = opaquePixels(decoded) ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+  if (decoded->format->format == layout) return decoded;
+  SDL_Surface* out = nullptr;
+  if (decoded->format->format == SDL_PIXELFORMAT_ABGR8888 && !SDL_MUSTLOCK(decoded)) {
+    out = SDL_CreateRGBSurfaceWithFormat(0, decoded->w, decoded->h, 32, layout);
+    // RGB888's unused byte is left 0, as SDL's own conversion leaves it.
+    const Uint32 keep = layout == SDL_PIXELFORMAT_ARGB8888 ? 0xFF00FF00u : 0x0000FF00u;
+    for (int y = 0; out && y < decoded->h; ++y) {
+      auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(decoded->pixels) + y * decoded->pitch);
+      auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
+      for (int x = 0; x < decoded->w; ++x) {
+        Uint32 p = from[x];
+        to[x] = (p & keep) | (p & 0xFF) << 16 | (p >> 16 & 0xFF);
+      }
+    }
+  } else {
+    out = SDL_ConvertSurfaceFormat(decoded, layout, 0);
+  }
+  if (!out) return decoded;  // the renderer converts it then
+  SDL_FreeSurface(decoded);
+  return out;
+}
+}  // namespace
+
+bool opaquePixels(SDL_Surface* surface) {
+  if (SDL_HasColorKey(surface)) return false;
+  const SDL_PixelFormat* f = surface->format;
+  if (!f->Amask) return !f->palette;
+  if (f->BytesPerPixel != 4) return false;
+  for (int y = 0; y < surface->h; ++y) {
+    auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) {
+      if ((row[x] & f->Amask) != f->Amask) return false;
+    }
+  }
+  return true;
+}
+
+void returnFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
 ImageLibrary::ImageLibrary(std::string resourceDir, std::string documentsDir)
     : resourceDir_(std::move(resourceDir)), documentsDir_(std::move(documentsDir)) {
 #ifdef __GLIBC__
@@ -26,12 +77,47 @@ ImageLibrary::ImageLibrary(std::string resourceDir, std::string documentsDir)
 }
 
 ImageLibrary::~ImageLibrary() {
+  ahead_.reset();
   for (auto& [key, entry] : loaded_) SDL_FreeSurface(entry.surface);
+}
+
+std::vector<std::pair<std::string, ImageFolder>> ImageLibrary::decodeAhead(
+    const std::vector<std::pair<std::string, ImageFolder>>& files) {
+  std::vector<std::pair<std::string, ImageFolder>> queued;
+  for (const auto& [path, folder] : files) {
+    Key key{folder, path};
+    auto it = loaded_.find(key);
+    if (it != loaded_.end() && (it->second.surface || !it->second.size)) continue;  // decoded, or known missing
+    auto full = resolve(path, folder);
+    if (!full || !std::filesystem::exists(*full)) continue;
+    if (!ahead_) {
+      ahead_ = std::make_unique<BackgroundDecoder<Key, SDL_Surface*>>(
+          [](const std::string& file) { return inDrawingLayout(IMG_Load(file.c_str())); },
+          [](SDL_Surface*& surface) { SDL_FreeSurface(surface); },
+          [] { SDL_TLSCleanup(); });  // SDL's error text of a file that did not decode
+    }
+    if (ahead_->request(key, std::move(*full))) queued.emplace_back(path, folder);
+  }
+  return queued;
+}
+
+bool ImageLibrary::takeAhead(const Key& key, bool wait) {
+  if (!ahead_) return true;
+  SDL_Surface* decoded = nullptr;
+  auto taken = ahead_->take(key, decoded, nullptr, wait);
+  if (taken == BackgroundDecoder<Key, SDL_Surface*>::Taken::Decoding) return false;
+  if (!decoded) return true;  // not asked, still queued (the caller decodes it), or unreadable
+  Entry& entry = loaded_[key];
+  if (entry.surface) SDL_FreeSurface(entry.surface);
+  entry.surface = decoded;
+  entry.size = ImageSize{decoded->w, decoded->h};
+  return true;
 }
 
 void ImageLibrary::setDocumentsDir(std::string dir) {
   if (dir == documentsDir_) return;
   documentsDir_ = std::move(dir);
+  ahead_.reset();  // what it decoded of the old folder is not wanted
   std::erase_if(loaded_, [](auto& item) {
     if (item.first.first != ImageFolder::Documents) return false;
     SDL_FreeSurface(item.second.surface);
@@ -58,6 +144,7 @@ SDL_Surface* ImageLibrary::surface(const std::string& path, ImageFolder folder) 
     return nullptr;
   }
   auto key = std::make_pair(folder, path);
+  takeAhead(key);
   if (auto it = loaded_.find(key); it != loaded_.end()) {
     if (it->second.surface) return it->second.surface;
     // Downloads land in the documents folder while the game runs: a missing file there
@@ -67,7 +154,7 @@ SDL_Surface* ImageLibrary::surface(const std::string& path, ImageFolder folder) 
   }
   SDL_Surface* loaded = nullptr;
   if (std::filesystem::exists(*full)) {
-    loaded = IMG_Load(full->c_str());
+    loaded = inDrawingLayout(IMG_Load(full->c_str()));
     if (!loaded) log::once("image:" + *full, "image " + *full + " cannot be read (" + IMG_GetError() + "); drawing a placeholder");
   } else {
     log::once("image:" + *full, "image " + *full + " is missing; drawing a placeholder");
@@ -93,18 +180,26 @@ void ImageLibrary::preload(const std::vector<std::pair<std::string, ImageFolder>
     SDL_Surface* surface = nullptr;
   };
   std::vector<Job> jobs;
+  std::vector<Key> decodingAhead;  // waited for once this thread's own decodes are done
   for (const auto& [path, folder] : files) {
     auto key = std::make_pair(folder, path);
+    if (!takeAhead(key, false)) {
+      decodingAhead.push_back(std::move(key));
+      continue;
+    }
     auto it = loaded_.find(key);
     if (it != loaded_.end() && (it->second.surface || !it->second.size)) continue;  // decoded, or known missing
     auto full = resolve(path, folder);
     if (!full || !std::filesystem::exists(*full)) continue;
     if (std::none_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.key == key; })) jobs.push_back({key, *full});
   }
-  if (jobs.size() < 2) return;  // one file decodes as fast where it is asked for
+  if (jobs.size() < 2) {  // one file decodes as fast where it is asked for
+    for (auto& key : decodingAhead) takeAhead(key);
+    return;
+  }
   std::atomic<std::size_t> next{0};
   auto work = [&] {
-    for (std::size_t i; (i = next++) < jobs.size();) jobs[i].surface = IMG_Load(jobs[i].file.c_str());
+    for (std::size_t i; (i = next++) < jobs.size();) jobs[i].surface = inDrawingLayout(IMG_Load(jobs[i].file.c_str()));
   };
   static const unsigned cores = std::max(1u, std::thread::hardware_concurrency());  // read from /sys each time
   const std::size_t helpers = std::min<std::size_t>({jobs.size() - 1, 3, cores - 1});
@@ -112,6 +207,7 @@ void ImageLibrary::preload(const std::vector<std::pair<std::string, ImageFolder>
   for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
   work();
   for (auto& t : threads) t.join();
+  for (auto& key : decodingAhead) takeAhead(key);
   for (auto& job : jobs) {
     if (!job.surface) continue;  // surface() reads it again and says why
     Entry& entry = loaded_[job.key];
@@ -122,6 +218,7 @@ void ImageLibrary::preload(const std::vector<std::pair<std::string, ImageFolder>
 }
 
 void ImageLibrary::release(const std::string& path, ImageFolder folder) {
+  takeAhead({folder, path});
   if (auto it = loaded_.find({folder, path}); it != loaded_.end()) {
     SDL_FreeSurface(it->second.surface);
     it->second.surface = nullptr;
@@ -129,6 +226,7 @@ void ImageLibrary::release(const std::string& path, ImageFolder folder) {
 }
 
 void ImageLibrary::forget(const std::string& path, ImageFolder folder) {
+  takeAhead({folder, path});
   if (auto it = loaded_.find({folder, path}); it != loaded_.end()) {
     SDL_FreeSurface(it->second.surface);
     loaded_.erase(it);
@@ -140,6 +238,11 @@ std::size_t ImageLibrary::decodedBytes() const {
   std::size_t bytes = 0;
   for (auto& [key, entry] : loaded_) {
     if (entry.surface) bytes += std::size_t(entry.surface->pitch) * entry.surface->h;
+  }
+  if (ahead_) {
+    ahead_->forEachDone([&](SDL_Surface* surface) {
+      if (surface) bytes += std::size_t(surface->pitch) * surface->h;
+    });
   }
   return bytes;
 }

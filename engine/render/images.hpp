@@ -3,14 +3,18 @@
 // folder. A file is decoded when first needed and its pixels let go once the renderer
 // holds them as a texture; its size is kept, so asking again costs no decode. A missing or unreadable file is logged once and the
 // renderer draws a placeholder in its place until (documents folder only) it appears.
+// Decoded pixels come in the layout the renderer draws from (ARGB8888, or RGB888 when
+// no pixel is see-through), put so by whichever thread decoded them.
 #include <SDL.h>
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/core/background_decoder.hpp"
 #include "engine/display/shapes.hpp"
 
 namespace tovik::engine {
@@ -37,6 +41,13 @@ class ImageLibrary {
   // many new pictures waits for the slowest file rather than for all of them in turn.
   // Missing and unreadable files are left to surface() to report.
   void preload(const std::vector<std::pair<std::string, ImageFolder>>& files);
+  // Starts decoding the files on a thread of the library's own, one after another, for
+  // pictures likely to show soon (in the tree but hidden, or faded out until a tween
+  // brings them in). Whoever asks for one first takes its pixels, waiting only for the
+  // rest of a decode under way. A file asked for again while queued is not queued twice.
+  // Returns the files queued now (not those decoded, missing or queued already).
+  std::vector<std::pair<std::string, ImageFolder>> decodeAhead(
+      const std::vector<std::pair<std::string, ImageFolder>>& files);
   // Frees the decoded pixels (the size stays known).
   void release(const std::string& path, ImageFolder folder);
   // A file that appeared since (a download finished) is read on the next look.
@@ -48,14 +59,29 @@ class ImageLibrary {
   std::size_t decodedBytes() const;
 
  private:
+  using Key = std::pair<ImageFolder, std::string>;
   struct Entry {
     SDL_Surface* surface = nullptr;
     std::optional<ImageSize> size;  // empty: missing or unreadable
   };
+  // A file decoded ahead moves into loaded_ (after the rest of its decode, when under
+  // way and `wait`); a queued one leaves the queue, for the caller to decode. False
+  // when it is still being decoded (not waited for).
+  bool takeAhead(const Key& key, bool wait = true);
   std::string resourceDir_, documentsDir_;
-  std::map<std::pair<ImageFolder, std::string>, Entry> loaded_;
+  std::map<Key, Entry> loaded_;
+  std::unique_ptr<BackgroundDecoder<Key, SDL_Surface*>> ahead_;  // made when first needed
   unsigned generation_ = 0;
 };
+
+// No pixel lets what is behind it show.
+bool opaquePixels(SDL_Surface* surface);
+
+// Hands the free pages inside the heap back to the system. Pictures under the heap's
+// threshold for pages of their own, and the many small blocks around them, leave holes
+// that freeing alone never returns: a process that showed many pictures once stays that
+// large. Costs about a millisecond; worth it after a large release, not every frame.
+void returnFreedMemory();
 
 // "monedasHD/coin 3.png" -> "coin 3.png": the text a placeholder shows.
 std::string baseName(const std::string& path);

@@ -81,21 +81,6 @@ int spans(int s0, int n, double d0, double length, int v0, int v1, Span out[3]) 
   return count;
 }
 
-// No pixel lets what is behind it show.
-bool opaque(SDL_Surface* surface) {
-  if (SDL_HasColorKey(surface)) return false;
-  const SDL_PixelFormat* f = surface->format;
-  if (!f->Amask) return !f->palette;
-  if (f->BytesPerPixel != 4) return false;
-  for (int y = 0; y < surface->h; ++y) {
-    auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-    for (int x = 0; x < surface->w; ++x) {
-      if ((row[x] & f->Amask) != f->Amask) return false;
-    }
-  }
-  return true;
-}
-
 bool finite(const Affine& m) {
   return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) && std::isfinite(m.tx) &&
          std::isfinite(m.ty);
@@ -157,6 +142,18 @@ Renderer::Picture& Renderer::PictureCache<Key>::add(const Key& key, Picture pict
     pictures.erase(oldest);
   }
   return added->second;
+}
+
+template <class Key>
+void Renderer::PictureCache<Key>::dropUndrawnSince(std::uint64_t frame) {
+  for (auto it = pictures.begin(); it != pictures.end();) {
+    if (it->second.lastDraw >= frame) {
+      ++it;
+      continue;
+    }
+    it->second.release();
+    it = pictures.erase(it);
+  }
 }
 
 template <class Key>
@@ -235,7 +232,10 @@ void Renderer::releaseUnused(const DisplayObject& root) {
   for (auto& [key, picture] : imagePictures_) picture.inUse = false;
   std::vector<const DisplayObject*> texts;
   std::vector<const std::string*> placeholderPaths;
+  std::vector<std::pair<std::string, ImageFolder>> inTree;
+  const bool trackHidden = !decodingAhead_.empty() || !hiddenLetGo_.empty();
   auto mark = [&](const std::string& path, ImageFolder folder) {
+    if (trackHidden) inTree.emplace_back(path, folder);
     if (auto it = imagePictures_.find({folder, path}); it != imagePictures_.end()) {
       it->second.inUse = true;
       if (!it->second.texture) placeholderPaths.push_back(&path);
@@ -243,6 +243,40 @@ void Renderer::releaseUnused(const DisplayObject& root) {
   };
   visit(root, false, mark, [&](const DisplayObject& text) { texts.push_back(&text); });
   std::sort(texts.begin(), texts.end());
+  // A picture undrawn for long that no shown object uses (a hand shown once at the start
+  // of a round, power-up sheets after the round) is not kept for hidden objects.
+  const bool anyStale = std::any_of(imagePictures_.begin(), imagePictures_.end(), [&](auto& item) {
+    return item.second.inUse && item.second.texture && item.second.lastDraw + kHiddenKeptFrames < frame_;
+  });
+  if (anyStale) {
+    std::vector<Picture*> shown;
+    visit(
+        root, true,
+        [&](const std::string& path, ImageFolder folder) {
+          if (auto it = imagePictures_.find({folder, path}); it != imagePictures_.end()) shown.push_back(&it->second);
+        },
+        [](const DisplayObject&) {});
+    for (auto& [key, picture] : imagePictures_) {
+      if (picture.inUse && picture.texture && picture.lastDraw + kHiddenKeptFrames < frame_ &&
+          std::find(shown.begin(), shown.end(), &picture) == shown.end()) {
+        picture.inUse = false;
+        std::pair<std::string, ImageFolder> file{key.second, key.first};
+        if (std::find(hiddenLetGo_.begin(), hiddenLetGo_.end(), file) == hiddenLetGo_.end()) hiddenLetGo_.push_back(file);
+      }
+    }
+  }
+  if (trackHidden) {
+    std::sort(inTree.begin(), inTree.end());
+    auto gone = [&](const std::pair<std::string, ImageFolder>& file) {
+      return !std::binary_search(inTree.begin(), inTree.end(), file);
+    };
+    std::erase_if(decodingAhead_, [&](const auto& asked) {
+      if (!gone(asked.first)) return false;
+      images_->release(asked.first.first, asked.first.second);
+      return true;
+    });
+    std::erase_if(hiddenLetGo_, gone);
+  }
   auto usedPlaceholder = [&](const std::string& path) {
     return std::any_of(placeholderPaths.begin(), placeholderPaths.end(), [&](const std::string* p) { return *p == path; });
   };
@@ -279,6 +313,20 @@ void Renderer::releaseUnused(const DisplayObject& root) {
     }
     it->second.release();
     it = placeholders.erase(it);
+  }
+  if (frame_ > kMadeKeptFrames) {
+    shapes_.dropUndrawnSince(frame_ - kMadeKeptFrames);
+    fills_.dropUndrawnSince(frame_ - kMadeKeptFrames);
+    placeholders_.dropUndrawnSince(frame_ - kMadeKeptFrames);
+  }
+  // After a large release (a scene's pictures, a screen-sized copy) the freed pages go
+  // back to the system.
+  constexpr std::size_t kWorthReturning = 1u << 20;
+  const std::size_t held = textureBytes() + images_->decodedBytes();
+  heldSinceReturn_ = std::max(heldSinceReturn_, held);
+  if (heldSinceReturn_ - held >= kWorthReturning) {
+    returnFreedMemory();
+    heldSinceReturn_ = held;
   }
 }
 
@@ -333,12 +381,46 @@ void Renderer::preloadNew(const DisplayObject& root) {
     if (!imagePictures_.contains({folder, path})) wanted.emplace_back(path, folder);
   };
   visit(root, true, want, [](const DisplayObject&) {});
+  decodeHiddenAhead(root, wanted);
   // What was cut away before and is still wanted stays out; the rest is forgotten.
   std::erase_if(cutAway_, [&](const auto& file) { return std::find(wanted.begin(), wanted.end(), file) == wanted.end(); });
   std::erase_if(wanted, [&](const auto& file) { return std::find(cutAway_.begin(), cutAway_.end(), file) != cutAway_.end(); });
   if (wanted.size() < 2) return;
   images_->preload(wanted);
   preloaded_ = std::move(wanted);
+}
+
+void Renderer::decodeHiddenAhead(const DisplayObject& root,
+                                 const std::vector<std::pair<std::string, ImageFolder>>& shownNew) {
+  using File = std::pair<std::string, ImageFolder>;
+  auto listed = [](const std::vector<File>& files, const File& file) {
+    return std::find(files.begin(), files.end(), file) != files.end();
+  };
+  // Drawn since, or decoded ahead for nothing: a picture that stays hidden that long is
+  // not held for it.
+  std::erase_if(decodingAhead_, [&](const auto& asked) {
+    const auto& [file, frame] = asked;
+    if (imagePictures_.contains({file.second, file.first})) return true;
+    if (frame + kHiddenKeptFrames >= frame_) return false;
+    images_->release(file.first, file.second);
+    hiddenLetGo_.push_back(file);
+    return true;
+  });
+  if (decodingAhead_.size() >= kMostAhead || images_->decodedBytes() >= kAheadBudget) return;
+  std::vector<File> hidden;
+  visit(
+      root, false,
+      [&](const std::string& path, ImageFolder folder) {
+        File file{path, folder};
+        if (decodingAhead_.size() + hidden.size() >= kMostAhead || imagePictures_.contains({folder, path}) ||
+            listed(shownNew, file) || listed(hidden, file) || listed(hiddenLetGo_, file) ||
+            std::any_of(decodingAhead_.begin(), decodingAhead_.end(), [&](const auto& a) { return a.first == file; }))
+          return;
+        hidden.push_back(std::move(file));
+      },
+      [](const DisplayObject&) {});
+  if (hidden.empty()) return;
+  for (auto& file : images_->decodeAhead(hidden)) decodingAhead_.emplace_back(std::move(file), frame_);
 }
 
 bool Renderer::drawable(const DisplayObject& object, const Paint& paint) const {
@@ -1054,7 +1136,7 @@ void Renderer::drawRect(const Rect& rect, const Paint& paint) {
 
 Renderer::Picture Renderer::pictureOf(SDL_Surface* surface, SDL_BlendMode mode) {
   Picture picture;
-  picture.opaque = mode == SDL_BLENDMODE_NONE || opaque(surface);
+  picture.opaque = mode == SDL_BLENDMODE_NONE || opaquePixels(surface);
   // In the target's own layout, without an alpha channel when every pixel is opaque: the
   // software renderer blends other formats pixel by pixel the slow way, and fades a
   // picture without one far faster.
@@ -1073,13 +1155,17 @@ Renderer::Picture* Renderer::imagePicture(const std::string& path, ImageFolder f
   ImageKey key{folder, path};
   auto it = imagePictures_.find(key);
   // A missing resource stays missing; a missing download is looked for again.
-  if (it != imagePictures_.end() && (it->second.texture || folder != ImageFolder::Documents)) return &it->second;
+  if (it != imagePictures_.end() && (it->second.texture || folder != ImageFolder::Documents)) {
+    it->second.lastDraw = frame_;  // drawn masked, only its masked copy reaches texturedQuad
+    return &it->second;
+  }
   Picture& picture = imagePictures_[key];
   if (SDL_Surface* surface = images_->surface(path, folder)) {
     picture = pictureOf(surface, SDL_BLENDMODE_BLEND);
     // The texture holds the pixels now; the file is read again if it is ever let go.
     if (picture.texture) images_->release(path, folder);
   }
+  picture.lastDraw = frame_;
   return &picture;
 }
 

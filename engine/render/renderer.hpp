@@ -45,7 +45,9 @@ class Renderer {
   // are blended straight into it, several times faster than SDL's own blender.
   void draw(const DisplayObject& root, const ContentArea& area, SDL_Surface* pixels = nullptr);
   // Lets go of what no object in the tree uses any more: image textures and decoded
-  // files, texts' pictures, placeholders. Hidden objects keep theirs.
+  // files, texts' pictures, placeholders. Hidden objects keep theirs for a while (they
+  // may show again soon); pictures only hidden objects have used for some seconds go,
+  // and so do made pictures (shapes, fills) not drawn for a few seconds.
   void releaseUnused(const DisplayObject& root);
   // Bytes of texture the renderer holds now (mirrored copies included).
   std::size_t textureBytes() const;
@@ -94,6 +96,8 @@ class Renderer {
     ~PictureCache() { clear(); }
     Picture* find(const Key& key, std::uint64_t frame);
     Picture& add(const Key& key, Picture picture, std::uint64_t frame);
+    // Lets go of the pictures not drawn since `frame`.
+    void dropUndrawnSince(std::uint64_t frame);
     void clear();
     std::size_t bytes() const;
     std::size_t budget;
@@ -130,6 +134,9 @@ class Renderer {
   void drawObject(const DisplayObject& object, const Paint& parent);
   // Decodes the files of the pictures about to be shown for the first time together.
   void preloadNew(const DisplayObject& root);
+  // Has the files of pictures waiting hidden in the tree decoded meanwhile on the image
+  // library's thread, so the frame that shows them finds them decoded.
+  void decodeHiddenAhead(const DisplayObject& root, const std::vector<std::pair<std::string, ImageFolder>>& shownNew);
   // False (logged once) for sizes or transforms no picture can have.
   bool drawable(const DisplayObject& object, const Paint& paint) const;
   void drawRect(const Rect& rect, const Paint& paint);
@@ -186,6 +193,9 @@ class Renderer {
   // besides what the frame drew.
   void forgetStretches(Picture& picture);
   static constexpr std::size_t kMostStretches = 8;
+  // Frames a made picture is kept undrawn, and a file's picture only hidden objects use.
+  static constexpr std::uint64_t kMadeKeptFrames = 60;
+  static constexpr std::uint64_t kHiddenKeptFrames = 300;
   // The texture's pixels drawn once into a new texture of the given size, tinted by tint
   // (alpha: faded) and not blended.
   SDL_Texture* copyOf(SDL_Texture* texture, const SDL_Rect* src, int w, int h, int flip, SDL_Color tint,
@@ -264,6 +274,16 @@ class Renderer {
   // Decoded ahead for a frame that then did not draw them (cut away by a mask): not
   // decoded ahead again while they stay in the tree undrawn.
   std::vector<std::pair<std::string, ImageFolder>> cutAway_;
+  // Decoded ahead for hidden objects, by the frame they were asked for; at most a few
+  // at once and within a budget, let go when their objects leave or stay hidden long.
+  std::vector<std::pair<std::pair<std::string, ImageFolder>, std::uint64_t>> decodingAhead_;
+  static constexpr std::size_t kMostAhead = 8;
+  static constexpr std::size_t kAheadBudget = 16u << 20;
+  // Let go while hidden (decoded ahead and not shown, or undrawn for long): not decoded
+  // ahead again while they stay in the tree.
+  std::vector<std::pair<std::string, ImageFolder>> hiddenLetGo_;
+  // The most picture memory held since memory was last handed back to the system.
+  std::size_t heldSinceReturn_ = 0;
   std::vector<Uint32> rowBuffer_;
   std::vector<int> columnBuffer_;
 };

@@ -6,10 +6,14 @@
 #include <SDL_image.h>
 
 #include <atomic>
+#include <thread>
+#include <chrono>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 
+#include "engine/render/images.hpp"
 #include "support/test_app.hpp"
 
 namespace {
@@ -413,6 +417,192 @@ TEST(RenderCost, ATextLargerThanTheScreenIsCutToABoundedPicture) {
   for (int x = p.width() - 40; x < p.width(); ++x) right += p.at(x, 200).r > 0;
   EXPECT_GT(left, 5);
   EXPECT_GT(right, 5);
+}
+
+// Files decode into the layout the renderer draws from, on whichever thread decodes them,
+// with the very pixels SDL's own conversion gives.
+TEST(RenderCost, FilesDecodeIntoTheDrawingLayoutWithTheirPixelsUnchanged) {
+  struct Case {
+    const char* file;
+    Uint32 layout;
+  };
+  const Case cases[] = {{"brillo.png", SDL_PIXELFORMAT_ARGB8888},
+                        {"fondostamanos/bloqueadostoreFondo1.png", SDL_PIXELFORMAT_RGB888}};
+  for (bool preloaded : {false, true}) {
+    ImageLibrary library(TOVIK_ASSET_DIR, std::filesystem::temp_directory_path().string());
+    if (preloaded) library.preload({{cases[0].file, ImageFolder::Resource}, {cases[1].file, ImageFolder::Resource}});
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.file) + (preloaded ? " preloaded" : ""));
+      SDL_Surface* decoded = library.surface(c.file, ImageFolder::Resource);
+      ASSERT_NE(decoded, nullptr);
+      EXPECT_EQ(decoded->format->format, c.layout);
+      SDL_Surface* file = IMG_Load((std::string(TOVIK_ASSET_DIR) + "/" + c.file).c_str());
+      SDL_Surface* expected = SDL_ConvertSurfaceFormat(file, c.layout, 0);
+      ASSERT_EQ(decoded->w, expected->w);
+      ASSERT_EQ(decoded->h, expected->h);
+      int differing = 0;
+      for (int y = 0; y < expected->h; ++y) {
+        differing += std::memcmp(static_cast<const Uint8*>(decoded->pixels) + y * decoded->pitch,
+                                 static_cast<const Uint8*>(expected->pixels) + y * expected->pitch, expected->w * 4) != 0;
+      }
+      EXPECT_EQ(differing, 0);
+      SDL_FreeSurface(expected);
+      SDL_FreeSurface(file);
+    }
+  }
+}
+
+// A file decoded ahead is the file decoded where it is asked for; one let go or left
+// queued when the library goes costs nothing.
+TEST(RenderCost, FilesDecodedAheadAreTakenWholeOrLetGo) {
+  ImageLibrary direct(TOVIK_ASSET_DIR, std::filesystem::temp_directory_path().string());
+  SDL_Surface* expected = direct.surface("brillo.png", ImageFolder::Resource);
+  ASSERT_NE(expected, nullptr);
+  {
+    ImageLibrary library(TOVIK_ASSET_DIR, std::filesystem::temp_directory_path().string());
+    EXPECT_EQ(library.decodeAhead({{"brillo.png", ImageFolder::Resource},
+                                   {"agua.png", ImageFolder::Resource},
+                                   {"nothere.png", ImageFolder::Resource}})
+                  .size(),
+              2u);
+    EXPECT_TRUE(library.decodeAhead({{"brillo.png", ImageFolder::Resource}}).empty());  // asked twice: decoded once
+    for (int i = 0; i < 500 && library.decodedBytes() < std::size_t(480 * 474 * 4 + 520 * 304 * 4); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(library.decodedBytes(), std::size_t(480 * 474 * 4 + 520 * 304 * 4));
+    SDL_Surface* taken = library.surface("brillo.png", ImageFolder::Resource);
+    ASSERT_NE(taken, nullptr);
+    ASSERT_EQ(taken->format->format, expected->format->format);
+    ASSERT_EQ(taken->w * taken->h, expected->w * expected->h);
+    EXPECT_EQ(std::memcmp(taken->pixels, expected->pixels, std::size_t(expected->pitch) * expected->h), 0);
+    library.release("agua.png", ImageFolder::Resource);
+    library.release("brillo.png", ImageFolder::Resource);
+    EXPECT_EQ(library.decodedBytes(), 0u);
+    // Many files queued, then the library goes at once.
+    std::vector<std::pair<std::string, ImageFolder>> many;
+    for (const char* file : {"agua.png", "brillo.png", "historiamascara.png", "recuadro.png", "marco.png"})
+      many.emplace_back(file, ImageFolder::Resource);
+    library.decodeAhead(many);
+  }
+}
+
+// Frames drawn with the given objects, as a window draws them.
+void drawFrames(TestApp& ui, int count) {
+  for (int i = 0; i < count; ++i) {
+    ui.frames(1);
+    ui.app().render();
+  }
+}
+
+// Hidden objects keep their pictures a while, not for good: a hand shown once at the start
+// of a round would otherwise hold its five megabytes to the end of it.
+TEST(RenderCost, PicturesOnlyHiddenObjectsUseGoAfterSomeSecondsAndDrawAgain) {
+  TestApp ui({.pixelWidth = 640, .pixelHeight = 960});
+  auto& d = ui.display();
+  auto hand = d.newImageRect(d.stage(), "brillo.png", 200, 200);
+  hand->x = 160;
+  hand->y = 240;
+  auto twin = d.newImageRect(d.stage(), "brillo.png", 100, 100);  // the same picture, shown
+  twin->x = 60;
+  twin->y = 60;
+  twin->isVisible = false;
+  auto before = ui.documentsDir() / "before.png";
+  ASSERT_TRUE(ui.screenshot(before));
+  twin->isVisible = true;
+  drawFrames(ui, 1);
+  ASSERT_GE(ui.app().pictureBytes(), std::size_t(480 * 474 * 4));
+  hand->isVisible = false;
+  drawFrames(ui, 400);
+  EXPECT_GE(ui.app().pictureBytes(), std::size_t(480 * 474 * 4)) << "a shown object still uses it";
+  twin->isVisible = false;
+  drawFrames(ui, 200);
+  EXPECT_GE(ui.app().pictureBytes(), std::size_t(480 * 474 * 4)) << "hidden for a few seconds only";
+  drawFrames(ui, 200);
+  EXPECT_EQ(ui.app().pictureBytes(), 0u);
+  hand->isVisible = true;
+  auto after = ui.documentsDir() / "after.png";
+  ASSERT_TRUE(ui.screenshot(after));
+  EXPECT_GE(ui.app().pictureBytes(), std::size_t(480 * 474 * 4));
+  Picture a(before), b(after);
+  int differing = 0, lit = 0;
+  for (int y = 0; y < a.height(); y += 4) {
+    for (int x = 0; x < a.width(); x += 4) {
+      auto p = a.at(x, y), q = b.at(x, y);
+      differing += p.r != q.r || p.g != q.g || p.b != q.b;
+      lit += q.r + q.g + q.b > 0;
+    }
+  }
+  EXPECT_EQ(differing, 0);
+  EXPECT_GT(lit, 500);
+}
+
+// A picture waiting hidden in the tree (faded out until a tween brings it in) is decoded
+// meanwhile, off the drawing thread; it draws as it would have, and goes with its object.
+TEST(RenderCost, PicturesWaitingHiddenAreDecodedAheadAndDrawTheSame) {
+  auto scene = [](TestApp& ui) {
+    auto panel = ui.display().newImageRect(ui.display().stage(), "historiamascara.png", 200, 300);
+    panel->x = 160;
+    panel->y = 240;
+    return panel;
+  };
+  TestApp plain({.pixelWidth = 640, .pixelHeight = 960});
+  scene(plain);
+  auto expected = plain.documentsDir() / "expected.png";
+  ASSERT_TRUE(plain.screenshot(expected));
+
+  TestApp ui({.pixelWidth = 640, .pixelHeight = 960});
+  auto panel = scene(ui);
+  panel->alpha = 0;
+  drawFrames(ui, 1);
+  for (int i = 0; i < 500 && ui.app().pictureBytes() < std::size_t(1000 * 1520 * 4); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(ui.app().pictureBytes(), std::size_t(1000 * 1520 * 4)) << "decoded, not yet a texture";
+  panel->alpha = 1;
+  {
+    SdlAllocations counted;
+    ui.app().render();
+    EXPECT_LT(counted.peak(), 2LL * 1000 * 1520 * 4) << "no decode on the drawing thread";
+  }
+  auto shown = ui.documentsDir() / "shown.png";
+  ASSERT_TRUE(ui.screenshot(shown));
+  Picture a(expected), b(shown);
+  int differing = 0;
+  for (int y = 0; y < a.height(); y += 3) {
+    for (int x = 0; x < a.width(); x += 3) {
+      auto p = a.at(x, y), q = b.at(x, y);
+      differing += p.r != q.r || p.g != q.g || p.b != q.b;
+    }
+  }
+  EXPECT_EQ(differing, 0);
+  // Decoded ahead again for a hidden twin, then gone with it before it ever shows.
+  auto twin = ui.display().newImageRect(ui.display().stage(), "recuadro.png", 100, 100);
+  twin->isVisible = false;
+  drawFrames(ui, 1);
+  for (int i = 0; i < 500 && ui.app().pictureBytes() < std::size_t(1000 * 1520 * 4 + 652 * 668 * 4); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  twin->removeSelf();
+  panel->removeSelf();
+  ui.frames(1);
+  EXPECT_EQ(ui.app().pictureBytes(), 0u);
+}
+
+// Shapes and fills are made for what a frame draws; a panel gone for some seconds no
+// longer holds its pictures.
+TEST(RenderCost, MadePicturesNotDrawnForSomeSecondsGo) {
+  TestApp ui({.pixelWidth = 640, .pixelHeight = 960});
+  auto& d = ui.display();
+  auto panel = d.newRoundedRect(d.stage(), 160, 240, 300, 400, 12);
+  panel->gradient = Gradient{{1, 0, 0, 1}, {0, 0, 1, 1}};
+  auto dim = d.newRect(d.stage(), 160, 240, 320, 480);
+  dim->setFillColor(0, 0, 0);
+  dim->alpha = 0.5;
+  drawFrames(ui, 1);
+  ASSERT_GE(ui.app().pictureBytes(), std::size_t(600 * 800 * 4));
+  panel->removeSelf();
+  dim->removeSelf();
+  drawFrames(ui, 30);
+  EXPECT_GE(ui.app().pictureBytes(), std::size_t(600 * 800 * 4)) << "kept through a short gap";
+  drawFrames(ui, 60);
+  EXPECT_EQ(ui.app().pictureBytes(), 0u);
 }
 
 TEST(RenderCost, DrawEveryFrameDrawsHeadlessWithoutAScreenshot) {

@@ -132,7 +132,7 @@ TEST_F(PidecomidaTest, AFileOfThirtyOneShowsThirtyAndNoFileEndsWithTheNoFriendsT
   EXPECT_FALSE(buscar("pidecomida"));
 
   for (const char* f : {"ampojugador01.json", "ampojugador01.json.bak"}) {
-    if (auto ruta = files.pathFor(f)) std::filesystem::remove(*ruta);
+    files.remove(f);
   }
   ASSERT_TRUE(enArchivo().empty());
   game.idioma = 2;

@@ -1,0 +1,124 @@
+#pragma once
+// Decodes files one after another on a thread of its own, in the order asked, so the
+// thread that asks never waits for a decode it does not need yet. Each result is taken
+// once: a file still queued leaves the queue, for the taker to decode where it is; one
+// being decoded is waited for. Results nobody took are freed with the decoder.
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+
+namespace tovik::engine {
+
+template <class Key, class Result>
+class BackgroundDecoder {
+ public:
+  enum class Taken { NotAsked, Queued, Decoding, Done };
+
+  // `decode` runs on the decoder's thread, `free` on whichever lets an untaken result go;
+  // `atExit` runs on the decoder's thread as it ends.
+  BackgroundDecoder(std::function<Result(const std::string&)> decode, std::function<void(Result&)> free,
+                    std::function<void()> atExit = {})
+      : decode_(std::move(decode)), free_(std::move(free)), worker_([this, atExit = std::move(atExit)] {
+          work();
+          if (atExit) atExit();
+        }) {}
+  ~BackgroundDecoder() {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    changed_.notify_all();
+    worker_.join();
+    for (auto& [key, job] : jobs_) {
+      if (job.state == State::Done) free_(job.result);
+    }
+  }
+  BackgroundDecoder(const BackgroundDecoder&) = delete;
+  BackgroundDecoder& operator=(const BackgroundDecoder&) = delete;
+
+  // False when the key is asked for already and not taken yet.
+  bool request(const Key& key, std::string file) {
+    {
+      std::lock_guard lock(mutex_);
+      if (!jobs_.try_emplace(key, Job{std::move(file)}).second) return false;
+      queue_.push_back(key);
+    }
+    changed_.notify_all();
+    return true;
+  }
+
+  // Done: `out` holds the result, now the caller's. Queued: the request is dropped and
+  // `file` (when given) says what to decode. Decoding: only without `wait`; the request
+  // stays.
+  Taken take(const Key& key, Result& out, std::string* file = nullptr, bool wait = true) {
+    std::unique_lock lock(mutex_);
+    auto found = jobs_.find(key);
+    if (found == jobs_.end()) return Taken::NotAsked;
+    Job& job = found->second;
+    if (job.state == State::Queued) {
+      if (file) *file = std::move(job.file);
+      jobs_.erase(found);  // its key left in the queue is skipped
+      return Taken::Queued;
+    }
+    if (job.state == State::Decoding && !wait) return Taken::Decoding;
+    changed_.wait(lock, [&job] { return job.state == State::Done; });
+    out = std::move(job.result);
+    jobs_.erase(found);
+    return Taken::Done;
+  }
+
+  // Calls `f` with each finished result nobody took yet.
+  template <class F>
+  void forEachDone(F&& f) const {
+    std::lock_guard lock(mutex_);
+    for (auto& [key, job] : jobs_) {
+      if (job.state == State::Done) f(job.result);
+    }
+  }
+
+ private:
+  enum class State { Queued, Decoding, Done };
+  struct Job {
+    std::string file;
+    State state = State::Queued;
+    Result result{};
+  };
+
+  void work() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      changed_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+      if (stopping_) return;
+      const Key key = std::move(queue_.front());
+      queue_.pop_front();
+      auto found = jobs_.find(key);
+      if (found == jobs_.end() || found->second.state != State::Queued) continue;
+      // The map's nodes stay put while others come and go; a decoding job is never erased.
+      Job& job = found->second;
+      job.state = State::Decoding;
+      const std::string file = job.file;
+      lock.unlock();
+      Result result = decode_(file);
+      lock.lock();
+      job.result = std::move(result);
+      job.state = State::Done;
+      changed_.notify_all();
+    }
+  }
+
+  std::function<Result(const std::string&)> decode_;
+  std::function<void(Result&)> free_;
+  mutable std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<Key> queue_;
+  std::map<Key, Job> jobs_;
+  bool stopping_ = false;
+  std::thread worker_;  // last: started once everything it uses is made
+};
+
+}  // namespace tovik::engine
