@@ -29,7 +29,12 @@ using lienzo::rgb;
 constexpr const char* kFuente = "Aller_BdIt";
 constexpr double kPanelX = 242;  // centre of the panel at the right
 constexpr double kAltoFila = 54;
+constexpr double kAltoBanda = 52;
 constexpr double kArribaLista = 125;  // the list never scrolls above this
+// Row i's band is centred at 54 i - 50 in the content; scrolled by 125 the first band's top
+// meets the view's top, so 125 shows rows 1 to 4 and 420 rows 7 to 10.
+constexpr double kCimaPrimera = kAltoFila - 50 - kAltoBanda / 2;
+constexpr double kOrigen = kArribaLista - kCimaPrimera;  // content y = kOrigen - scrolled by
 constexpr double kAltoLista = 244, kAnchoLista = 140;
 constexpr int kLecturasCache = 7;
 constexpr int kBusquedasToken = 21;
@@ -189,7 +194,7 @@ void Ganado::ranking() {
   // At 4.2 s the list is set to 122 directly; no scroll event comes of that, so it stays
   // until the next drag puts it back at 125.
   after(4200, [this] {
-    if (lista_) lista_->content().y = kArribaLista - 122;
+    if (lista_) lista_->content().y = kOrigen - 122;
   });
   switch (fuenteRanking(game(), master().internet(), PantallaFinal::Gano)) {
     case FuenteRanking::SinConexion:
@@ -288,20 +293,21 @@ void Ganado::RANK(const nlohmann::json& lista) {
   }
 }
 
-double Ganado::desplazado() const { return lista_ ? kArribaLista - lista_->contentPosition().y : kArribaLista; }
+double Ganado::desplazado() const { return lista_ ? kOrigen - lista_->contentPosition().y : kArribaLista; }
 
 void Ganado::desplazar(double hasta, double ms) {
-  if (lista_) lista_->scrollToPosition(std::nullopt, kArribaLista - hasta, ms);
+  if (lista_) lista_->scrollToPosition(std::nullopt, kOrigen - hasta, ms);
 }
 
 void Ganado::fila(const FilaRanking& f, int indice, bool resaltada, bool filaPropiaAparte) {
   auto& d = display();
   auto& c = *contenido_;
-  const double y = kAltoFila * (indice + 1) - 50 + kAltoLista / 2 - 60;
-  auto banda = d.newRect(c, 0, y, 134, 52);
-  banda->name = resaltada || filaPropiaAparte ? "ranking highlight" : "ranking row";
-  banda->gradient = resaltada || filaPropiaAparte ? engine::Gradient{rgb(255, 170, 40), rgb(230, 110, 0)}
-                                                  : engine::Gradient{rgb(255, 230, 190), rgb(250, 200, 140)};
+  const double y = kAltoFila * (indice + 1) - 50;
+  auto banda = d.newRect(c, 0, y, 134, kAltoBanda);
+  const bool resalte = resaltada || filaPropiaAparte;
+  banda->name = resalte ? "ranking highlight" : "ranking row";
+  banda->gradient = resalte ? engine::Gradient{rgb(255, 170, 40), rgb(230, 110, 0)}
+                            : engine::Gradient{rgb(255, 230, 190), rgb(250, 200, 140)};
   // Rank, picture, then name and score starting beside the picture (centred on the rest
   // of the row, a score of eight figures ran under the picture), each shrunk to what is
   // left of the row. The rank is drawn over the picture's frame where a larger one meets it.
@@ -328,10 +334,11 @@ void Ganado::fila(const FilaRanking& f, int indice, bool resaltada, bool filaPro
                      {.tamano = filaPropiaAparte ? 14.0 : 12.0, .x = x, .y = y - 10, .color = rgb(40, 40, 40),
                       .alinear = engine::TextAlign::Left, .fuente = kFuente}))
       ->name = "ranking name";
-  // Under the name, as on the lost screen: under the rank the picture covered it.
+  // Under the name, as on the lost screen: under the rank the picture covered it. A deeper
+  // green on the highlight band, whose orange the usual one hardly stands out from.
   cabe(lienzo::texto(d, c, "$" + formato(f.score),
-                     {.tamano = 12, .x = x, .y = y + 10, .color = rgb(0, 130, 0), .alinear = engine::TextAlign::Left,
-                      .fuente = kFuente}));
+                     {.tamano = 12, .x = x, .y = y + 10, .color = resalte ? rgb(0, 70, 0) : rgb(0, 130, 0),
+                      .alinear = engine::TextAlign::Left, .fuente = kFuente}));
 }
 
 void Ganado::botones() {

@@ -440,6 +440,20 @@ void tableroAmigos(Partida& p, const std::string& pestana) {
   p.avanzar(600);
 }
 
+// The won screen over a cached ranking of n friends with long fortunes, the player at `propio`.
+void rankingGanado(Partida& p, int n, int propio) {
+  nlohmann::json data = nlohmann::json::array();
+  for (int i = 1; i <= n; ++i)
+    data.push_back({{"user", {{"id", i == propio ? p.game().idfacebook : std::to_string(7200 + i)},
+                              {"name", "Amiga " + std::to_string(i)}}},
+                    {"score", 98765432 - 3210 * i}});
+  ASSERT_TRUE(p.shell().context().tables.saveTable({{"data", data}}, "leaderboard" + p.game().usuario + ".json"));
+  p.game().levelcompleto = 13;
+  p.abrir("002");
+  p.cerrarSugerencia();
+  p.avanzar(6000);  // read, then scrolled to the player's row
+}
+
 std::vector<Pantalla> pantallas() {
   return {
       {"story", [](Partida& p) { p.avanzar(6000); }},
@@ -660,20 +674,12 @@ std::vector<Pantalla> pantallas() {
          EXPECT_TRUE(p.hasta([&] { return p.hay("casilla 4"); }));
          p.avanzar(600);
        }},
-      // Linked since the Facebook board: the won and lost screens rank thirty friends with
-      // long fortunes, the player fifteenth.
-      {"won-ranking", [](Partida& p) {
-         nlohmann::json data = nlohmann::json::array();
-         for (int i = 1; i <= 30; ++i)
-           data.push_back({{"user", {{"id", i == 15 ? p.game().idfacebook : std::to_string(7200 + i)},
-                                     {"name", "Amiga " + std::to_string(i)}}},
-                           {"score", 98765432 - 3210 * i}});
-         ASSERT_TRUE(p.shell().context().tables.saveTable({{"data", data}}, "leaderboard" + p.game().usuario + ".json"));
-         p.game().levelcompleto = 13;
-         p.abrir("002");
-         p.cerrarSugerencia();
-         p.avanzar(6000);  // read, then scrolled to the player's row
-       }},
+      // Linked since the Facebook board: the won screen ranks six friends (the player third,
+      // the list at its top) and twelve (the player eighth, scrolled to the last rows); then
+      // the won and lost screens rank thirty friends with long fortunes, the player fifteenth.
+      {"won-ranking-6", [](Partida& p) { rankingGanado(p, 6, 3); }},
+      {"won-ranking-12", [](Partida& p) { rankingGanado(p, 12, 8); }},
+      {"won-ranking", [](Partida& p) { rankingGanado(p, 30, 15); }},
       {"lost-ranking", [](Partida& p) {
          p.abrir("perdio");
          p.cerrarSugerencia();

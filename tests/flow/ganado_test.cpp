@@ -177,8 +177,12 @@ TEST_F(GanadoTest, TheRankingDragsWithFrictionAndNeverScrollsAboveItsFirstRows) 
   ui.advance(5200);  // read at 2 s, scrolled from 3 s to 5 s
   auto vista = std::dynamic_pointer_cast<engine::ScrollView>(buscar("ranking"));
   ASSERT_TRUE(vista);
-  // How far the list is scrolled: 125 shows its first rows.
-  auto desplazado = [&] { return 125 - vista->contentPosition().y; };
+  // How far the list is scrolled: at 125 the first row's band starts at the list's top.
+  auto primera = buscar("ranking row");
+  ASSERT_TRUE(primera);
+  auto desplazado = [&] {
+    return 125 - (primera->localToContent({0, primera->top()}).y - vista->localToContent({0, 0}).y);
+  };
   EXPECT_DOUBLE_EQ(desplazado(), 125) << "a list without the player stays at the top";
 
   ui.drag(242, 360, 242, 260, 300);
@@ -195,6 +199,34 @@ TEST_F(GanadoTest, TheRankingDragsWithFrictionAndNeverScrollsAboveItsFirstRows) 
   ui.drag(242, 180, 242, 420, 300);
   ui.advance(1000);
   EXPECT_DOUBLE_EQ(desplazado(), 125) << "pulled above its first rows it jumps back to them";
+}
+
+// After the scroll to the player's row, its highlight band lies within the list, also for
+// a player past the tenth place, shown in a tenth row of his own.
+TEST_F(GanadoTest, TheScrollBringsThePlayersHighlightIntoTheList) {
+  enLinea = true;
+  vincular();
+  for (const int propio : {3, 6, 8, 15}) {
+    SCOPED_TRACE("own place " + std::to_string(propio));
+    ASSERT_TRUE(tables.saveTable(lista(30, propio), "leaderboardana.json"));
+    abrir("002");
+    ui.advance(5200);  // read at 2 s, scrolled from 3 s to 5 s
+    auto vista = std::dynamic_pointer_cast<engine::ScrollView>(buscar("ranking"));
+    auto banda = buscar("ranking highlight");
+    ASSERT_TRUE(vista && vista->mask && banda);
+    EXPECT_FALSE(vista->moving());
+    const auto& m = *vista->mask;  // the view's box
+    const auto arriba = vista->localToContent({m.x - m.width / 2, m.y - m.height / 2});
+    const auto abajo = vista->localToContent({m.x + m.width / 2, m.y + m.height / 2});
+    const auto a = banda->localToContent({banda->left(), banda->top()});
+    const auto b = banda->localToContent({banda->left() + banda->width, banda->top() + banda->height});
+    EXPECT_GE(a.y, arriba.y - 0.5);
+    EXPECT_LE(b.y, abajo.y + 0.5);
+    EXPECT_GE(a.x, arriba.x - 0.5);
+    EXPECT_LE(b.x, abajo.x + 0.5);
+    tocar("menu button");
+    ui.frames(2);
+  }
 }
 
 // The ranking's mask picture fades its rows, names and boxes alike, at its top edge and
