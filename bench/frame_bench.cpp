@@ -112,12 +112,14 @@ int playRoad(const pruebas::ProcesoServidor& server, bool window, double windowM
     if (line.rfind("scene ", 0) == 0) scene = std::string(line.substr(6));
   });
   std::vector<SlowFrame> slow;
+  int held = 0;
   engine::timing::setThreshold(2);
   auto record = [&](const engine::App& app) {
     double ms = app.lastFrameCostMs();
     auto [it, fresh] = times.try_emplace(scene);
     if (fresh) order.push_back(scene);
     it->second.push_back(ms);
+    held += app.lastFrameHeld();
     if (ms > slowMs) slow.push_back({scene, app.nowMs(), ms, app.lastFrameParts(), app.lastSlowHandlers()});
   };
 
@@ -171,6 +173,7 @@ int playRoad(const pruebas::ProcesoServidor& server, bool window, double windowM
                   app.nowMs() / 1000, wall, double(mostPictures) / (1 << 20));
     printTimes(title, order, times);
     printSlowFrames(std::move(slow), slowMs);
+    std::printf("  %d frames kept the screen before them while new pictures decoded\n", held);
   }
   std::fflush(stdout);
   fs::remove_all(dataDir);

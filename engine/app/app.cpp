@@ -174,9 +174,18 @@ void App::step(double targetMs) {
   part(parts.frameEnd);
   renderer_->releaseUnused(display_->stage());
   part(parts.release);
+  lastFrameHeld_ = false;
   if (!backend_->headless() || options_.drawEveryFrame) {
-    render();
-    backend_->present();
+    // Decoding a scene's new pictures in the frame would stall it for tens of ms: the
+    // last screen stays up a few frames instead, while timers, sound and input go on.
+    if (heldFrames_ < kMostHeldFrames && !renderer_->readyToDraw(display_->stage())) {
+      ++heldFrames_;
+      lastFrameHeld_ = true;
+    } else {
+      heldFrames_ = 0;
+      render();
+      backend_->present();
+    }
     part(parts.draw);
   }
   lastFrameCostMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

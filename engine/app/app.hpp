@@ -98,6 +98,8 @@ class App {
   bool screenshot(const std::string& path);
   // Real time the last frame took, its drawing included and waiting for outside work not.
   double lastFrameCostMs() const { return lastFrameCostMs_; }
+  // The last frame kept the screen before it while new pictures decoded.
+  bool lastFrameHeld() const { return lastFrameHeld_; }
   // Where that time went, by the frame's parts in their order.
   struct FrameParts {
     double replies = 0, hooks = 0, input = 0, timers = 0, frameEnd = 0, release = 0, draw = 0;
@@ -147,6 +149,11 @@ class App {
   bool suspended_ = false;
   bool quit_ = false;
   double lastFrameCostMs_ = 0;
+  bool lastFrameHeld_ = false;
+  int heldFrames_ = 0;  // in a row
+  // A scene showing new pictures appears this many frames late at most; past that the
+  // frame decodes what is left itself.
+  static constexpr int kMostHeldFrames = 6;
   FrameParts lastFrameParts_;
   std::vector<timing::SlowHandler> lastSlowHandlers_;
 };

@@ -72,6 +72,12 @@ class BackgroundDecoder {
     return Taken::Done;
   }
 
+  // The key's result is there to take without waiting.
+  bool done(const Key& key) const {
+    std::lock_guard lock(mutex_);
+    auto found = jobs_.find(key);
+    return found != jobs_.end() && found->second.state == State::Done;
+  }
   // Calls `f` with each finished result nobody took yet.
   template <class F>
   void forEachDone(F&& f) const {

@@ -234,6 +234,14 @@ void ImageLibrary::forget(const std::string& path, ImageFolder folder) {
   }
 }
 
+bool ImageLibrary::decoded(const std::string& path, ImageFolder folder) const {
+  Key key{folder, path};
+  if (ahead_ && ahead_->done(key)) return true;
+  if (auto it = loaded_.find(key); it != loaded_.end() && (it->second.surface || !it->second.size)) return true;
+  auto full = resolve(path, folder);
+  return !full || !std::filesystem::exists(*full);
+}
+
 std::size_t ImageLibrary::decodedBytes() const {
   std::size_t bytes = 0;
   for (auto& [key, entry] : loaded_) {

@@ -48,6 +48,9 @@ class ImageLibrary {
   // Returns the files queued now (not those decoded, missing or queued already).
   std::vector<std::pair<std::string, ImageFolder>> decodeAhead(
       const std::vector<std::pair<std::string, ImageFolder>>& files);
+  // The file can be drawn without decoding it on this thread: decoded (here or ahead),
+  // missing or refused.
+  bool decoded(const std::string& path, ImageFolder folder) const;
   // Frees the decoded pixels (the size stays known).
   void release(const std::string& path, ImageFolder folder);
   // A file that appeared since (a download finished) is read on the next look.

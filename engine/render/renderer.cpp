@@ -414,6 +414,24 @@ void Renderer::draw(const DisplayObject& root, const ContentArea& area, SDL_Surf
   pixels_ = nullptr;
 }
 
+bool Renderer::readyToDraw(const DisplayObject& root) {
+  std::vector<std::pair<std::string, ImageFolder>> waiting;
+  visit(
+      root, true,
+      [&](const std::string& path, ImageFolder folder) {
+        std::pair<std::string, ImageFolder> file{path, folder};
+        if (imagePictures_.contains({folder, path}) || images_->decoded(path, folder) ||
+            std::find(cutAway_.begin(), cutAway_.end(), file) != cutAway_.end() ||
+            std::find(waiting.begin(), waiting.end(), file) != waiting.end())
+          return;
+        waiting.push_back(std::move(file));
+      },
+      [](const DisplayObject&) {});
+  // Tracked like pictures decoded for hidden objects: let go if they never draw.
+  for (auto& file : images_->decodeAhead(waiting)) decodingAhead_.emplace_back(std::move(file), frame_);
+  return waiting.empty();
+}
+
 void Renderer::preloadNew(const DisplayObject& root) {
   // The pictures this frame shows for the first time, decoded together.
   std::vector<std::pair<std::string, ImageFolder>> wanted;

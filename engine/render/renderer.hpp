@@ -45,6 +45,10 @@ class Renderer {
   // surface a software renderer draws into, when there is one: plain translucent copies
   // are blended straight into it, several times faster than SDL's own blender.
   void draw(const DisplayObject& root, const ContentArea& area, SDL_Surface* pixels = nullptr);
+  // False when the tree shows pictures whose files are not decoded yet; their decoding
+  // is started off this thread, so a frame can keep the last screen a little longer
+  // rather than stop for them.
+  bool readyToDraw(const DisplayObject& root);
   // Lets go of what no object in the tree uses any more: image textures and decoded
   // files, texts' pictures, placeholders. Hidden objects keep theirs for a while (they
   // may show again soon); pictures only hidden objects have used for some seconds go,

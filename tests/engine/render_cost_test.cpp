@@ -615,9 +615,46 @@ TEST(RenderCost, DrawEveryFrameDrawsHeadlessWithoutAScreenshot) {
     config.options.drawEveryFrame = every;
     App app(config);
     app.display().newImageRect(app.display().stage(), "brillo.png", 100, 100);
-    app.frame();
+    for (int i = 0; i < 10; ++i) app.frame();  // past the frames a new picture may hold
     EXPECT_EQ(app.pictureBytes() > 0, every);
   }
+}
+
+// A frame that would show a picture not decoded yet keeps the last screen while it decodes
+// off the frame, then draws it with no decode of its own; a decode that takes longer than
+// a few frames is finished by the frame itself.
+TEST(RenderCost, NewPicturesDecodeWhileTheFrameKeepsTheLastScreen) {
+  AppConfig config;
+  config.headless = true;
+  config.pixelWidth = 640;
+  config.pixelHeight = 960;
+  config.documentsDir = std::filesystem::temp_directory_path().string();
+  config.options.drawEveryFrame = true;
+  App app(config);
+  auto& d = app.display();
+  auto mask = d.newImageRect(d.stage(), "historiamascara.png", 200, 300);
+  app.frame();
+  EXPECT_TRUE(app.lastFrameHeld());
+  for (int i = 0; i < 500 && app.pictureBytes() < std::size_t(1000 * 1520 * 4); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  {
+    SdlAllocations counted;
+    app.frame();
+    EXPECT_FALSE(app.lastFrameHeld());
+    EXPECT_LT(counted.peak(), 2LL * 1000 * 1520 * 4) << "no decode in the frame";
+  }
+  app.frame();
+  EXPECT_FALSE(app.lastFrameHeld()) << "nothing new: drawn at once";
+
+  mask->removeSelf();
+  d.newImageRect(d.stage(), "mano2.png", 300, 150);
+  int held = 0;
+  for (; held < 20; ++held) {
+    app.frame();
+    if (!app.lastFrameHeld()) break;
+  }
+  EXPECT_LE(held, 6) << "never more than a few frames late";
+  EXPECT_GT(app.pictureBytes(), std::size_t(1673 * 797 * 3));
 }
 
 }  // namespace
