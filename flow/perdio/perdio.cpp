@@ -33,7 +33,11 @@ constexpr double kBuscarTokenCadaMs = 2000;
 constexpr int kBusquedasToken = 21;
 constexpr double kAltoFila = 54;
 constexpr double kArribaLista = 125;  // the list's top offset; it never scrolls above it
-constexpr double kAltoLista = 230;
+// Tall enough, with rows from kCimaFila, that each of the scrolls the ranking makes (to 125,
+// 286 or 420) shows the highlighted row whole: 125 puts row 1 at the list's top, 420 row 10
+// at its foot.
+constexpr double kAltoLista = 244;
+constexpr double kCimaFila = 26;
 
 }  // namespace
 
@@ -241,7 +245,7 @@ void Perdio::dibujarLista(const nlohmann::json& respuesta) {
 void Perdio::fila(int indice, const FilaRanking& f, bool resaltada) {
   auto& d = display();
   auto& c = *contenido_;
-  const double y = 30 + kAltoFila * indice;
+  const double y = kCimaFila + kAltoFila * indice;
   if (resaltada) {
     lienzo::banda(d, c, 0, y, 176, 52, lienzo::rgb(230, 110, 0), lienzo::rgb(255, 170, 40))->name = "ranking highlight";
   } else {

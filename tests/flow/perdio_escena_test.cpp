@@ -162,6 +162,11 @@ TEST_F(PerdioTest, RankingFromTheScoresCache) {
     const double antes = contenidoLista()->y;
     ui.advance(3100);
     EXPECT_NEAR(antes - contenidoLista()->y, c.desplazamiento, 0.01);
+    if (auto banda = buscar("ranking highlight")) {
+      // Whole inside the list's 244 units, centred on the list's group.
+      const double centro = contenidoLista()->y + banda->y;
+      EXPECT_LE(std::abs(centro) + 26, 122.0) << "the highlighted row in view";
+    }
     tocar("menu");
     ui.frames(2);
   }
