@@ -103,13 +103,17 @@ FileWriter& FileWriter::shared() {
 }
 
 // fork() copies the lists and locks but not the thread: the child leaves the parent's
-// writes to the parent and starts afresh (the old state is let go unfreed, since its
-// lock and thread belong to the parent).
+// writes to the parent and starts afresh. The old state is never freed, since its lock
+// and thread belong to the parent, but stays reachable, so a child that ends through
+// exit() has no leak to report.
 void FileWriter::beforeFork() { shared().state_->mutex.lock(); }
 void FileWriter::afterForkInParent() { shared().state_->mutex.unlock(); }
 void FileWriter::afterForkInChild() {
+  static State* leftByParents = nullptr;
   FileWriter& writer = shared();
-  (void)writer.state_.release();
+  State* parents = writer.state_.release();
+  parents->older = leftByParents;
+  leftByParents = parents;
   writer.state_ = std::make_unique<State>();
 }
 
@@ -194,14 +198,16 @@ void FileWriter::run(State& state) {
   for (;;) {
     state.changed.wait(lock, [&] { return state.stopping || !state.waiting.empty(); });
     if (state.waiting.empty()) return;  // stopping, and nothing left to land
-    Job job = std::move(state.waiting.front());
+    state.landing = std::move(state.waiting.front());
     state.waiting.pop_front();
+    const Job& job = *state.landing;
     lock.unlock();
     bool ok = land(state, job);
     lock.lock();
     if (!ok) state.failed.insert(job.target);
     auto found = state.unlanded.find(job.target);
     if (found != state.unlanded.end() && found->second.first == job.number) state.unlanded.erase(found);
+    state.landing.reset();
     state.changed.notify_all();
   }
 }

@@ -66,12 +66,16 @@ class FileWriter {
     std::mutex mutex;
     std::condition_variable changed;
     std::deque<Job> waiting;
+    // The write the thread is landing: here rather than on the thread's stack, so a forked
+    // child (which has no such thread) still holds what it copied. Touched by that thread only.
+    std::optional<Job> landing;
     // The bytes of each file's last write until it lands, with that write's number.
     std::map<std::filesystem::path, std::pair<std::uint64_t, std::string>> unlanded;
     std::set<std::filesystem::path> failed;
     std::uint64_t nextNumber = 1;
     bool stopping = false;
     std::unique_ptr<std::thread> thread;
+    State* older = nullptr;  // in a forked child: the states left by the parents before it
   };
   static void run(State& state);
   static bool land(State& state, const Job& job);

@@ -1,5 +1,6 @@
 #include "engine/http/http_client.hpp"
 
+#include <SDL.h>
 #include <curl/curl.h>
 #include <unistd.h>
 
@@ -145,7 +146,10 @@ void initialiseCurlOnce() {
 
 class HttpClient::Worker {
  public:
-  Worker() : multi_((initialiseCurlOnce(), curl_multi_init())), thread_([this] { run(); }) {}
+  Worker() : multi_((initialiseCurlOnce(), curl_multi_init())), thread_([this] {
+    run();
+    SDL_TLSCleanup();  // SDL's error text left by a download's check (a picture that did not decode)
+  }) {}
   ~Worker() {
     {
       std::lock_guard lock(mutex_);

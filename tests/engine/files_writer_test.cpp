@@ -14,6 +14,14 @@
 #include "support/process_state.hpp"
 #include "support/test_app.hpp"
 
+// A child forked from this threaded test cannot be searched for leaks at its exit (the
+// leak checker lists the parent's threads, which the child has not got): the child that
+// ends through exit() turns the search off for itself.
+namespace {
+bool leakSearchOff = false;
+}  // namespace
+extern "C" int __lsan_is_turned_off() { return leakSearchOff; }
+
 namespace tovik::engine {
 namespace {
 
@@ -97,6 +105,7 @@ TEST_F(FilesWriterTest, TheEndOfARunLandsEveryWrite) {
         }
         _exit(0);  // skips exit's clean-up: only the App's end lands the writes
       }
+      leakSearchOff = true;
       for (int i = 0; i < 20; ++i)
         if (!files.write("fin" + std::to_string(i), std::string(1 << 20, char('a' + i)))) std::exit(3);
       if (!files.write("game.json", "the last save")) std::exit(3);
