@@ -462,7 +462,7 @@ std::vector<Pantalla> pantallas() {
       {"card-coins", [](Partida& p) { tarjeta(p, nivelCon([](auto& f) { return f.modo == 2; })); }},
       {"card-combos", [](Partida& p) { tarjeta(p, nivelCon([](auto& f) { return f.modo == 3; })); }},
       {"card-streak", [](Partida& p) { tarjeta(p, nivelCon([](auto& f) { return f.modo == 4; })); }},
-      {"card-no-specials", [](Partida& p) { tarjeta(p, nivelCon([](auto& f) { return f.noep == 1; })); }},
+      {"card-no-power-ups", [](Partida& p) { tarjeta(p, nivelCon([](auto& f) { return f.noep == 1; })); }},
       {"card-multicolour", [](Partida& p) { tarjeta(p, nivelCon([](auto& f) { return f.cambiantes > 0; })); }},
       {"card-stones", [](Partida& p) { tarjeta(p, nivelCon([](auto& f) { return f.bloques > 0; })); }},
       {"card-water", [](Partida& p) { tarjeta(p, nivelCon([](auto& f) { return f.agua > 0; })); }},
