@@ -177,6 +177,11 @@ std::optional<std::string> FileWriter::unlanded(const fs::path& target) const {
   return found->second.second;
 }
 
+bool FileWriter::pending(const fs::path& target) const {
+  std::lock_guard lock(state_->mutex);
+  return state_->unlanded.contains(target);
+}
+
 bool FileWriter::finish(const fs::path& target) {
   State& state = *state_;
   std::unique_lock lock(state.mutex);

@@ -48,6 +48,8 @@ class FileWriter {
   bool write(const std::filesystem::path& target, std::string_view bytes, const Options& options);
   // The bytes of the last write of `target` that has not landed yet.
   std::optional<std::string> unlanded(const std::filesystem::path& target) const;
+  // A write of `target` has not landed yet.
+  bool pending(const std::filesystem::path& target) const;
   // Waits until the writes of `target` have landed; false when one of them failed
   // (logged) since the last wait for it.
   bool finish(const std::filesystem::path& target);

@@ -35,7 +35,7 @@ std::optional<std::filesystem::path> Files::pathFor(std::string_view name, Folde
 bool Files::exists(std::string_view name, Folder folder) const {
   auto path = pathFor(name, folder);
   std::error_code error;
-  return path && (FileWriter::shared().unlanded(*path) || std::filesystem::exists(*path, error));
+  return path && (FileWriter::shared().pending(*path) || std::filesystem::exists(*path, error));
 }
 
 std::optional<std::string> Files::read(std::string_view name, Folder folder) const {

@@ -86,10 +86,8 @@ std::vector<std::pair<std::string, ImageFolder>> ImageLibrary::decodeAhead(
   std::vector<std::pair<std::string, ImageFolder>> queued;
   for (const auto& [path, folder] : files) {
     Key key{folder, path};
-    auto it = loaded_.find(key);
-    if (it != loaded_.end() && (it->second.surface || !it->second.size)) continue;  // decoded, or known missing
-    auto full = resolve(path, folder);
-    if (!full || !std::filesystem::exists(*full)) continue;
+    auto full = toDecode(key);
+    if (!full) continue;
     if (!ahead_) {
       ahead_ = std::make_unique<BackgroundDecoder<Key, SDL_Surface*>>(
           [](const std::string& file) { return inDrawingLayout(IMG_Load(file.c_str())); },
@@ -106,12 +104,23 @@ bool ImageLibrary::takeAhead(const Key& key, bool wait) {
   SDL_Surface* decoded = nullptr;
   auto taken = ahead_->take(key, decoded, nullptr, wait);
   if (taken == BackgroundDecoder<Key, SDL_Surface*>::Taken::Decoding) return false;
-  if (!decoded) return true;  // not asked, still queued (the caller decodes it), or unreadable
+  if (decoded) keep(key, decoded);  // else not asked, still queued (the caller decodes it), or unreadable
+  return true;
+}
+
+std::optional<std::string> ImageLibrary::toDecode(const Key& key) const {
+  if (auto it = loaded_.find(key); it != loaded_.end() && (it->second.surface || !it->second.size))
+    return std::nullopt;  // decoded, or known missing
+  auto full = resolve(key.second, key.first);
+  if (!full || !std::filesystem::exists(*full)) return std::nullopt;
+  return full;
+}
+
+void ImageLibrary::keep(const Key& key, SDL_Surface* surface) {
   Entry& entry = loaded_[key];
   if (entry.surface) SDL_FreeSurface(entry.surface);
-  entry.surface = decoded;
-  entry.size = ImageSize{decoded->w, decoded->h};
-  return true;
+  entry.surface = surface;
+  entry.size = ImageSize{surface->w, surface->h};
 }
 
 void ImageLibrary::setDocumentsDir(std::string dir) {
@@ -187,10 +196,8 @@ void ImageLibrary::preload(const std::vector<std::pair<std::string, ImageFolder>
       decodingAhead.push_back(std::move(key));
       continue;
     }
-    auto it = loaded_.find(key);
-    if (it != loaded_.end() && (it->second.surface || !it->second.size)) continue;  // decoded, or known missing
-    auto full = resolve(path, folder);
-    if (!full || !std::filesystem::exists(*full)) continue;
+    auto full = toDecode(key);
+    if (!full) continue;
     if (std::none_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.key == key; })) jobs.push_back({key, *full});
   }
   if (jobs.size() < 2) {  // one file decodes as fast where it is asked for
@@ -209,11 +216,7 @@ void ImageLibrary::preload(const std::vector<std::pair<std::string, ImageFolder>
   for (auto& t : threads) t.join();
   for (auto& key : decodingAhead) takeAhead(key);
   for (auto& job : jobs) {
-    if (!job.surface) continue;  // surface() reads it again and says why
-    Entry& entry = loaded_[job.key];
-    if (entry.surface) SDL_FreeSurface(entry.surface);
-    entry.surface = job.surface;
-    entry.size = ImageSize{job.surface->w, job.surface->h};
+    if (job.surface) keep(job.key, job.surface);  // else surface() reads it again and says why
   }
 }
 
@@ -236,10 +239,7 @@ void ImageLibrary::forget(const std::string& path, ImageFolder folder) {
 
 bool ImageLibrary::decoded(const std::string& path, ImageFolder folder) const {
   Key key{folder, path};
-  if (ahead_ && ahead_->done(key)) return true;
-  if (auto it = loaded_.find(key); it != loaded_.end() && (it->second.surface || !it->second.size)) return true;
-  auto full = resolve(path, folder);
-  return !full || !std::filesystem::exists(*full);
+  return (ahead_ && ahead_->done(key)) || !toDecode(key);
 }
 
 std::size_t ImageLibrary::decodedBytes() const {

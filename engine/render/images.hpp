@@ -71,6 +71,10 @@ class ImageLibrary {
   // way and `wait`); a queued one leaves the queue, for the caller to decode. False
   // when it is still being decoded (not waited for).
   bool takeAhead(const Key& key, bool wait = true);
+  // The full path of a file still to decode; nothing when decoded, known missing or absent.
+  std::optional<std::string> toDecode(const Key& key) const;
+  // Holds a decoded surface in place of any held before.
+  void keep(const Key& key, SDL_Surface* surface);
   std::string resourceDir_, documentsDir_;
   std::map<Key, Entry> loaded_;
   std::unique_ptr<BackgroundDecoder<Key, SDL_Surface*>> ahead_;  // made when first needed

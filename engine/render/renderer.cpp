@@ -405,9 +405,7 @@ void Renderer::draw(const DisplayObject& root, const ContentArea& area, SDL_Surf
   SDL_RenderSetClipRect(renderer_, nullptr);
   for (auto& [key, picture] : imagePictures_) forgetStretches(picture);
   for (auto& [key, text] : texts_) forgetStretches(text.picture);
-  for (auto* cache : {&shapes_.pictures}) {
-    for (auto& [key, picture] : *cache) forgetStretches(picture);
-  }
+  for (auto& [key, picture] : shapes_.pictures) forgetStretches(picture);
   for (auto& [key, picture] : masked_.pictures) forgetStretches(picture);
   for (auto& [key, picture] : placeholders_.pictures) forgetStretches(picture);
   std::erase_if(coverages_, [&](const auto& entry) { return entry.second.lastUsed + kCoverageKeptFrames < frame_; });

@@ -33,7 +33,8 @@ constexpr double kAltoBanda = 52;
 constexpr double kArribaLista = 125;  // the list never scrolls above this
 // Row i's band is centred at 54 i - 50 in the content; scrolled by 125 the first band's top
 // meets the view's top, so 125 shows rows 1 to 4 and 420 rows 7 to 10.
-constexpr double kCimaPrimera = kAltoFila - 50 - kAltoBanda / 2;
+constexpr double centroFila(int indice) { return kAltoFila * (indice + 1) - 50; }
+constexpr double kCimaPrimera = centroFila(0) - kAltoBanda / 2;
 constexpr double kOrigen = kArribaLista - kCimaPrimera;  // content y = kOrigen - scrolled by
 constexpr double kAltoLista = 244, kAnchoLista = 140;
 constexpr int kLecturasCache = 7;
@@ -302,7 +303,7 @@ void Ganado::desplazar(double hasta, double ms) {
 void Ganado::fila(const FilaRanking& f, int indice, bool resaltada, bool filaPropiaAparte) {
   auto& d = display();
   auto& c = *contenido_;
-  const double y = kAltoFila * (indice + 1) - 50;
+  const double y = centroFila(indice);
   auto banda = d.newRect(c, 0, y, 134, kAltoBanda);
   const bool resalte = resaltada || filaPropiaAparte;
   banda->name = resalte ? "ranking highlight" : "ranking row";

@@ -71,11 +71,12 @@ void dibujarCasilla(engine::Display& d, engine::Group& grupo, const EntradaRejil
 
   // Right of the picture, the label centred on its box.
   const bool grande = estilo.verMasGrande;
-  auto caja = d.newRect(grupo, (grande ? 120 : 114) + X, Y + (grande ? 18 : 23), grande ? 66 : 46, grande ? 18 : 16);
+  const double xVerMas = (grande ? 120 : 114) + X;
+  auto caja = d.newRect(grupo, xVerMas, Y + (grande ? 18 : 23), grande ? 66 : 46, grande ? 18 : 16);
   caja->name = "ver mas " + k;
   caja->fill = grande ? rgb(220, 220, 220, 0.5f) : rgb(20, 20, 20);
   auto etiqueta = flow::lienzo::texto(d, grupo, std::string(kVerMas(idioma)),
-                                      {.tamano = grande ? 12.0 : 10.0, .x = (grande ? 120 : 114) + X,
+                                      {.tamano = grande ? 12.0 : 10.0, .x = xVerMas,
                                        .y = Y + (grande ? 18 : 22), .color = grande ? rgb(40, 40, 40) : rgb(250, 250, 250),
                                        .fuente = fuente});
   engine::Handle<engine::Rect> hc(caja);

@@ -309,7 +309,7 @@ void VistaTablero::racha(const std::string& texto) {
   }
 }
 
-// COMBOX2's line over the whole scene, on the top bar; a dark copy under it keeps it
+// COMBOX2's line over the whole scene, on the top bar, on a dark plate that keeps it
 // readable over the bar's own texts.
 void VistaTablero::comboX2(const std::string& texto) {
   auto t = p_.display().newGroup(p_.raiz());
@@ -319,7 +319,6 @@ void VistaTablero::comboX2(const std::string& texto) {
   // which would show through it.
   auto placa = p_.display().newRoundedRect(*t, 0, 1, 0, 28, 8);
   placa->fill = {0.12f, 0.07f, 0.03f, 0.88f};
-  p_.texto(*t, texto, 1, 1, 18, {0.1f, 0.06f, 0.02f, 1});
   placa->width = std::max(p_.texto(*t, texto, 0, 0, 18)->width + 16, 240.0);
   t->name = "combox2";
   t->xScale = t->yScale = 0.1;

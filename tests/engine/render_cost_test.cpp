@@ -421,6 +421,11 @@ TEST(RenderCost, ATextLargerThanTheScreenIsCutToABoundedPicture) {
 
 // Files decode into the layout the renderer draws from, on whichever thread decodes them,
 // with the very pixels SDL's own conversion gives.
+// Waits, at most 5 s of real time, for work on other threads to be done.
+void waitUpTo5s(const std::function<bool()>& done) {
+  for (int i = 0; i < 500 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+}
+
 TEST(RenderCost, FilesDecodeIntoTheDrawingLayoutWithTheirPixelsUnchanged) {
   struct Case {
     const char* file;
@@ -466,8 +471,7 @@ TEST(RenderCost, FilesDecodedAheadAreTakenWholeOrLetGo) {
                   .size(),
               2u);
     EXPECT_TRUE(library.decodeAhead({{"brillo.png", ImageFolder::Resource}}).empty());  // asked twice: decoded once
-    for (int i = 0; i < 500 && library.decodedBytes() < std::size_t(480 * 474 * 4 + 520 * 304 * 4); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    waitUpTo5s([&] { return library.decodedBytes() >= std::size_t(480 * 474 * 4 + 520 * 304 * 4); });
     EXPECT_EQ(library.decodedBytes(), std::size_t(480 * 474 * 4 + 520 * 304 * 4));
     SDL_Surface* taken = library.surface("brillo.png", ImageFolder::Resource);
     ASSERT_NE(taken, nullptr);
@@ -553,8 +557,7 @@ TEST(RenderCost, PicturesWaitingHiddenAreDecodedAheadAndDrawTheSame) {
   auto panel = scene(ui);
   panel->alpha = 0;
   drawFrames(ui, 1);
-  for (int i = 0; i < 500 && ui.app().pictureBytes() < std::size_t(1000 * 1520 * 4); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  waitUpTo5s([&] { return ui.app().pictureBytes() >= std::size_t(1000 * 1520 * 4); });
   EXPECT_EQ(ui.app().pictureBytes(), std::size_t(1000 * 1520 * 4)) << "decoded, not yet a texture";
   panel->alpha = 1;
   {
@@ -577,8 +580,7 @@ TEST(RenderCost, PicturesWaitingHiddenAreDecodedAheadAndDrawTheSame) {
   auto twin = ui.display().newImageRect(ui.display().stage(), "recuadro.png", 100, 100);
   twin->isVisible = false;
   drawFrames(ui, 1);
-  for (int i = 0; i < 500 && ui.app().pictureBytes() < std::size_t(1000 * 1520 * 4 + 652 * 668 * 4); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  waitUpTo5s([&] { return ui.app().pictureBytes() >= std::size_t(1000 * 1520 * 4 + 652 * 668 * 4); });
   twin->removeSelf();
   panel->removeSelf();
   ui.frames(1);
@@ -605,15 +607,20 @@ TEST(RenderCost, MadePicturesNotDrawnForSomeSecondsGo) {
   EXPECT_EQ(ui.app().pictureBytes(), 0u);
 }
 
+// A headless app of the given size that draws every frame or only its screenshots.
+AppConfig headlessConfig(int w, int h, bool everyFrame) {
+  AppConfig config;
+  config.headless = true;
+  config.pixelWidth = w;
+  config.pixelHeight = h;
+  config.documentsDir = std::filesystem::temp_directory_path().string();
+  config.options.drawEveryFrame = everyFrame;
+  return config;
+}
+
 TEST(RenderCost, DrawEveryFrameDrawsHeadlessWithoutAScreenshot) {
   for (bool every : {false, true}) {
-    AppConfig config;
-    config.headless = true;
-    config.pixelWidth = 320;
-    config.pixelHeight = 480;
-    config.documentsDir = std::filesystem::temp_directory_path().string();
-    config.options.drawEveryFrame = every;
-    App app(config);
+    App app(headlessConfig(320, 480, every));
     app.display().newImageRect(app.display().stage(), "brillo.png", 100, 100);
     for (int i = 0; i < 10; ++i) app.frame();  // past the frames a new picture may hold
     EXPECT_EQ(app.pictureBytes() > 0, every);
@@ -624,19 +631,12 @@ TEST(RenderCost, DrawEveryFrameDrawsHeadlessWithoutAScreenshot) {
 // off the frame, then draws it with no decode of its own; a decode that takes longer than
 // a few frames is finished by the frame itself.
 TEST(RenderCost, NewPicturesDecodeWhileTheFrameKeepsTheLastScreen) {
-  AppConfig config;
-  config.headless = true;
-  config.pixelWidth = 640;
-  config.pixelHeight = 960;
-  config.documentsDir = std::filesystem::temp_directory_path().string();
-  config.options.drawEveryFrame = true;
-  App app(config);
+  App app(headlessConfig(640, 960, true));
   auto& d = app.display();
   auto mask = d.newImageRect(d.stage(), "historiamascara.png", 200, 300);
   app.frame();
   EXPECT_TRUE(app.lastFrameHeld());
-  for (int i = 0; i < 500 && app.pictureBytes() < std::size_t(1000 * 1520 * 4); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  waitUpTo5s([&] { return app.pictureBytes() >= std::size_t(1000 * 1520 * 4); });
   {
     SdlAllocations counted;
     app.frame();
