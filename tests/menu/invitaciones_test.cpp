@@ -3,6 +3,8 @@
 // banner and the dialog in a web pop-up whose pages a scripted fetcher answers.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/platform/page_fetcher.hpp"
 #include "engine/platform/web_view.hpp"
 #include "flow/historia_fixture.hpp"
@@ -112,7 +114,7 @@ TEST_F(InvitacionesMenuTest, TheBannerOpensTheDialogAndEachNewFriendPaysOnce) {
   ASSERT_TRUE(game.totalinvitacionesfb);
   EXPECT_EQ(game.totalinvitacionesfb->invitados, (std::vector<std::string>{"710000000000002"}))
       << "a new record starts with the friends who already play";
-  ASSERT_TRUE(ui.screenshot("/tmp/s19b_shots/banner-invitacion-es.png"));
+  ASSERT_TRUE(ui.screenshot(std::filesystem::temp_directory_path() / "tovik-banner-invitacion-es.png"));
 
   tocar("invitafb");
   ui.frames(2);
@@ -151,7 +153,7 @@ TEST_F(InvitacionesMenuTest, TheBannerOpensTheDialogAndEachNewFriendPaysOnce) {
   EXPECT_EQ((*guardado)["totalfortuna"], 13000);
   EXPECT_TRUE(texto("Invitaciones enviadas!"));
   EXPECT_TRUE(texto("Gracias"));
-  ASSERT_TRUE(ui.screenshot("/tmp/s19b_shots/gracias-invitacion-es.png"));
+  ASSERT_TRUE(ui.screenshot(std::filesystem::temp_directory_path() / "tovik-gracias-invitacion-es.png"));
 }
 
 TEST_F(InvitacionesMenuTest, EnglishBannerRisesAwayAfterFiveSecondsAndACancelPaysNothing) {
@@ -160,7 +162,7 @@ TEST_F(InvitacionesMenuTest, EnglishBannerRisesAwayAfterFiveSecondsAndACancelPay
   abrirMenu();
   ASSERT_TRUE(buscar("invitafb"));
   ui.advance(600);
-  ASSERT_TRUE(ui.screenshot("/tmp/s19b_shots/banner-invitacion-en.png"));
+  ASSERT_TRUE(ui.screenshot(std::filesystem::temp_directory_path() / "tovik-banner-invitacion-en.png"));
   ui.advance(5600);
   ui.frames(2);
   EXPECT_FALSE(buscar("invitafb")) << "gone after its five seconds";

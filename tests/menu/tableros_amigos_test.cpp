@@ -4,6 +4,8 @@
 // its stand-in (link, friends pages, pictures, the ranking database).
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/platform/page_fetcher.hpp"
 #include "engine/platform/twitter_client.hpp"
 #include "flow/historia_fixture.hpp"
@@ -182,7 +184,7 @@ TEST_F(TableroFacebookTest, TwelveRowsDrawTenTheOwnOneHighlightedAndSeeMoreOpens
   ASSERT_TRUE(propia);
   EXPECT_GT(propia->strokeWidth, 0) << "the own row carries the highlight";
   EXPECT_TRUE(texto("$99,999"));
-  ASSERT_TRUE(ui.screenshot("/tmp/s19b_shots/tablero-facebook-es.png"));
+  ASSERT_TRUE(ui.screenshot(std::filesystem::temp_directory_path() / "tovik-tablero-facebook-es.png"));
 
   tocar("ver mas 1");
   ui.frames(2);
@@ -192,7 +194,7 @@ TEST_F(TableroFacebookTest, TwelveRowsDrawTenTheOwnOneHighlightedAndSeeMoreOpens
   EXPECT_TRUE(texto("Tiene una casa tipo: 2"));
   EXPECT_TRUE(buscar("detalle casa"));
   EXPECT_TRUE(texto("TBilletes en una ronda: 120,000"));
-  ASSERT_TRUE(ui.screenshot("/tmp/s19b_shots/detalle-es.png"));
+  ASSERT_TRUE(ui.screenshot(std::filesystem::temp_directory_path() / "tovik-detalle-es.png"));
   tocar("detalle cerrar");
   ui.frames(2);
   EXPECT_FALSE(buscar("detalle amigo"));
@@ -205,13 +207,13 @@ TEST_F(TableroFacebookTest, EnglishBoardAndPopup) {
   ASSERT_TRUE(hasta([&] { return bool(buscar("casilla 5")); }));
   ui.advance(400);
   EXPECT_TRUE(texto("See More"));
-  ASSERT_TRUE(ui.screenshot("/tmp/s19b_shots/tablero-facebook-en.png"));
+  ASSERT_TRUE(ui.screenshot(std::filesystem::temp_directory_path() / "tovik-tablero-facebook-en.png"));
   tocar("ver mas 4");
   ui.frames(2);
   EXPECT_TRUE(texto("My friend Amigo 4"));
   EXPECT_TRUE(texto("DO NOT HAVE A HOUSE YET!"));
   EXPECT_TRUE(texto("Longest Streak: 14"));
-  ASSERT_TRUE(ui.screenshot("/tmp/s19b_shots/detalle-en.png"));
+  ASSERT_TRUE(ui.screenshot(std::filesystem::temp_directory_path() / "tovik-detalle-en.png"));
 }
 
 TEST_F(TableroFacebookTest, ABrokenReplyDrawsNothingAndIsAskedAgain) {
@@ -358,11 +360,11 @@ TEST_F(TableroTwitterTest, FourFriendsLinkedDrawnWithThePlayerInTheFifthSlotAndR
   EXPECT_FALSE(buscar("casilla 6"));
   EXPECT_TRUE(files.exists("twpic/" + std::string(kYo) + ".png"));
   EXPECT_TRUE(files.exists("twpic/" + idAmigo(3) + ".png"));
-  ASSERT_TRUE(ui.screenshot("/tmp/s19b_shots/aviso-twitter-es.png"));
+  ASSERT_TRUE(ui.screenshot(std::filesystem::temp_directory_path() / "tovik-aviso-twitter-es.png"));
   tocar("aviso twitter boton");
   ui.frames(2);
   EXPECT_FALSE(buscar("aviso twitter"));
-  ASSERT_TRUE(ui.screenshot("/tmp/s19b_shots/tablero-twitter-es.png"));
+  ASSERT_TRUE(ui.screenshot(std::filesystem::temp_directory_path() / "tovik-tablero-twitter-es.png"));
   tocar("ver mas 1");
   ui.frames(2);
   EXPECT_TRUE(texto("Mi amigo Amigo4"));
@@ -395,7 +397,7 @@ TEST_F(TableroTwitterTest, TwelveFriendsGiveNineRowsAndThePlayersRankWithoutHisO
   ASSERT_TRUE(hasta([&] { return http.pendingCount() == 0; }));
   ui.advance(400);
   EXPECT_TRUE(texto("WARNING!"));
-  ASSERT_TRUE(ui.screenshot("/tmp/s19b_shots/aviso-twitter-en.png"));
+  ASSERT_TRUE(ui.screenshot(std::filesystem::temp_directory_path() / "tovik-aviso-twitter-en.png"));
   tocar("aviso twitter boton");
   ui.frames(2);
   // The link's upload stored him at 100; what he holds now is less: his rank counts friends only.
@@ -413,7 +415,7 @@ TEST_F(TableroTwitterTest, TwelveFriendsGiveNineRowsAndThePlayersRankWithoutHisO
       << "twelve friends richer; the player's own stored row is not counted";
   EXPECT_EQ(std::dynamic_pointer_cast<engine::Text>(buscar("nombre 9"))->text(), "Friend4");
   EXPECT_TRUE(texto("See More"));
-  ASSERT_TRUE(ui.screenshot("/tmp/s19b_shots/tablero-twitter-en.png"));
+  ASSERT_TRUE(ui.screenshot(std::filesystem::temp_directory_path() / "tovik-tablero-twitter-en.png"));
 }
 
 TEST_F(TableroTwitterTest, APlayerWhoFollowsNobodyKeepsTheWaitingTextAndSavesNothing) {
