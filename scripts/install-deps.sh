@@ -6,7 +6,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config ninja-build
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev
   libcurl4-openssl-dev libsqlite3-dev libsqlitecpp-dev nlohmann-json3-dev
   libcpp-httplib-dev libssl-dev libsodium-dev libsecret-1-dev
   libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-open-sans

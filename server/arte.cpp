@@ -1,7 +1,6 @@
 #include "server/arte.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <array>
@@ -10,6 +9,7 @@
 
 #include "engine/random.hpp"
 #include "server/consola.hpp"
+#include "tools/png/png_file.hpp"
 
 namespace tovik::servidor::arte {
 namespace {
@@ -230,8 +230,9 @@ bool guardar(SDL_Surface* sup, const std::filesystem::path& destino) {
   std::filesystem::create_directories(destino.parent_path());
   auto temporal = destino;
   temporal += ".tmp";
-  if (IMG_SavePNG(sup, temporal.c_str()) != 0) {
-    aviso(std::string("art not saved: ") + IMG_GetError());
+  std::string fallo;
+  if (!tools::writePng(sup, temporal.string(), &fallo)) {
+    aviso("art not saved: " + fallo);
     return false;
   }
   std::error_code error;

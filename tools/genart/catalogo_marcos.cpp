@@ -85,7 +85,7 @@ void agua(Lienzo& l, double alfa) {
 
 std::vector<Pieza> marcos() {
   std::vector<Pieza> v = {
-      {"historiamascara.png", 1000, 1520, 1, iris},
+      {"historiamascara.png", 1000, 1520, 0.5, iris},  // shown grown or shrunk, never at its size: half its pixels show the same
       {"mascararanqueo.png", 176, 244, 2, mascaraLista},
       {"mascaraobjetivos.png", 320, 320, 2, mascaraLista},
       {"marco.png", 320, 92, 2, marcoBarra},

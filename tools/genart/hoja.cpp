@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
+
+#include "tools/png/png_file.hpp"
 
 namespace tovik::genart {
 
@@ -32,8 +35,9 @@ bool hojaDeContactos(const std::vector<std::string>& archivos, const std::string
     SDL_BlitScaled(img, nullptr, hoja, &r);
     SDL_FreeSurface(img);
   }
-  const bool ok = IMG_SavePNG(hoja, destino.c_str()) == 0;
-  if (!ok) std::fprintf(stderr, "%s: %s\n", destino.c_str(), IMG_GetError());
+  std::string error;
+  const bool ok = tovik::tools::writePng(hoja, destino, &error);
+  if (!ok) std::fprintf(stderr, "%s: %s\n", destino.c_str(), error.c_str());
   SDL_FreeSurface(hoja);
   return ok;
 }
