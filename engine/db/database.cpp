@@ -1,6 +1,7 @@
 #include "engine/db/database.hpp"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 
 #include <cstdlib>
 
@@ -18,6 +19,27 @@ SqlValue columnValue(const SQLite::Column& column) {
   if (column.isInteger()) return std::int64_t(column.getInt64());
   if (column.isFloat()) return column.getDouble();
   return column.getString();
+}
+
+// A commit in write-ahead mode appends to the log and does not wait for the disk, so a
+// commit costs no sync inside a frame; a crash or power cut still never leaves a damaged
+// file, it can only lose the last commits. A file made in rollback mode switches here.
+// Closing leaves the log for the next open rather than copying it into the file, which
+// would sync twice in the frame that leaves a screen; the log is copied once it has grown
+// to SQLite's usual 1,000 pages. A file that cannot switch (not a database, say) keeps
+// rollback mode with its full syncs, and opens as before: its statements report what is wrong.
+void useWriteAheadLog(SQLite::Database& db, const std::filesystem::path& file) {
+  try {
+    std::string mode = db.execAndGet("PRAGMA journal_mode=WAL").getString();
+    if (mode == "wal") {
+      db.exec("PRAGMA synchronous=NORMAL");
+      sqlite3_db_config(db.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+      return;
+    }
+    tovik::log::once("sqlite-journal:" + file.string(), "sqlite: " + file.string() + " stays in journal mode " + mode);
+  } catch (const std::exception& error) {
+    logFailure("journal mode of " + file.string(), error);
+  }
 }
 
 }  // namespace
@@ -137,6 +159,7 @@ bool SqlDatabase::open(const std::filesystem::path& file) {
   close();
   try {
     db_ = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    useWriteAheadLog(*db_, file);
     return true;
   } catch (const std::exception& error) {
     logFailure("open " + file.string(), error);

@@ -65,7 +65,9 @@ class SqlDatabase {
   SqlDatabase& operator=(SqlDatabase&&) noexcept;
   ~SqlDatabase();
 
-  // Opens or creates the file; closes an earlier one first.
+  // Opens or creates the file; closes an earlier one first. Files are kept in write-ahead
+  // mode: a commit does not wait for the disk, and a crash loses at most the last commits,
+  // never the file.
   bool open(const std::filesystem::path& file);
   // Safe to call any number of times.
   void close();

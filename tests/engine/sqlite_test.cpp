@@ -1,4 +1,8 @@
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/db/database.hpp"
 #include "engine/log.hpp"
@@ -107,6 +111,127 @@ TEST_F(SqliteTest, ReopenedFileKeepsItsRows) {
   auto rows = db.query("SELECT nombre FROM tw");
   ASSERT_TRUE(rows && rows->size() == 1);
   EXPECT_EQ(rows->front().text("nombre"), "persisted");
+}
+
+// The file as another program sees it: every row of `tw` by name, and SQLite's own check.
+std::vector<std::string> namesIn(const std::filesystem::path& file) {
+  SQLite::Database raw(file.string(), SQLite::OPEN_READONLY);
+  EXPECT_EQ(raw.execAndGet("PRAGMA integrity_check").getString(), "ok");
+  std::vector<std::string> names;
+  SQLite::Statement select(raw, "SELECT nombre FROM tw ORDER BY rowid");
+  while (select.executeStep()) names.push_back(select.getColumn(0).getString());
+  return names;
+}
+
+// A run that dies with the file open (no close, nothing flushed by hand) loses no commit
+// and leaves the file whole; a transaction it had not committed is gone.
+TEST_F(SqliteTest, ACrashKeepsEveryCommittedRowAndAWholeFile) {
+  db.close();
+  enum class End { Exit, KilledInsideATransaction };
+  for (End end : {End::Exit, End::KilledInsideATransaction}) {
+    SCOPED_TRACE(end == End::Exit ? "_exit" : "SIGKILL inside a transaction");
+    auto file = scratch / (end == End::Exit ? "exit.sqlite" : "killed.sqlite");
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      SqlDatabase own;
+      if (!own.open(file) || !own.exec("CREATE TABLE tw (nombre TEXT)")) _exit(3);
+      for (int i = 0; i < 50; ++i) {
+        auto t = own.transaction();
+        if (!own.run("INSERT INTO tw (nombre) VALUES (?)", {"r" + std::to_string(i)}) || !t.commit()) _exit(3);
+      }
+      if (end == End::KilledInsideATransaction) {
+        auto t = own.transaction();
+        own.run("INSERT INTO tw (nombre) VALUES (?)", {std::string("never committed")});
+        raise(SIGKILL);
+      }
+      _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    if (end == End::Exit) {
+      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    } else {
+      ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    }
+    // Left as the crash left it: the commits may still lie only in the log beside the file.
+    std::vector<std::string> expected;
+    for (int i = 0; i < 50; ++i) expected.push_back("r" + std::to_string(i));
+    ASSERT_TRUE(db.open(file));
+    auto rows = db.query("SELECT nombre FROM tw ORDER BY rowid");
+    ASSERT_TRUE(rows);
+    std::vector<std::string> names;
+    for (const auto& row : *rows) names.push_back(row.text("nombre"));
+    EXPECT_EQ(names, expected);
+    db.close();
+    EXPECT_EQ(namesIn(file), expected);
+  }
+}
+
+// Commits go to a write-ahead log that is not synced at each commit nor copied into the file
+// at close; a file written in rollback mode by an earlier version opens with its rows and switches.
+TEST_F(SqliteTest, FilesOpenInWriteAheadModeIncludingOldRollbackFiles) {
+  db.close();
+  auto old = scratch / "old.sqlite";
+  {
+    SQLite::Database raw(old.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    raw.exec("PRAGMA journal_mode=DELETE");
+    raw.exec("CREATE TABLE tw (nombre TEXT); INSERT INTO tw VALUES ('antes1'); INSERT INTO tw VALUES ('antes2')");
+  }
+  for (auto file : {scratch / "twitter.sqlite", old}) {
+    SCOPED_TRACE(file.filename().string());
+    ASSERT_TRUE(db.open(file));
+    auto mode = db.query("PRAGMA journal_mode");
+    auto sync = db.query("PRAGMA synchronous");
+    ASSERT_TRUE(mode && sync);
+    EXPECT_EQ(mode->front().text("journal_mode"), "wal");
+    EXPECT_EQ(sync->front().integer("synchronous"), 1);  // NORMAL: the log is synced at checkpoints only
+    EXPECT_TRUE(db.run("INSERT INTO tw (nombre) VALUES (?)", {"nuevo"}));
+    db.close();
+    // Closing syncs nothing: the log stays beside the file for the next open to read.
+    auto log = file;
+    log += "-wal";
+    EXPECT_GT(std::filesystem::file_size(log), 0u);
+  }
+  EXPECT_EQ(namesIn(old), (std::vector<std::string>{"antes1", "antes2", "nuevo"}));
+  ASSERT_TRUE(db.open(old));
+  auto rows = db.query("SELECT COUNT(*) AS n FROM tw");
+  ASSERT_TRUE(rows);
+  EXPECT_EQ(rows->front().integer("n"), 3);
+}
+
+// The boards delete their file and make it anew; the log a close or a crash left beside the
+// old file must not bring its rows back into the new one.
+TEST_F(SqliteTest, AFileMadeAnewHoldsNoneOfTheOldRows) {
+  db.close();
+  for (bool crash : {false, true}) {
+    SCOPED_TRACE(crash ? "after a crash" : "after a close");
+    auto file = scratch / (crash ? "crashed.sqlite" : "closed.sqlite");
+    if (crash) {
+      pid_t child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        SqlDatabase own;
+        if (!own.open(file) || !own.exec("CREATE TABLE tw (nombre TEXT)")) _exit(3);
+        if (!own.run("INSERT INTO tw (nombre) VALUES (?)", {"viejo"})) _exit(3);
+        _exit(0);
+      }
+      int status = 0;
+      ASSERT_EQ(waitpid(child, &status, 0), child);
+      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    } else {
+      ASSERT_TRUE(db.open(file));
+      ASSERT_TRUE(db.exec("CREATE TABLE tw (nombre TEXT)"));
+      ASSERT_TRUE(db.run("INSERT INTO tw (nombre) VALUES (?)", {"viejo"}));
+      db.close();
+    }
+    std::filesystem::remove(file);
+    ASSERT_TRUE(db.open(file));
+    ASSERT_TRUE(db.exec("CREATE TABLE IF NOT EXISTS tw (nombre TEXT)"));
+    ASSERT_TRUE(db.run("INSERT INTO tw (nombre) VALUES (?)", {"nuevo"}));
+    db.close();
+    EXPECT_EQ(namesIn(file), (std::vector<std::string>{"nuevo"}));
+  }
 }
 
 }  // namespace
