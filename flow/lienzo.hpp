@@ -1,6 +1,8 @@
 #pragma once
 // Drawing helpers shared by the level-flow screens: colours as the art gives them
-// (0..255), texts in one call, gradient bands, and touches that act on "ended".
+// (0..255), texts in one call, gradient bands, the veil under a dialog, and touches that
+// act on "ended".
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,6 +23,9 @@ struct Letra {
   double caja = 0;  // wrap width; 0: one line
   double alto = 0;  // with a wrap width: the box's height (lines past it are cut off); 0: as the lines need
   std::string fuente = "Aller";
+  // One line wider than this shrinks by whole sizes (faces are drawn at whole pixel sizes),
+  // to 7 at the least; 0: kept at its size.
+  double anchoMax = 0;
 };
 
 inline std::shared_ptr<engine::Text> texto(engine::Display& d, engine::Group& padre, const std::string& contenido,
@@ -37,6 +42,9 @@ inline std::shared_ptr<engine::Text> texto(engine::Display& d, engine::Group& pa
   t.color = l.color;
   auto objeto = d.newText(padre, t);
   if (l.alinear == engine::TextAlign::Left) objeto->anchorX = 0;
+  if (l.anchoMax > 0) {
+    while (objeto->width > l.anchoMax && objeto->fontSize() > 7) objeto->setFontSize(std::floor(objeto->fontSize() - 0.5));
+  }
   return objeto;
 }
 
@@ -45,6 +53,18 @@ inline std::shared_ptr<engine::Rect> banda(engine::Display& d, engine::Group& pa
                                            double alto, engine::Color abajo, engine::Color arriba) {
   auto rect = d.newRect(padre, x, y, ancho, alto);
   rect->gradient = engine::Gradient{arriba, abajo};
+  return rect;
+}
+
+// A veil over the whole screen, under a dialog: it dims what lies beneath and takes
+// every touch, so nothing under the dialog can be pressed.
+inline std::shared_ptr<engine::Rect> velo(engine::Display& d, engine::Group& padre, engine::Color color = rgb(0, 0, 0),
+                                          double alpha = 0.7) {
+  const double w = d.contentWidth(), h = d.contentHeight();
+  auto rect = d.newRect(padre, w / 2, h / 2, w * 3, h * 3);
+  rect->fill = color;
+  rect->alpha = alpha;
+  rect->addTouchListener([](const engine::TouchEvent&) { return true; });
   return rect;
 }
 

@@ -28,10 +28,7 @@ PopupPapas armarPopupPapas(shell::AppContext& context, const std::string& nombre
   auto grupo = d.newGroup();
   grupo->name = nombre;
   p.grupo = grupo;
-  auto dim = d.newRect(*grupo, cx, cy, w * 3, h * 3);
-  dim->setFillColor(0, 0, 0);
-  dim->alpha = 0.7;
-  dim->addTouchListener([](const engine::TouchEvent&) { return true; });
+  lz::velo(d, *grupo);
   auto marco = d.newImageRect(*grupo, "cuadroregalo.png", 330, 480);
   marco->x = cx;
   marco->y = cy;

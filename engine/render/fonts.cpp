@@ -56,7 +56,8 @@ std::string fitWrapped(TTF_Font* face, const std::string& text, int boxWidth, in
   int lines = 0;
   std::size_t pos = 0;
   while (pos < text.size()) {
-    std::size_t end = std::min(text.find('\n', pos), text.size());
+    // A carriage return breaks a wrapped line too.
+    std::size_t end = std::min(text.find_first_of("\r\n", pos), text.size());
     if (pos == end && ++lines > maxLines) return text.substr(0, pos);
     while (pos < end) {
       if (++lines > maxLines) return text.substr(0, pos);
@@ -70,6 +71,24 @@ std::string fitWrapped(TTF_Font* face, const std::string& text, int boxWidth, in
     pos = end + 1;
   }
   return text;
+}
+
+// Whether a wrapped text's picture surely stays within the largest size, from one measure of
+// the whole text rather than one per line: in a box, a line and the next are together wider
+// than the box less a glyph, or the next one's start would have fitted on the first.
+bool surelyFits(TTF_Font* face, const std::string& text, int boxWidth, int maxWidth, int maxHeight) {
+  int w = 0, h = 0;
+  if (TTF_SizeUTF8(face, text.c_str(), &w, &h) != 0) return false;
+  const long breaks = std::count(text.begin(), text.end(), '\n') + std::count(text.begin(), text.end(), '\r');
+  long lines = breaks + 1;
+  if (boxWidth <= 0) {
+    if (w > maxWidth) return false;
+  } else {
+    const int room = boxWidth - 2 * TTF_FontHeight(face);
+    if (room <= 0) return false;
+    lines += 2 * (long(w) / room + 1) + breaks;
+  }
+  return lines * std::max(1, TTF_FontLineSkip(face)) <= maxHeight;
 }
 }  // namespace
 
@@ -108,14 +127,39 @@ TTF_Font* FontLibrary::open(const std::string& name, int pixelSize) {
   auto file = fileFor(name);
   auto key = std::make_pair(file, pixelSize);
   if (auto it = open_.find(key); it != open_.end()) return it->second;
-  TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
+  TTF_Font* font = openFromMemory(file, pixelSize);
   if (!font) {
     log::once("fontfile:" + file, "font file " + file + " cannot be opened: " + TTF_GetError());
     std::string fallback = std::string(kDejaVuDir) + "DejaVuSans.ttf";
-    if (file != fallback) font = TTF_OpenFont(fallback.c_str(), pixelSize);
+    if (file != fallback) font = openFromMemory(fallback, pixelSize);
   }
   if (font) open_[key] = font;
   return font;
+}
+
+// Each size of a face is a font of its own, and a font opened on a file reads every glyph
+// it draws for the first time from the file (1.2 ms for a paragraph's first picture, 0.4 ms
+// from memory): the file is read once and every size reads its bytes.
+TTF_Font* FontLibrary::openFromMemory(const std::string& file, int pixelSize) {
+  auto it = bytes_.find(file);
+  if (it == bytes_.end()) {
+    std::vector<unsigned char> bytes;
+    if (SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb")) {
+      Sint64 size = SDL_RWsize(in);
+      if (size > 0) {
+        bytes.resize(std::size_t(size));
+        if (SDL_RWread(in, bytes.data(), 1, bytes.size()) != bytes.size()) bytes.clear();
+      }
+      SDL_RWclose(in);
+    }
+    if (bytes.empty()) {
+      TTF_SetError("cannot read %s", file.c_str());
+      return nullptr;
+    }
+    it = bytes_.emplace(file, std::move(bytes)).first;
+  }
+  SDL_RWops* source = SDL_RWFromConstMem(it->second.data(), int(it->second.size()));
+  return source ? TTF_OpenFontRW(source, 1, pixelSize) : nullptr;
 }
 
 TextSize FontLibrary::measure(const std::string& text, const std::string& font, double size, double boxWidth) {
@@ -128,11 +172,26 @@ TextSize FontLibrary::measure(const std::string& text, const std::string& font, 
     TTF_SizeUTF8(face, text.empty() ? " " : text.c_str(), &w, &h);
     return {text.empty() ? 0.0 : double(std::min(w, largestWidth_)), double(h)};
   }
-  SDL_Surface* surface = render(text, font, int(std::lround(size)), int(std::lround(std::max(0.0, boxWidth))), TextAlign::Left);
-  if (!surface) return {std::max(0.0, boxWidth), double(TTF_FontLineSkip(face))};
-  TextSize result{boxWidth > 0 ? boxWidth : double(surface->w), double(surface->h)};
-  SDL_FreeSurface(surface);
-  return result;
+  // Laying lines out means drawing them: the size is kept for the next text with the same
+  // words in the same face and box (the same screen visited again, a text and its shadow).
+  LaidOutKey key{font, int(std::lround(size)), int(std::lround(std::max(0.0, boxWidth))), text};
+  auto found = laidOut_.find(key);
+  if (found == laidOut_.end()) {
+    std::optional<std::pair<int, int>> picture;
+    if (SDL_Surface* surface = render(text, font, key.pixelSize, key.boxPx, TextAlign::Left)) {
+      picture = std::make_pair(surface->w, surface->h);
+      SDL_FreeSurface(surface);
+    }
+    if (text.size() > kLongestLaidOutKept) return sizeOf(picture, boxWidth, face);
+    if (laidOut_.size() >= kLaidOutKept) laidOut_.clear();
+    found = laidOut_.emplace(std::move(key), picture).first;
+  }
+  return sizeOf(found->second, boxWidth, face);
+}
+
+TextSize FontLibrary::sizeOf(const std::optional<std::pair<int, int>>& picture, double boxWidth, TTF_Font* face) {
+  if (!picture) return {std::max(0.0, boxWidth), double(TTF_FontLineSkip(face))};
+  return {boxWidth > 0 ? boxWidth : double(picture->first), double(picture->second)};
 }
 
 SDL_Surface* FontLibrary::render(const std::string& text, const std::string& font, int pixelSize, int boxWidthPx, TextAlign align,
@@ -144,8 +203,11 @@ SDL_Surface* FontLibrary::render(const std::string& text, const std::string& fon
   // Line breaks are laid out as lines, never drawn as a glyph.
   const bool lineas = text.find('\n') != std::string::npos;
   const bool unaLinea = boxWidthPx <= 0 && !lineas;
+  const bool whole = !unaLinea && surelyFits(face, text, boxWidthPx, largestWidth_, largestHeight_);
+  const int lineWidth = boxWidthPx > 0 ? boxWidthPx : largestWidth_;  // where wrapped lines break
   std::string kept = unaLinea ? fitLine(face, text, largestWidth_)
-                              : fitWrapped(face, text, boxWidthPx > 0 ? boxWidthPx : largestWidth_, largestHeight_);
+                     : whole  ? text
+                              : fitWrapped(face, text, lineWidth, largestHeight_);
   if (cut) *cut = kept.size() < text.size();
   if (kept.size() < text.size()) {
     log::once("text-cut", "a text of " + std::to_string(text.size()) + " bytes is larger than a picture may be (" +
@@ -158,12 +220,22 @@ SDL_Surface* FontLibrary::render(const std::string& text, const std::string& fon
                                 : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                             : TTF_WRAPPED_ALIGN_LEFT);
   // A wrap width of 0 breaks the lines at their line breaks only.
-  return TTF_RenderUTF8_Blended_Wrapped(face, kept.c_str(), white, Uint32(std::max(0, boxWidthPx)));
+  const Uint32 wrap = Uint32(std::max(0, boxWidthPx));
+  SDL_Surface* picture = TTF_RenderUTF8_Blended_Wrapped(face, kept.c_str(), white, wrap);
+  // The library's own wrapping can take a line more than the cut counted: cut again, shorter.
+  for (int room = largestHeight_; picture && picture->h > largestHeight_ && kept.size() < text.size();) {
+    room -= picture->h - largestHeight_;
+    SDL_FreeSurface(picture);
+    kept = fitWrapped(face, text, lineWidth, room);
+    picture = kept.empty() ? nullptr : TTF_RenderUTF8_Blended_Wrapped(face, kept.c_str(), white, wrap);
+  }
+  return picture;
 }
 
 void FontLibrary::setLargestPicture(int widthPx, int heightPx) {
   largestWidth_ = std::max(16, widthPx);
   largestHeight_ = std::max(16, heightPx);
+  laidOut_.clear();  // measured within the old largest picture
 }
 
 }  // namespace tovik::engine

@@ -5,8 +5,10 @@
 #include <SDL_ttf.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/display/shapes.hpp"
 
@@ -39,8 +41,22 @@ class FontLibrary {
   void setLargestPicture(int widthPx, int heightPx);
 
  private:
+  struct LaidOutKey {
+    std::string font;
+    int pixelSize, boxPx;
+    std::string text;
+    auto operator<=>(const LaidOutKey&) const = default;
+  };
+  static constexpr std::size_t kLaidOutKept = 512, kLongestLaidOutKept = 4096;
+
+  TTF_Font* openFromMemory(const std::string& file, int pixelSize);
+  static TextSize sizeOf(const std::optional<std::pair<int, int>>& picture, double boxWidth, TTF_Font* face);
+
   std::string resourceDir_;
   std::map<std::string, std::string> files_;
+  std::map<std::string, std::vector<unsigned char>> bytes_;  // each face's file, read once
+  // The picture size of texts laid out in lines (nothing: no picture), by face, size, box and words.
+  std::map<LaidOutKey, std::optional<std::pair<int, int>>> laidOut_;
   std::map<std::pair<std::string, int>, TTF_Font*> open_;
   int largestWidth_ = 2048, largestHeight_ = 2048;
 };

@@ -327,19 +327,15 @@ void Ganado::fila(const FilaRanking& f, int indice, bool resaltada, bool filaPro
                 {.tamano = filaPropiaAparte ? 18.0 : 16.0, .x = -64, .y = y - 8, .color = rgb(40, 40, 40),
                  .alinear = engine::TextAlign::Left, .fuente = kFuente});
   const double x = f.propia ? -4 : 6, ancho = kAnchoLista / 2 - 1 - x;
-  auto cabe = [ancho](const std::shared_ptr<engine::Text>& t) {
-    while (t->width > ancho && t->fontSize() > 7) t->setFontSize(std::floor(t->fontSize() - 0.5));
-    return t;
-  };
-  cabe(lienzo::texto(d, c, f.nombre,
-                     {.tamano = filaPropiaAparte ? 14.0 : 12.0, .x = x, .y = y - 10, .color = rgb(40, 40, 40),
-                      .alinear = engine::TextAlign::Left, .fuente = kFuente}))
-      ->name = "ranking name";
+  auto nombre = lienzo::texto(d, c, f.nombre,
+                              {.tamano = filaPropiaAparte ? 14.0 : 12.0, .x = x, .y = y - 10, .color = rgb(40, 40, 40),
+                               .alinear = engine::TextAlign::Left, .fuente = kFuente, .anchoMax = ancho});
+  nombre->name = "ranking name";
   // Under the name, as on the lost screen: under the rank the picture covered it. A deeper
   // green on the highlight band, whose orange the usual one hardly stands out from.
-  cabe(lienzo::texto(d, c, "$" + formato(f.score),
-                     {.tamano = 12, .x = x, .y = y + 10, .color = resalte ? rgb(0, 70, 0) : rgb(0, 130, 0),
-                      .alinear = engine::TextAlign::Left, .fuente = kFuente}));
+  lienzo::texto(d, c, "$" + formato(f.score),
+                {.tamano = 12, .x = x, .y = y + 10, .color = resalte ? rgb(0, 70, 0) : rgb(0, 130, 0),
+                 .alinear = engine::TextAlign::Left, .fuente = kFuente, .anchoMax = ancho});
 }
 
 void Ganado::botones() {

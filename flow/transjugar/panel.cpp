@@ -1,6 +1,5 @@
 // The level card's panel: title, bands, goal banner, difficulty signs and their info
 // panel, goal line, hunger, the extra seconds, the button row and the friends band.
-#include <cmath>
 #include <utility>
 
 #include "flow/rules/hambre.hpp"
@@ -24,11 +23,6 @@ constexpr double kFilaBotones = 430;
 constexpr double kFilaSenales = 225;
 constexpr double kAnchoEtiqueta = 86;
 constexpr engine::Color kColorPlaca = lienzo::rgb(250, 245, 230, 0.9f);
-
-// Whole sizes down until the label fits its sign (faces are drawn at whole pixel sizes).
-void encoger(engine::Text& t) {
-  while (t.width > kAnchoEtiqueta && t.fontSize() > 7) t.setFontSize(std::floor(t.fontSize() - 0.5));
-}
 
 }  // namespace
 
@@ -137,9 +131,9 @@ void Transjugar::senales() {
     placa->fill = kColorPlaca;
     auto etiqueta = lienzo::texto(d, g, std::string(s.etiqueta(idioma)),
                           {.tamano = 14, .x = x, .y = kFilaSenales - 48,
-                           .color = activa ? lienzo::rgb(60, 20, 230) : lienzo::rgb(128, 128, 128)});
+                           .color = activa ? lienzo::rgb(60, 20, 230) : lienzo::rgb(128, 128, 128),
+                           .anchoMax = kAnchoEtiqueta});
     // The signs stand 90 apart: a label wider than its sign shrinks to it rather than run into the next.
-    encoger(*etiqueta);
     if (!activa) {
       imagen->alpha = 0.3;
       etiqueta->alpha = 0.2;
@@ -156,8 +150,8 @@ void Transjugar::senales() {
   placaPistas->fill = kColorPlaca;
   auto pistas = lienzo::texto(d, g, std::string(kSinPistas(idioma)),
                       {.tamano = 12, .x = 250, .y = kFilaSenales + 50,
-                       .color = piedras ? lienzo::rgb(60, 20, 230) : lienzo::rgb(128, 128, 128)});
-  encoger(*pistas);
+                       .color = piedras ? lienzo::rgb(60, 20, 230) : lienzo::rgb(128, 128, 128),
+                       .anchoMax = kAnchoEtiqueta});
   if (!piedras) pistas->alpha = placaPistas->alpha = 0.1;
   auto marca = d.newImageRect(g, "i.png", 100 * 0.3, 100 * 0.3);
   marca->x = 20;

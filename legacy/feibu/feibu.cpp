@@ -245,14 +245,10 @@ void Feibu::mostrarEspera() {
   auto& d = context_.app.display();
   const Game& g = context_.game;
   const std::string& fuente = context_.master.fuente;
-  const double w = d.contentWidth(), h = d.contentHeight();
   const double rx = g.RATIOX > 0 ? g.RATIOX : 1, ry = g.RATIOY > 0 ? g.RATIOY : 1;
   auto grupo = d.newGroup();
   grupo->name = "feibu espera";
-  auto dim = d.newRect(*grupo, w / 2, h / 2, w * 3, h * 3);
-  dim->setFillColor(0, 0, 0);
-  dim->alpha = 0.7;
-  dim->addTouchListener([](const engine::TouchEvent&) { return true; });
+  lz::velo(d, *grupo);
   auto caja = d.newImageRect(*grupo, "cuadroregalo.png", 300, 260);
   caja->x = 160 * rx;
   caja->y = 240 * ry;
@@ -287,10 +283,7 @@ void Feibu::mostrarAviso() {
   const double w = d.contentWidth(), h = d.contentHeight(), cx = w / 2, cy = h / 2;
   auto grupo = d.newGroup();
   grupo->name = "feibu aviso";
-  auto fondo = d.newRect(*grupo, cx, cy, w * 3, h * 3);
-  fondo->setFillColor(0, 0, 0);
-  fondo->alpha = 0.7;
-  fondo->addTouchListener([](const engine::TouchEvent&) { return true; });
+  lz::velo(d, *grupo);
   auto caja = d.newImageRect(*grupo, "cuadroregalo.png", 270, 360);
   caja->x = cx;
   caja->y = cy;

@@ -197,10 +197,7 @@ engine::Handle<engine::Group> nuevo(shell::AppContext& context, std::shared_ptr<
   grupo->x = w * 0.05;
   grupo->y = h * 0.05;
   p->grupo = grupo;
-  auto dim = d.newRect(*grupo, cx, cy, w * 3, h * 3);
-  dim->setFillColor(0, 0, 0);
-  dim->alpha = 0.7;
-  dim->addTouchListener([](const engine::TouchEvent&) { return true; });
+  lz::velo(d, *grupo);
   auto caja = d.newImageRect(*grupo, "cuadroregalo.png", 330, 480);
   caja->x = cx;
   caja->y = cy;

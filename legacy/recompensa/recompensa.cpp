@@ -18,10 +18,7 @@ engine::Handle<engine::Group> nuevo(shell::AppContext& context, const nlohmann::
 
   auto grupo = d.newGroup();
   grupo->name = "recompensa";
-  auto dim = d.newRect(*grupo, cx, cy, w * 3, h * 3);
-  dim->setFillColor(0, 0, 0);
-  dim->alpha = 0.7;
-  dim->addTouchListener([](const engine::TouchEvent&) { return true; });
+  lz::velo(d, *grupo);
 
   auto caja = d.newImageRect(*grupo, "cuadroregalo.png", 330, 480 * 0.8);
   caja->x = cx;

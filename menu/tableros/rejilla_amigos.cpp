@@ -1,7 +1,5 @@
 #include "menu/tableros/rejilla_amigos.hpp"
 
-#include <cmath>
-
 #include "flow/lienzo.hpp"
 #include "shell/data/formato.hpp"
 
@@ -58,10 +56,9 @@ void dibujarCasilla(engine::Display& d, engine::Group& grupo, const EntradaRejil
   r->name = "rango " + k;
   auto nombre = flow::lienzo::texto(d, grupo, e.nombre,
                                     {.tamano = e.propiaSuelta ? 14.0 : 13.0, .x = estilo.nombreX + X, .y = Y + estilo.nombreY,
-                                     .color = estilo.colorNombre, .alinear = engine::TextAlign::Left, .fuente = fuente});
+                                     .color = estilo.colorNombre, .alinear = engine::TextAlign::Left, .fuente = fuente,
+                                     .anchoMax = kAnchoNombre});  // a long name shrinks to stay on its slot
   nombre->name = "nombre " + k;
-  // A long name shrinks to stay on its slot.
-  while (nombre->width > kAnchoNombre && nombre->fontSize() > 7) nombre->setFontSize(std::floor(nombre->fontSize() - 0.5));
   auto fortuna = flow::lienzo::texto(d, grupo, "$" + formato(e.fortuna),
                                      {.tamano = 12, .x = estilo.nombreX + X, .y = Y + estilo.fortunaY,
                                       .color = e.propiaSuelta ? rgb(0, 105, 0) : rgb(10, 100, 30),

@@ -281,10 +281,7 @@ engine::Handle<engine::Group> nuevo(shell::AppContext& c, std::optional<std::vec
   capa->name = "pidecomida";
   e->capa = capa;
   // Well past the screen, and every touch stops here.
-  auto velo = d.newRect(*capa, w / 2, h / 2, w * 3, h * 3);
-  velo->fill = {0, 0, 0, 1};
-  velo->alpha = 0.7;
-  velo->addTouchListener([](const engine::TouchEvent&) { return true; });
+  lz::velo(d, *capa);
   auto l = d.newGroup(*capa);
   l->x = 14 + (w - 320) / 2;
   l->y = 70 + (h - 480) / 2;

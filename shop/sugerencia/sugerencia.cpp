@@ -150,10 +150,7 @@ engine::Handle<engine::Group> nuevo(shell::AppContext& c) {
   capa->name = "sugerencia";
   e->capa = capa;
   const double w = d.contentWidth(), h = d.contentHeight();
-  auto velo = d.newRect(*capa, w / 2, h / 2, w * 3, h * 3);
-  velo->fill = lz::rgb(90, 90, 90);
-  velo->alpha = 0.7;
-  velo->addTouchListener([](const engine::TouchEvent&) { return true; });
+  lz::velo(d, *capa, lz::rgb(90, 90, 90));
   auto g = d.newGroup(*capa);
   g->x = (w - 320) / 2;
   g->y = (h - 480) / 2;
