@@ -221,21 +221,22 @@ class Reporter : public benchmark::ConsoleReporter {
  public:
   using ConsoleReporter::ConsoleReporter;
   bool ReportContext(const Context& context) override {
-    name_field_width_ = context.name_field_width;
-    printed_header_ = false;
-    prev_counters_.clear();
+    // The console reporter prints the context to its error stream: caught and filtered.
+    std::ostream& errors = GetErrorStream();
     std::ostringstream basic;
-    PrintBasicContext(&basic, context);
+    SetErrorStream(&basic);
+    ConsoleReporter::ReportContext(context);
+    SetErrorStream(&errors);
     std::istringstream lines(basic.str());
     for (std::string line; std::getline(lines, line);) {
-      if (line.find("Library was built as DEBUG") == std::string::npos) GetErrorStream() << line << '\n';
+      if (line.find("Library was built as DEBUG") == std::string::npos) errors << line << '\n';
     }
 #if defined(__OPTIMIZE__) && defined(NDEBUG)
-    GetErrorStream() << "This program: optimised, without assertions (the benchmark library's own build aside)\n";
+    errors << "This program: optimised, without assertions (the benchmark library's own build aside)\n";
 #elif defined(__OPTIMIZE__)
-    GetErrorStream() << "***WARNING*** This program was built with assertions.\n";
+    errors << "***WARNING*** This program was built with assertions.\n";
 #else
-    GetErrorStream() << "***WARNING*** This program was built without optimisation: its times mean little.\n";
+    errors << "***WARNING*** This program was built without optimisation: its times mean little.\n";
 #endif
     return true;
   }

@@ -172,6 +172,7 @@ void App::step(double targetMs) {
   part(parts.timers);
   runHooks(endHooks_, now);
   part(parts.frameEnd);
+  renderer_->expectShown(gameTweens_.fadingIn());
   renderer_->releaseUnused(display_->stage());
   part(parts.release);
   lastFrameHeld_ = false;

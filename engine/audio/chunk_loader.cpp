@@ -5,16 +5,19 @@
 
 namespace tovik::engine {
 
+namespace {
+void freeChunk(Mix_Chunk* chunk) {
+  if (chunk) Mix_FreeChunk(chunk);
+}
+}  // namespace
+
 // SDL keeps the error text of a thread it did not start (a broken file's) until that
 // thread cleans up its own storage.
 ChunkLoader::ChunkLoader()
-    : decoder_(decode, [](Decoded& decoded) {
-        if (decoded.chunk) Mix_FreeChunk(decoded.chunk);
-      }, [] { SDL_TLSCleanup(); }) {}
+    : decoder_(decode, [](Decoded& decoded) { freeChunk(decoded.chunk); }, [] { SDL_TLSCleanup(); }) {}
 
 ChunkLoader::~ChunkLoader() {
-  for (auto& [id, decoded] : taken_)
-    if (decoded.chunk) Mix_FreeChunk(decoded.chunk);
+  for (auto& [id, decoded] : taken_) freeChunk(decoded.chunk);
 }
 
 // The error text is read on the thread that decoded.
@@ -47,10 +50,9 @@ Mix_Chunk* ChunkLoader::take(int id, std::string* error) {
 void ChunkLoader::forget(int id) {
   // A chunk being decoded is waited for, then freed.
   Decoded decoded;
-  if (decoder_.take(id, decoded) == BackgroundDecoder<int, Decoded>::Taken::Done && decoded.chunk)
-    Mix_FreeChunk(decoded.chunk);
+  if (decoder_.take(id, decoded) == BackgroundDecoder<int, Decoded>::Taken::Done) freeChunk(decoded.chunk);
   if (auto found = taken_.find(id); found != taken_.end()) {
-    if (found->second.chunk) Mix_FreeChunk(found->second.chunk);
+    freeChunk(found->second.chunk);
     taken_.erase(found);
   }
 }

@@ -1,8 +1,10 @@
 #pragma once
-// Decodes files one after another on a thread of its own, in the order asked, so the
-// thread that asks never waits for a decode it does not need yet. Each result is taken
+// Decodes files on threads of its own (one by default, taking them one after another),
+// in the order asked, so the thread that asks never waits for a decode it does not need
+// yet. Each result is taken
 // once: a file still queued leaves the queue, for the taker to decode where it is; one
 // being decoded is waited for. Results nobody took are freed with the decoder.
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -11,6 +13,7 @@
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace tovik::engine {
 
@@ -19,21 +22,25 @@ class BackgroundDecoder {
  public:
   enum class Taken { NotAsked, Queued, Decoding, Done };
 
-  // `decode` runs on the decoder's thread, `free` on whichever lets an untaken result go;
-  // `atExit` runs on the decoder's thread as it ends.
+  // `decode` runs on the decoder's threads, `free` on whichever lets an untaken result go;
+  // `atExit` runs on each of the decoder's threads as it ends.
   BackgroundDecoder(std::function<Result(const std::string&)> decode, std::function<void(Result&)> free,
-                    std::function<void()> atExit = {})
-      : decode_(std::move(decode)), free_(std::move(free)), worker_([this, atExit = std::move(atExit)] {
-          work();
-          if (atExit) atExit();
-        }) {}
+                    std::function<void()> atExit = {}, unsigned threads = 1)
+      : decode_(std::move(decode)), free_(std::move(free)) {
+    for (unsigned i = 0; i < std::max(1u, threads); ++i) {
+      workers_.emplace_back([this, atExit] {
+        work();
+        if (atExit) atExit();
+      });
+    }
+  }
   ~BackgroundDecoder() {
     {
       std::lock_guard lock(mutex_);
       stopping_ = true;
     }
     changed_.notify_all();
-    worker_.join();
+    for (auto& worker : workers_) worker.join();
     for (auto& [key, job] : jobs_) {
       if (job.state == State::Done) free_(job.result);
     }
@@ -41,12 +48,22 @@ class BackgroundDecoder {
   BackgroundDecoder(const BackgroundDecoder&) = delete;
   BackgroundDecoder& operator=(const BackgroundDecoder&) = delete;
 
-  // False when the key is asked for already and not taken yet.
-  bool request(const Key& key, std::string file) {
+  // False when the key is asked for already and not taken yet. `first`: before the files
+  // queued already (one wanted now rather than soon).
+  bool request(const Key& key, std::string file, bool first = false) {
     {
       std::lock_guard lock(mutex_);
-      if (!jobs_.try_emplace(key, Job{std::move(file)}).second) return false;
-      queue_.push_back(key);
+      auto [job, added] = jobs_.try_emplace(key, Job{std::move(file)});
+      if (!added) {
+        // Asked again, now in a hurry: moved to the front if nobody has started on it.
+        if (first && job->second.state == State::Queued) {
+          std::erase(queue_, key);
+          queue_.push_front(key);
+        }
+        return false;
+      }
+      if (first) queue_.push_front(key);
+      else queue_.push_back(key);
     }
     changed_.notify_all();
     return true;
@@ -124,7 +141,7 @@ class BackgroundDecoder {
   std::deque<Key> queue_;
   std::map<Key, Job> jobs_;
   bool stopping_ = false;
-  std::thread worker_;  // last: started once everything it uses is made
+  std::vector<std::thread> workers_;  // last: started once everything they use is made
 };
 
 }  // namespace tovik::engine

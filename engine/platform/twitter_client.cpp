@@ -1,9 +1,8 @@
 #include "engine/platform/twitter_client.hpp"
 
-#include <fstream>
 #include <random>
-#include <sstream>
 
+#include "engine/files/atomic_write.hpp"
 #include "engine/log.hpp"
 #include "engine/platform/local_notifications.hpp"
 
@@ -220,14 +219,13 @@ void TwitterClient::request(TwitterRequest request, TwitterDelegate delegate) {
 
 void TwitterClient::postWithImage(const std::string& message, const std::filesystem::path& image,
                                   std::function<void()> onPosted) {
-  std::ifstream in(image, std::ios::binary);
-  if (!in) {
+  // The image may be a capture still on its way to the disk.
+  auto bytes = readLatest(image);
+  if (!bytes) {
     log::warn("twitter: the tweet's image " + image.string() + " cannot be read; nothing posted");
     return;
   }
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  auto picture = std::make_shared<std::string>(bytes.str());
+  auto picture = std::make_shared<std::string>(std::move(*bytes));
   auto name = image.filename().string();
   std::erase_if(name, [](char c) { return c == '"' || c == '\r' || c == '\n'; });  // it goes inside a header
   Job job;

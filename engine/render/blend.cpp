@@ -39,10 +39,27 @@ TOVIK_VECTORISED void opaqueRow(Uint32* __restrict dst, const Uint32* __restrict
   for (int i = 0; i < n; ++i) dst[i] = src[i] | 0xFF000000u;
 }
 
-TOVIK_VECTORISED void tintRow(Uint32* __restrict pixels, int n, Uint32 r, Uint32 g, Uint32 b) {
+TOVIK_VECTORISED void fillRow(Uint32* __restrict dst, int n, Uint32 colour, Uint32 fade) {
+  // row()'s mix with the same source pixel throughout.
+  const Uint32 a = (255 * fade + 128) * 257 >> 16;
+  const Uint32 s1 = colour & 0xFF00FF, s2 = colour & 0xFF00;
+  for (int i = 0; i < n; ++i) {
+    Uint32 d = dst[i];
+    Uint32 d1 = d & 0xFF00FF;
+    d1 = (d1 + ((s1 - d1) * a >> 8)) & 0xFF00FF;
+    Uint32 d2 = d & 0xFF00;
+    d2 = (d2 + ((s2 - d2) * a >> 8)) & 0xFF00;
+    Uint32 da = d >> 24;
+    da = a + (da * (255 - a) >> 8);
+    dst[i] = d1 | d2 | da << 24;
+  }
+}
+
+TOVIK_VECTORISED void tintRow(Uint32* __restrict pixels, int n, Uint32 r, Uint32 g, Uint32 b, Uint32 a) {
   for (int i = 0; i < n; ++i) {
     Uint32 p = pixels[i];
-    pixels[i] = (p & 0xFF000000u) | ((p >> 16 & 0xFF) * r / 255) << 16 | ((p >> 8 & 0xFF) * g / 255) << 8 | (p & 0xFF) * b / 255;
+    pixels[i] = ((p >> 24) * a / 255) << 24 | ((p >> 16 & 0xFF) * r / 255) << 16 | ((p >> 8 & 0xFF) * g / 255) << 8 |
+                (p & 0xFF) * b / 255;
   }
 }
 
@@ -118,6 +135,33 @@ TOVIK_VECTORISED void mixPixels(Uint32* __restrict out, const Uint32* __restrict
     out[i] = lerpPixel(a, b, weight[i]);
   }
 }
+
+// The same when the two rows are already mixed: `mixed` holds them from texel column `lo`.
+TOVIK_VECTORISED void mixAlong(Uint32* __restrict out, const Uint32* __restrict mixed, int lo, const int* __restrict left,
+                               const int* __restrict right, const Uint32* __restrict weight, int n) {
+  for (int i = 0; i < n; ++i) out[i] = lerpPixel(mixed[left[i] - lo], mixed[right[i] - lo], weight[i]);
+}
+
+TOVIK_VECTORISED void mixRows(Uint32* __restrict out, const Uint32* __restrict upper, const Uint32* __restrict lower,
+                              Uint32 rowWeight, int n) {
+  for (int i = 0; i < n; ++i) out[i] = lerpPixel(upper[i], lower[i], rowWeight);
+}
+
+// Pixels [first, last) from their four texels; magnified, each texel column serves
+// several pixels, so the two rows are mixed once per column first.
+void mixSpan(Uint32* out, const Uint32* upper, const Uint32* lower, Uint32 rowWeight, const SmoothColumns& columns,
+             int first, int last) {
+  const int lo = columns.left[std::size_t(first)], hi = columns.right[std::size_t(last - 1)];
+  if (hi - lo + 1 < last - first) {
+    columns.mixed.resize(std::size_t(hi - lo + 1));
+    mixRows(columns.mixed.data(), upper + lo, lower + lo, rowWeight, hi - lo + 1);
+    mixAlong(out + first, columns.mixed.data(), lo, columns.left.data() + first, columns.right.data() + first,
+             columns.weight.data() + first, last - first);
+    return;
+  }
+  mixPixels(out + first, upper, lower, rowWeight, columns.left.data() + first, columns.right.data() + first,
+            columns.weight.data() + first, last - first);
+}
 }  // namespace
 
 Run smoothRow(Uint32* out, const Uint32* upper, const Uint32* lower, Uint32 rowWeight, const SmoothColumns& columns,
@@ -125,7 +169,7 @@ Run smoothRow(Uint32* out, const Uint32* upper, const Uint32* lower, Uint32 rowW
   const int n = columns.size();
   if (n == 0) return {};
   if (opaque) {
-    mixPixels(out, upper, lower, rowWeight, columns.left.data(), columns.right.data(), columns.weight.data(), n);
+    mixSpan(out, upper, lower, rowWeight, columns, 0, n);
     for (int i = 0; i < n; ++i) out[i] |= 0xFF000000u;
     return {0, n};
   }
@@ -138,8 +182,7 @@ Run smoothRow(Uint32* out, const Uint32* upper, const Uint32* lower, Uint32 rowW
   const int first = int(std::lower_bound(columns.right.begin(), columns.right.end(), lo) - columns.right.begin());
   const int last = int(std::upper_bound(columns.left.begin(), columns.left.end(), hi) - columns.left.begin());
   if (first >= last) return {};
-  mixPixels(out + first, upper, lower, rowWeight, columns.left.data() + first, columns.right.data() + first,
-            columns.weight.data() + first, last - first);
+  mixSpan(out, upper, lower, rowWeight, columns, first, last);
   return {first, last};
 }
 

@@ -38,8 +38,12 @@ void gatherRow(Uint32* out, const Uint32* line, const int* columns, int n);
 void sampleTurned(Uint32* out, const Uint32* texels, int pitch, int w, int h, std::int64_t u, std::int64_t v,
                   std::int64_t du, std::int64_t dv, int n, Uint32 mark);
 
-// Each pixel's colours times the tint's, as SDL tints a copy.
-void tintRow(Uint32* pixels, int n, Uint32 r, Uint32 g, Uint32 b);
+// One colour over a row, as `row` blends a picture without alpha of that colour faded by
+// `fade`: the veils and dimmers drawn over a whole screen.
+void fillRow(Uint32* dst, int n, Uint32 colour, Uint32 fade);
+
+// Each pixel's colours (and alpha) times the tint's, as SDL tints a copy.
+void tintRow(Uint32* pixels, int n, Uint32 r, Uint32 g, Uint32 b, Uint32 a = 255);
 
 // Where pixel i's centre falls among the texels, in 16.16 fixed point; smoothed, the
 // place between two texels' centres (and never past the first or last).
@@ -51,6 +55,7 @@ std::int64_t betweenOf(int i, std::int64_t step, int texels);
 struct SmoothColumns {
   std::vector<int> left, right;
   std::vector<Uint32> weight;
+  mutable std::vector<Uint32> mixed;  // scratch: a magnified row's texel rows mixed once per column
   // Pixels [from, from + count) of a row stretched by the 16.16 step over `texels` columns.
   void plan(int from, int count, std::int64_t step, int texels);
   int size() const { return int(left.size()); }

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/core/pixel_memory.hpp"
 #include "engine/log.hpp"
 
 namespace tovik::engine {
@@ -74,6 +75,7 @@ ImageLibrary::ImageLibrary(std::string resourceDir, std::string documentsDir)
   static const bool once = mallopt(M_MMAP_THRESHOLD, 1 << 20) != 0;
   (void)once;
 #endif
+  pixel_memory::install();
 }
 
 ImageLibrary::~ImageLibrary() {
@@ -82,7 +84,7 @@ ImageLibrary::~ImageLibrary() {
 }
 
 std::vector<std::pair<std::string, ImageFolder>> ImageLibrary::decodeAhead(
-    const std::vector<std::pair<std::string, ImageFolder>>& files) {
+    const std::vector<std::pair<std::string, ImageFolder>>& files, bool now) {
   std::vector<std::pair<std::string, ImageFolder>> queued;
   for (const auto& [path, folder] : files) {
     Key key{folder, path};
@@ -92,9 +94,10 @@ std::vector<std::pair<std::string, ImageFolder>> ImageLibrary::decodeAhead(
       ahead_ = std::make_unique<BackgroundDecoder<Key, SDL_Surface*>>(
           [](const std::string& file) { return inDrawingLayout(IMG_Load(file.c_str())); },
           [](SDL_Surface*& surface) { SDL_FreeSurface(surface); },
-          [] { SDL_TLSCleanup(); });  // SDL's error text of a file that did not decode
+          [] { SDL_TLSCleanup(); },  // SDL's error text of a file that did not decode
+          kAheadThreads);
     }
-    if (ahead_->request(key, std::move(*full))) queued.emplace_back(path, folder);
+    if (ahead_->request(key, std::move(*full), now)) queued.emplace_back(path, folder);
   }
   return queued;
 }
@@ -209,7 +212,10 @@ void ImageLibrary::preload(const std::vector<std::pair<std::string, ImageFolder>
     for (std::size_t i; (i = next++) < jobs.size();) jobs[i].surface = inDrawingLayout(IMG_Load(jobs[i].file.c_str()));
   };
   static const unsigned cores = std::max(1u, std::thread::hardware_concurrency());  // read from /sys each time
-  const std::size_t helpers = std::min<std::size_t>({jobs.size() - 1, 3, cores - 1});
+  // A scene's first board shows up to eight large sheets at once. The pixels of all of
+  // them are held either way; more threads only decode them side by side.
+  constexpr std::size_t kMostHelpers = 7;
+  const std::size_t helpers = std::min<std::size_t>({jobs.size() - 1, kMostHelpers, cores - 1});
   std::vector<std::thread> threads;
   for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
   work();

@@ -41,13 +41,14 @@ class ImageLibrary {
   // many new pictures waits for the slowest file rather than for all of them in turn.
   // Missing and unreadable files are left to surface() to report.
   void preload(const std::vector<std::pair<std::string, ImageFolder>>& files);
-  // Starts decoding the files on a thread of the library's own, one after another, for
-  // pictures likely to show soon (in the tree but hidden, or faded out until a tween
-  // brings them in). Whoever asks for one first takes its pixels, waiting only for the
-  // rest of a decode under way. A file asked for again while queued is not queued twice.
+  // Starts decoding the files on a few threads of the library's own, in the order asked,
+  // for pictures likely to show soon (in the tree but hidden, or faded out until a tween
+  // brings them in). `now`: pictures a frame waits for, put before those queued already.
+  // Whoever asks for one first takes its pixels, waiting only for the rest of a decode
+  // under way. A file asked for again while queued is not queued twice.
   // Returns the files queued now (not those decoded, missing or queued already).
   std::vector<std::pair<std::string, ImageFolder>> decodeAhead(
-      const std::vector<std::pair<std::string, ImageFolder>>& files);
+      const std::vector<std::pair<std::string, ImageFolder>>& files, bool now = false);
   // The file can be drawn without decoding it on this thread: decoded (here or ahead),
   // missing or refused.
   bool decoded(const std::string& path, ImageFolder folder) const;
@@ -78,6 +79,8 @@ class ImageLibrary {
   std::string resourceDir_, documentsDir_;
   std::map<Key, Entry> loaded_;
   std::unique_ptr<BackgroundDecoder<Key, SDL_Surface*>> ahead_;  // made when first needed
+  // A scene's first frame may wait for several large files at once.
+  static constexpr unsigned kAheadThreads = 6;
   unsigned generation_ = 0;
 };
 

@@ -33,14 +33,20 @@ void mixByLevels(Uint32* drawn, const Uint32* under, const Uint8* levels, int co
   }
 }
 
-// The texels' levels at (u, v), blended between the four nearest; u, v inside.
-double texelAt(const std::vector<Uint8>& texels, int w, int h, double u, double v) {
+// The value of a w by h grid at (u, v), blended between the four nearest of `at(x, y)`;
+// u, v are kept inside.
+template <class At>
+double bilinear(int w, int h, double u, double v, At at) {
   u = std::clamp(u, 0.0, w - 1.0);
   v = std::clamp(v, 0.0, h - 1.0);
   int u0 = int(u), v0 = int(v), u1 = std::min(u0 + 1, w - 1), v1 = std::min(v0 + 1, h - 1);
   double fu = u - u0, fv = v - v0;
-  auto at = [&](int x, int y) { return double(texels[std::size_t(y) * w + x]); };
   return (at(u0, v0) * (1 - fu) + at(u1, v0) * fu) * (1 - fv) + (at(u0, v1) * (1 - fu) + at(u1, v1) * fu) * fv;
+}
+
+// The texels' levels at (u, v).
+double texelAt(const std::vector<Uint8>& texels, int w, int h, double u, double v) {
+  return bilinear(w, h, u, v, [&](int x, int y) { return double(texels[std::size_t(y) * w + x]); });
 }
 
 // The runs of levels below 255, merged down the rows into rectangles.
@@ -76,14 +82,9 @@ std::vector<SDL_Rect> softParts(const std::vector<Uint8>& levels, const SDL_Rect
 
 double sampleMask(const SDL_Surface* mask, double u, double v) {
   if (u < -0.5 || v < -0.5 || u > mask->w - 0.5 || v > mask->h - 0.5) return 0;
-  u = std::clamp(u, 0.0, mask->w - 1.0);
-  v = std::clamp(v, 0.0, mask->h - 1.0);
-  int u0 = int(u), v0 = int(v), u1 = std::min(u0 + 1, mask->w - 1), v1 = std::min(v0 + 1, mask->h - 1);
-  double fu = u - u0, fv = v - v0;
-  auto at = [mask](int x, int y) {
+  return bilinear(mask->w, mask->h, u, v, [mask](int x, int y) {
     return coverageOf(reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(mask->pixels) + y * mask->pitch)[x]);
-  };
-  return (at(u0, v0) * (1 - fu) + at(u1, v0) * fu) * (1 - fv) + (at(u0, v1) * (1 - fu) + at(u1, v1) * fu) * fv;
+  });
 }
 
 const Renderer::Coverage* Renderer::coverageFor(const Group& group, const Paint& paint) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <numbers>
 
+#include "engine/core/pixel_memory.hpp"
 #include "engine/log.hpp"
 #include "engine/render/blend.hpp"
 #include "engine/render/fonts.hpp"
@@ -14,6 +15,9 @@
 namespace tovik::engine {
 
 namespace {
+// The pixel layouts our own blender reads and writes.
+bool ourLayout(Uint32 format) { return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888; }
+
 constexpr int kArcSegments = 8;
 constexpr int kQuad[6] = {0, 1, 2, 2, 1, 3};
 // Beyond this many pixels SDL's whole-pixel coordinates overflow.
@@ -190,7 +194,7 @@ SDL_Color Renderer::vertexColor(Color c, double alpha) const {
 }
 
 std::size_t Renderer::textureBytes() const {
-  std::size_t total = placeholders_.bytes() + shapes_.bytes() + fills_.bytes() + masked_.bytes();
+  std::size_t total = placeholders_.bytes() + shapes_.bytes() + fills_.bytes() + masked_.bytes() + letGo_.bytes();
   for (auto& [key, picture] : imagePictures_) total += picture.bytes();
   for (auto& [key, text] : texts_) total += text.picture.bytes();
   return total;
@@ -228,6 +232,7 @@ void visit(const DisplayObject& root, bool shownOnly, OnPicture&& picture, OnTex
 }  // namespace
 
 void Renderer::releaseUnused(const DisplayObject& root) {
+  pixel_memory::frameEnded();
   // Marks what the tree uses (hidden objects too: they may show again), then lets go of
   // the rest.
   for (auto& [key, picture] : imagePictures_) picture.inUse = false;
@@ -257,6 +262,9 @@ void Renderer::releaseUnused(const DisplayObject& root) {
           if (auto it = imagePictures_.find({folder, path}); it != imagePictures_.end()) shown.push_back(&it->second);
         },
         [](const DisplayObject&) {});
+    for (const auto& [path, folder] : filesFadingIn()) {
+      if (auto it = imagePictures_.find({folder, path}); it != imagePictures_.end()) shown.push_back(&it->second);
+    }
     for (auto& [key, picture] : imagePictures_) {
       if (picture.inUse && picture.texture && picture.lastDraw + kHiddenKeptFrames < frame_ &&
           std::find(shown.begin(), shown.end(), &picture) == shown.end()) {
@@ -281,14 +289,27 @@ void Renderer::releaseUnused(const DisplayObject& root) {
   auto usedPlaceholder = [&](const std::string& path) {
     return std::any_of(placeholderPaths.begin(), placeholderPaths.end(), [&](const std::string* p) { return *p == path; });
   };
+  std::erase_if(recentlyLetGo_, [&](const auto& item) { return item.second + kReturnWithinFrames < frame_; });
   for (auto it = imagePictures_.begin(); it != imagePictures_.end();) {
-    if (it->second.inUse) {
+    Picture& picture = it->second;
+    if (picture.inUse) {
       ++it;
       continue;
     }
-    it->second.release();
+    const bool stale = picture.lastDraw + kHiddenKeptFrames < frame_;  // let go on purpose
+    if (picture.texture && !stale && returning_.contains(it->first) && picture.bytes() <= kLetGoBudget / 4) {
+      // Only the picture itself waits; its prepared copies are made again if needed.
+      Picture kept;
+      std::swap(kept.texture, picture.texture);
+      kept.w = picture.w, kept.h = picture.h, kept.opaque = picture.opaque;
+      letGo_.add(it->first, kept, frame_);
+    } else if (picture.texture) {
+      recentlyLetGo_[it->first] = frame_;
+    }
+    picture.release();
     it = imagePictures_.erase(it);
   }
+  if (frame_ > kLetGoKeptFrames) letGo_.dropUndrawnSince(frame_ - kLetGoKeptFrames);
   // A masked copy goes with its picture.
   for (auto it = masked_.pictures.begin(); it != masked_.pictures.end();) {
     if (imagePictures_.contains(it->first.image)) {
@@ -331,22 +352,30 @@ void Renderer::releaseUnused(const DisplayObject& root) {
   }
 }
 
+void Renderer::clearScreen() {
+  // In black, whatever colour the last fill set.
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+}
+
 void Renderer::draw(const DisplayObject& root, const ContentArea& area, SDL_Surface* pixels) {
   ++frame_;
   bool direct = software_ && pixels && !SDL_MUSTLOCK(pixels) && pixels->format->BytesPerPixel == 4 &&
-                (pixels->format->format == SDL_PIXELFORMAT_ARGB8888 || pixels->format->format == SDL_PIXELFORMAT_RGB888);
+                ourLayout(pixels->format->format);
   pixels_ = direct ? pixels : nullptr;
   if (images_->generation() != imageGeneration_) {
     imageGeneration_ = images_->generation();
     for (auto& [key, picture] : imagePictures_) picture.release();
     imagePictures_.clear();
+    letGo_.clear();
+    recentlyLetGo_.clear();
+    returning_.clear();
     masked_.clear();
     coverages_.clear();
   }
   pixelScale_ = area.scale;
   SDL_GetRendererOutputSize(renderer_, &target_.w, &target_.h);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   // Only our own drawing into the screen's pixels can start from a kept screen.
   if (!pixels_ || steady_.w != pixels_->w || steady_.h != pixels_->h) {
     steady_ = SteadyScreen{};
@@ -355,7 +384,7 @@ void Renderer::draw(const DisplayObject& root, const ContentArea& area, SDL_Surf
   replaying_ = steady_.kept > 0;
   fromKept_ = false;
   copiedPixels_ = 0;
-  if (!replaying_) SDL_RenderClear(renderer_);  // else the kept screen replaces it
+  if (!replaying_) clearScreen();  // else the kept screen replaces it
   SDL_Rect content{int(std::lround(area.offsetX)), int(std::lround(area.offsetY)),
                    int(std::lround(area.width * area.scale)), int(std::lround(area.height * area.scale))};
   if (SDL_IntersectRect(&content, &target_, &clip_)) {
@@ -382,7 +411,7 @@ void Renderer::draw(const DisplayObject& root, const ContentArea& area, SDL_Surf
         replaying_ = false;
         clip_ = content;
         SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_RenderClear(renderer_);
+        clearScreen();
         SDL_RenderSetClipRect(renderer_, &clip_);
       }
     }
@@ -390,7 +419,7 @@ void Renderer::draw(const DisplayObject& root, const ContentArea& area, SDL_Surf
     steady_.sameFor = std::move(sameFor_);
     // Decoded for pictures that did not draw after all (cut away by a mask): not kept.
     for (const auto& file : preloaded_) {
-      if (imagePictures_.contains({file.second, file.first})) continue;
+      if (holds({file.second, file.first})) continue;
       images_->release(file.first, file.second);
       cutAway_.push_back(file);
     }
@@ -400,7 +429,7 @@ void Renderer::draw(const DisplayObject& root, const ContentArea& area, SDL_Surf
     // Nothing was drawn (the content area lies off the target): the kept screen goes.
     steady_.kept = 0;
     replaying_ = false;
-    SDL_RenderClear(renderer_);
+    clearScreen();
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   for (auto& [key, picture] : imagePictures_) forgetStretches(picture);
@@ -418,7 +447,7 @@ bool Renderer::readyToDraw(const DisplayObject& root) {
       root, true,
       [&](const std::string& path, ImageFolder folder) {
         std::pair<std::string, ImageFolder> file{path, folder};
-        if (imagePictures_.contains({folder, path}) || images_->decoded(path, folder) ||
+        if (holds({folder, path}) || images_->decoded(path, folder) ||
             std::find(cutAway_.begin(), cutAway_.end(), file) != cutAway_.end() ||
             std::find(waiting.begin(), waiting.end(), file) != waiting.end())
           return;
@@ -426,7 +455,7 @@ bool Renderer::readyToDraw(const DisplayObject& root) {
       },
       [](const DisplayObject&) {});
   // Tracked like pictures decoded for hidden objects: let go if they never draw.
-  for (auto& file : images_->decodeAhead(waiting)) decodingAhead_.emplace_back(std::move(file), frame_);
+  for (auto& file : images_->decodeAhead(waiting, true)) decodingAhead_.emplace_back(std::move(file), frame_);
   return waiting.empty();
 }
 
@@ -434,7 +463,7 @@ void Renderer::preloadNew(const DisplayObject& root) {
   // The pictures this frame shows for the first time, decoded together.
   std::vector<std::pair<std::string, ImageFolder>> wanted;
   auto want = [&](const std::string& path, ImageFolder folder) {
-    if (!imagePictures_.contains({folder, path})) wanted.emplace_back(path, folder);
+    if (!holds({folder, path})) wanted.emplace_back(path, folder);
   };
   visit(root, true, want, [](const DisplayObject&) {});
   decodeHiddenAhead(root, wanted);
@@ -446,35 +475,48 @@ void Renderer::preloadNew(const DisplayObject& root) {
   preloaded_ = std::move(wanted);
 }
 
+std::vector<std::pair<std::string, ImageFolder>> Renderer::filesFadingIn() const {
+  std::vector<std::pair<std::string, ImageFolder>> files;
+  for (const auto& weak : fadingIn_) {
+    if (auto object = weak.lock(); object && !object->removed()) {
+      visit(*object, false, [&](const std::string& path, ImageFolder folder) { files.emplace_back(path, folder); },
+            [](const DisplayObject&) {});
+    }
+  }
+  return files;
+}
+
 void Renderer::decodeHiddenAhead(const DisplayObject& root,
                                  const std::vector<std::pair<std::string, ImageFolder>>& shownNew) {
   using File = std::pair<std::string, ImageFolder>;
   auto listed = [](const std::vector<File>& files, const File& file) {
     return std::find(files.begin(), files.end(), file) != files.end();
   };
+  // About to fade in: readied again however long it waited hidden before.
+  const std::vector<File> coming = filesFadingIn();
+  std::erase_if(hiddenLetGo_, [&](const File& file) { return listed(coming, file); });
   // Drawn since, or decoded ahead for nothing: a picture that stays hidden that long is
   // not held for it.
   std::erase_if(decodingAhead_, [&](const auto& asked) {
     const auto& [file, frame] = asked;
-    if (imagePictures_.contains({file.second, file.first})) return true;
-    if (frame + kHiddenKeptFrames >= frame_) return false;
+    if (holds({file.second, file.first})) return true;
+    if (frame + kHiddenKeptFrames >= frame_ || listed(coming, file)) return false;
     images_->release(file.first, file.second);
     hiddenLetGo_.push_back(file);
     return true;
   });
   if (decodingAhead_.size() >= kMostAhead || images_->decodedBytes() >= kAheadBudget) return;
   std::vector<File> hidden;
-  visit(
-      root, false,
-      [&](const std::string& path, ImageFolder folder) {
-        File file{path, folder};
-        if (decodingAhead_.size() + hidden.size() >= kMostAhead || imagePictures_.contains({folder, path}) ||
-            listed(shownNew, file) || listed(hidden, file) || listed(hiddenLetGo_, file) ||
-            std::any_of(decodingAhead_.begin(), decodingAhead_.end(), [&](const auto& a) { return a.first == file; }))
-          return;
-        hidden.push_back(std::move(file));
-      },
-      [](const DisplayObject&) {});
+  auto consider = [&](const std::string& path, ImageFolder folder) {
+    File file{path, folder};
+    if (decodingAhead_.size() + hidden.size() >= kMostAhead || holds({folder, path}) || listed(shownNew, file) ||
+        listed(hidden, file) || listed(hiddenLetGo_, file) ||
+        std::any_of(decodingAhead_.begin(), decodingAhead_.end(), [&](const auto& a) { return a.first == file; }))
+      return;
+    hidden.push_back(std::move(file));
+  };
+  for (const auto& [path, folder] : coming) consider(path, folder);  // these first: they show soonest
+  visit(root, false, consider, [](const DisplayObject&) {});
   if (hidden.empty()) return;
   for (auto& file : images_->decodeAhead(hidden)) decodingAhead_.emplace_back(std::move(file), frame_);
 }
@@ -557,6 +599,7 @@ void Renderer::fillShape(double l, double t, double w, double h, double radius, 
     if (r.w <= 0 || r.h <= 0) return;
     // Veils and dimmers: large, translucent and few in colour.
     bool veil = c.a < 255 && r.w <= target_.w && r.h <= target_.h && 4 * r.w * r.h >= target_.w * target_.h;
+    if (veil && fillInto(c, r)) return;
     Picture* fill = veil ? fillPicture(c) : nullptr;
     if (fill) {
       SDL_Rect src{0, 0, r.w, r.h};
@@ -565,8 +608,7 @@ void Renderer::fillShape(double l, double t, double w, double h, double radius, 
       copy(fill->texture, src, r);
     } else {
       // An opaque fill needs no blending: SDL blends every pixel of a fill in blend mode.
-      endSteps();
-      if (!missed_) {
+      if (!repeated(fillStep(c, r, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, SDL_ScaleModeBest))) {
         if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         if (inside) {
           SDL_FRect exact{float(x0), float(y0), float(x1 - x0), float(y1 - y0)};
@@ -592,7 +634,9 @@ void Renderer::fillShape(double l, double t, double w, double h, double radius, 
   }
   double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
   int pr = int(std::lround(std::clamp(radius, 0.0, std::min(w, h) / 2) * std::min({sx, sy, kFarthestPixel})));
-  if (axisAligned && (x1 - x0 > clip_.w || y1 - y0 > clip_.h)) {
+  // A shape that fits the screen is made whole, once for its size, though a mask cuts
+  // it: sliding under the mask it would be made again every frame.
+  if (axisAligned && (x1 - x0 > clip_.w || y1 - y0 > clip_.h) && (x1 - x0 > target_.w || y1 - y0 > target_.h)) {
     // Larger than what may be drawn: only the part on screen is made, pixel for pixel.
     auto [left, right] = cut(x0, x1, clip_.x, clip_.x + clip_.w);
     auto [upper, lower] = cut(y0, y1, clip_.y, clip_.y + clip_.h);
@@ -613,6 +657,25 @@ void Renderer::fillShape(double l, double t, double w, double h, double radius, 
   if (Picture* picture = shapePicture({pw, ph, pr, 0, 0, {0, 0, pw, ph}}, top, bottom)) {
     texturedQuad(*picture, l, t, w, h, {0, 0, 1, 1}, Color{}, paint);
   }
+}
+
+Renderer::Step Renderer::fillStep(SDL_Color c, const SDL_Rect& r, SDL_BlendMode mode, SDL_ScaleMode tag) const {
+  // Like a copy of a fill picture, told apart by its colour (no texture has serial 0).
+  return {0, {0, 0, r.w, r.h, r.x, r.y, r.w, r.h, clip_.x, clip_.y, clip_.w, clip_.h}, c.r, c.g, c.b, c.a, mode, tag};
+}
+
+bool Renderer::fillInto(SDL_Color c, const SDL_Rect& r) {
+  if (!pixels_ || SDL_GetRenderTarget(renderer_)) return false;
+  if (repeated(fillStep(c, r, SDL_BLENDMODE_BLEND, SDL_ScaleModeNearest))) return true;
+  SDL_Rect within{}, target{0, 0, pixels_->w, pixels_->h}, visible{};
+  if (!SDL_IntersectRect(&clip_, &target, &within) || !SDL_IntersectRect(&r, &within, &visible)) return true;
+  SDL_RenderFlush(renderer_);  // what SDL drew before lies under this
+  const Uint32 colour = Uint32(c.r) << 16 | Uint32(c.g) << 8 | c.b;
+  for (int y = 0; y < visible.h; ++y) {
+    auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels_->pixels) + (visible.y + y) * pixels_->pitch) + visible.x;
+    blend::fillRow(out, visible.w, colour, c.a);
+  }
+  return true;
 }
 
 Renderer::Picture* Renderer::fillPicture(SDL_Color color) {
@@ -648,27 +711,38 @@ Renderer::Picture* Renderer::shapePicture(const ShapeKey& wanted, Color top, Col
   return &shapes_.add(key, picture, frame_);
 }
 
-SDL_Surface* Renderer::shapeSurface(int w, int h, int radius, Color top, Color bottom, SDL_Rect window) const {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, window.w, window.h, 32, SDL_PIXELFORMAT_RGBA32);
+SDL_Surface* Renderer::shapeSurface(int w, int h, int radius, Color top, Color bottom, SDL_Rect window,
+                                    Uint32 format) const {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, window.w, window.h, 32, format);
   if (!surface) return nullptr;
+  // Only the pixels near a rounded corner are partly covered; the rest of a row inside
+  // the shape is its colour, outside it clear.
+  const int x0 = std::clamp(-window.x, 0, window.w), x1 = std::clamp(w - window.x, x0, window.w);
   for (int wy = 0; wy < window.h; ++wy) {
     int y = window.y + wy;
-    auto* row = reinterpret_cast<Uint8*>(surface->pixels) + wy * surface->pitch;
+    auto* row = reinterpret_cast<Uint32*>(reinterpret_cast<Uint8*>(surface->pixels) + wy * surface->pitch);
     SDL_Color c = vertexColor(mix(top, bottom, h > 1 ? std::clamp(double(y) / (h - 1), 0.0, 1.0) : 0), 1);
-    for (int wx = 0; wx < window.w; ++wx) {
-      int x = window.x + wx;
-      double coverage = x >= 0 && x < w && y >= 0 && y < h ? 1 : 0;
-      if (radius > 0 && coverage > 0) {
+    const Uint32 clear = SDL_MapRGBA(surface->format, c.r, c.g, c.b, 0);
+    const bool inside = y >= 0 && y < h;
+    std::fill(row, row + window.w, clear);
+    if (!inside) continue;
+    std::fill(row + x0, row + x1, SDL_MapRGBA(surface->format, c.r, c.g, c.b, c.a));
+    if (radius <= 0 || (y >= radius && y < h - radius)) continue;
+    auto corner = [&](int from, int to) {
+      for (int x = std::max(from, 0); x < std::min(to, w); ++x) {
+        const int wx = x - window.x;
+        if (wx < 0 || wx >= window.w) continue;
         // Distance outside the rounded box, for a one-pixel soft edge.
         double px = x + 0.5, py = y + 0.5;
         double qx = std::max({radius - px, px - (w - radius), 0.0});
         double qy = std::max({radius - py, py - (h - radius), 0.0});
         double outside = std::hypot(qx, qy) - radius;
-        coverage = std::clamp(0.5 - outside, 0.0, 1.0);
+        double coverage = std::clamp(0.5 - outside, 0.0, 1.0);
+        row[wx] = SDL_MapRGBA(surface->format, c.r, c.g, c.b, Uint8(std::lround(c.a * coverage)));
       }
-      Uint8* p = row + 4 * wx;
-      p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = Uint8(std::lround(c.a * coverage));
-    }
+    };
+    corner(0, radius);
+    corner(std::max(w - radius, radius), w);
   }
   return surface;
 }
@@ -818,8 +892,6 @@ std::uint64_t serialOf(SDL_Texture* texture) {
 }  // namespace
 
 bool Renderer::alreadyDrawn(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst) {
-  if (missed_) return true;  // this pass is drawn again
-  if (!leading_ || SDL_GetRenderTarget(renderer_)) return false;
   Step step{serialOf(texture),
             {src.x, src.y, src.w, src.h, dst.x, dst.y, dst.w, dst.h, clip_.x, clip_.y, clip_.w, clip_.h},
             255, 255, 255, 255, SDL_BLENDMODE_NONE, SDL_ScaleModeNearest};
@@ -827,10 +899,16 @@ bool Renderer::alreadyDrawn(SDL_Texture* texture, const SDL_Rect& src, const SDL
   SDL_GetTextureAlphaMod(texture, &step.a);
   SDL_GetTextureBlendMode(texture, &step.mode);
   SDL_GetTextureScaleMode(texture, &step.scale);
-  if (!step.texture) {
+  if (!step.texture && leading_ && !missed_ && !SDL_GetRenderTarget(renderer_)) {
     endSteps();
     return missed_;
   }
+  return repeated(step);
+}
+
+bool Renderer::repeated(const Step& step) {
+  if (missed_) return true;  // this pass is drawn again
+  if (!leading_ || SDL_GetRenderTarget(renderer_)) return false;
   return alreadyDrawn(step);
 }
 
@@ -899,11 +977,11 @@ Renderer::Readable Renderer::readable(SDL_Texture* texture) {
   SDL_BlendMode mode = SDL_BLENDMODE_NONE;
   Uint8 red = 0, green = 0, blue = 0;
   if (SDL_QueryTexture(texture, &format, &access, &r.w, &r.h) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
-      (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) || SDL_GetTextureBlendMode(texture, &mode) != 0 ||
-      SDL_GetTextureColorMod(texture, &red, &green, &blue) != 0 || (red & green & blue) != 255 ||
-      SDL_GetTextureAlphaMod(texture, &r.fade) != 0) {
+      !ourLayout(format) || SDL_GetTextureBlendMode(texture, &mode) != 0 ||
+      SDL_GetTextureColorMod(texture, &red, &green, &blue) != 0 || SDL_GetTextureAlphaMod(texture, &r.fade) != 0) {
     return r;
   }
+  r.tint = {red, green, blue, 255};
   // A picture without alpha is opaque, however it is blended.
   r.opaque = format == SDL_PIXELFORMAT_RGB888;
   r.blend = mode == SDL_BLENDMODE_BLEND || (r.opaque && mode == SDL_BLENDMODE_NONE);
@@ -943,8 +1021,16 @@ bool Renderer::blendInto(SDL_Texture* texture, const SDL_Rect& src, const SDL_Re
     auto line = [&](int texelRow) {
       return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from.pixels) + (src.y + texelRow) * from.pitch) + src.x;
     };
+    // Tinted as SDL tints each texel it blends.
+    const bool tinted = (from.tint.r & from.tint.g & from.tint.b) != 255;
     // A picture without alpha is copied, or faded over what is there.
     auto put = [&](Uint32* out, const Uint32* pixels, int n) {
+      if (tinted && n > 0) {
+        tinted_.resize(std::size_t(n));
+        blend::copyRow(tinted_.data(), pixels, n);
+        blend::tintRow(tinted_.data(), n, from.tint.r, from.tint.g, from.tint.b);
+        pixels = tinted_.data();
+      }
       if (!from.opaque) {
         blend::visible(out, pixels, n, from.fade);
       } else if (from.fade == 255) {
@@ -982,55 +1068,84 @@ bool Renderer::blendInto(SDL_Texture* texture, const SDL_Rect& src, const SDL_Re
   return true;
 }
 
-SDL_Texture* Renderer::stretchedCopy(SDL_Texture* texture, const SDL_Rect& src, int w, int h) {
+SDL_Texture* Renderer::stretchedCopy(SDL_Texture* texture, const SDL_Rect& src, int w, int h, SDL_Color tint,
+                                     Uint32 toFormat) {
   if (!software_ || w <= 0 || h <= 0 || src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0) return nullptr;
   Uint32 format = 0;
   int access = 0, tw = 0, th = 0;
   if (SDL_QueryTexture(texture, &format, &access, &tw, &th) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
-      format != SDL_PIXELFORMAT_ARGB8888 || src.x + src.w > tw || src.y + src.h > th) {
+      !ourLayout(format) || src.x + src.w > tw || src.y + src.h > th) {
     return nullptr;
   }
-  SDL_Texture* copy = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, w, h);
-  void *from = nullptr, *to = nullptr;
-  int fromPitch = 0, toPitch = 0;
-  if (!copy || SDL_LockTexture(copy, nullptr, &to, &toPitch) != 0) {
-    if (copy) SDL_DestroyTexture(copy);
-    return nullptr;
-  }
-  SDL_RenderFlush(renderer_);
-  if (SDL_LockTexture(texture, nullptr, &from, &fromPitch) != 0) {
-    SDL_UnlockTexture(copy);
-    SDL_DestroyTexture(copy);
-    return nullptr;
-  }
+  if (toFormat == SDL_PIXELFORMAT_UNKNOWN) toFormat = format;
+  if (!ourLayout(toFormat)) return nullptr;
+  const bool opaque = format == SDL_PIXELFORMAT_RGB888;
+  const Uint32 alpha = opaque ? 0xFF000000u : 0;
+  Locked from, to;
+  SDL_Texture* copy = lockedCopy(texture, toFormat, w, h, from, to);
+  if (!copy) return nullptr;
   SDL_ScaleMode scale = SDL_ScaleModeNearest;
   SDL_GetTextureScaleMode(texture, &scale);
   const std::int64_t stepX = (std::int64_t(src.w) << 16) / w, stepY = (std::int64_t(src.h) << 16) / h;
-  const bool smooth = scale != SDL_ScaleModeNearest;
+  // At its own size a picture is copied as it is, whatever its scale mode, as SDL does.
+  const bool plain = w == src.w && h == src.h;
+  const bool smooth = !plain && scale != SDL_ScaleModeNearest;
+  const bool tinted = (tint.r & tint.g & tint.b & tint.a) != 255;
   auto line = [&](int texelRow) {
-    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from) + (src.y + texelRow) * fromPitch) + src.x;
+    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from.pixels) + (src.y + texelRow) * from.pitch) + src.x;
   };
   if (smooth) smoothColumns_.plan(0, w, stepX, src.w);
   for (int y = 0; y < h; ++y) {
-    auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(to) + y * toPitch);
-    if (smooth) {
+    auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(to.pixels) + y * to.pitch);
+    if (plain) {
+      if (opaque) {
+        blend::opaqueRow(out, line(y), w);
+      } else {
+        blend::copyRow(out, line(y), w);
+      }
+    } else if (smooth) {
       const std::int64_t fy = blend::betweenOf(y, stepY, src.h);
       const int y0 = int(fy >> 16);
-      blend::Run made = blend::smoothRow(out, line(y0), line(std::min(y0 + 1, src.h - 1)), Uint32(fy >> 8) & 0xFF, smoothColumns_);
+      blend::Run made =
+          blend::smoothRow(out, line(y0), line(std::min(y0 + 1, src.h - 1)), Uint32(fy >> 8) & 0xFF, smoothColumns_, opaque);
       // What the stretch leaves clear is clear in the copy.
       std::fill(out, out + made.first, 0u);
       std::fill(out + made.last, out + w, 0u);
     } else {
       // The same texels as SDL picks for this stretch.
       const Uint32* texels = line(std::min(int(blend::centreOf(y, stepY) >> 16), src.h - 1));
-      for (int i = 0; i < w; ++i) out[i] = texels[std::min(int(blend::centreOf(i, stepX) >> 16), src.w - 1)];
+      for (int i = 0; i < w; ++i) out[i] = texels[std::min(int(blend::centreOf(i, stepX) >> 16), src.w - 1)] | alpha;
     }
+    // Stretched first, then tinted and faded, as SDL does.
+    if (tinted) blend::tintRow(out, w, tint.r, tint.g, tint.b, tint.a);
   }
+  return madeCopy(texture, copy);
+}
+
+SDL_Texture* Renderer::lockedCopy(SDL_Texture* texture, Uint32 format, int w, int h, Locked& from, Locked& to) {
+  SDL_Texture* copy = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, w, h);
+  if (!copy || SDL_LockTexture(copy, nullptr, &to.pixels, &to.pitch) != 0) {
+    if (copy) SDL_DestroyTexture(copy);
+    return nullptr;
+  }
+  SDL_RenderFlush(renderer_);  // the texture may be in SDL's queue still
+  if (SDL_LockTexture(texture, nullptr, &from.pixels, &from.pitch) != 0) {
+    SDL_UnlockTexture(copy);
+    SDL_DestroyTexture(copy);
+    return nullptr;
+  }
+  return copy;
+}
+
+SDL_Texture* Renderer::madeCopy(SDL_Texture* texture, SDL_Texture* copy) {
   SDL_UnlockTexture(texture);
   SDL_UnlockTexture(copy);
   SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
   SDL_GetTextureBlendMode(texture, &mode);
   SDL_SetTextureBlendMode(copy, mode);
+  SDL_ScaleMode scale = SDL_ScaleModeNearest;
+  SDL_GetTextureScaleMode(texture, &scale);
+  SDL_SetTextureScaleMode(copy, scale);
   return numbered(copy);
 }
 
@@ -1096,8 +1211,33 @@ bool Renderer::turnedInto(SDL_Texture* texture, const SDL_Rect& src, const Affin
 
 SDL_Texture* Renderer::mirroredTexture(Picture& picture, int flip) {
   SDL_Texture*& slot = picture.mirrored[flip - 1];
+  if (!slot) slot = mirroredCopy(picture.texture, flip);
   if (!slot) slot = copyOf(picture.texture, nullptr, picture.w, picture.h, flip, {255, 255, 255, 255});
   return slot;
+}
+
+SDL_Texture* Renderer::mirroredCopy(SDL_Texture* texture, int flip) {
+  if (!software_) return nullptr;
+  Uint32 format = 0;
+  int access = 0, w = 0, h = 0;
+  if (SDL_QueryTexture(texture, &format, &access, &w, &h) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
+      !ourLayout(format)) {
+    return nullptr;
+  }
+  Locked from, to;
+  SDL_Texture* copy = lockedCopy(texture, format, w, h, from, to);
+  if (!copy) return nullptr;
+  for (int y = 0; y < h; ++y) {
+    const int sy = flip & SDL_FLIP_VERTICAL ? h - 1 - y : y;
+    const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from.pixels) + std::size_t(sy) * from.pitch);
+    auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(to.pixels) + std::size_t(y) * to.pitch);
+    if (flip & SDL_FLIP_HORIZONTAL) {
+      std::reverse_copy(in, in + w, out);
+    } else {
+      blend::copyRow(out, in, w);
+    }
+  }
+  return madeCopy(texture, copy);
 }
 
 SDL_Texture* Renderer::stretchedTexture(Picture& picture, SDL_Texture* texture, const Stretch& key) {
@@ -1112,8 +1252,7 @@ SDL_Texture* Renderer::stretchedTexture(Picture& picture, SDL_Texture* texture, 
   if (!copy.texture && again && room) {
     copiedPixels_ += pixels;
     SDL_Rect src{key.x, key.y, key.w, key.h};
-    bool plain = (key.r & key.g & key.b & key.a) == 255;
-    if (plain) copy.texture = stretchedCopy(texture, src, key.toW, key.toH);
+    copy.texture = stretchedCopy(texture, src, key.toW, key.toH, {key.r, key.g, key.b, key.a}, key.format);
     if (!copy.texture) copy.texture = copyOf(texture, &src, key.toW, key.toH, 0, {key.r, key.g, key.b, key.a}, key.format);
   }
   return copy.texture;
@@ -1175,16 +1314,17 @@ void Renderer::texturedQuad(Picture& picture, double l, double t, double w, doub
     bool stretched = toW != src.w || toH != src.h;
     Uint32 format = SDL_PIXELFORMAT_ARGB8888;
     SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
-    bool toTarget = picture.opaque && c.a == 255 && !SDL_GetRenderTarget(renderer_) && format != targetFormat_;
+    // Blended here, a picture is tinted and faded as it is drawn, from pixels of either
+    // layout: only its stretch is worth a copy.
+    bool blendedHere = pixels_ && !SDL_GetRenderTarget(renderer_);
+    bool toTarget = !blendedHere && picture.opaque && c.a == 255 && !SDL_GetRenderTarget(renderer_) && format != targetFormat_;
     if (toTarget) format = targetFormat_;
-    // Blended here, a translucent picture is stretched and faded as it is drawn.
-    bool blendedHere = pixels_ && !picture.opaque && !SDL_GetRenderTarget(renderer_) && c.r == 255 && c.g == 255 && c.b == 255;
-    // A playing sheet shows each frame for a few frames only: a large frame is not worth
-    // a stretched copy (small ones, coins and icons, are kept one per frame).
     if (blendedHere) {
       baked = {255, 255, 255, 255};
       tinted = false;
-      if (playing_ && toW * toH > 160 * 160) stretched = false;
+      // A playing sheet shows each frame for a few frames only: a large frame is not worth
+      // a stretched copy (small ones, coins and icons, are kept one per frame).
+      if (!picture.opaque && playing_ && toW * toH > 160 * 160) stretched = false;
     }
     if (!flip && screenSized && toW > 0 && toH > 0 && (stretched || tinted || toTarget)) {
       Stretch key{mirror, src.x, src.y, src.w, src.h, toW, toH, baked.r, baked.g, baked.b, baked.a, format};
@@ -1270,6 +1410,15 @@ Renderer::Picture* Renderer::imagePicture(const std::string& path, ImageFolder f
   if (it != imagePictures_.end() && (it->second.texture || folder != ImageFolder::Documents)) {
     it->second.lastDraw = frame_;  // drawn masked, only its masked copy reaches texturedQuad
     return &it->second;
+  }
+  if (it == imagePictures_.end()) {
+    if (auto kept = letGo_.pictures.find(key); kept != letGo_.pictures.end()) {
+      Picture& back = imagePictures_[key] = kept->second;
+      letGo_.pictures.erase(kept);
+      back.lastDraw = frame_;
+      return &back;
+    }
+    if (recentlyLetGo_.erase(key)) returning_.insert(key);
   }
   Picture& picture = imagePictures_[key];
   if (SDL_Surface* surface = images_->surface(path, folder)) {
@@ -1384,7 +1533,8 @@ Renderer::Picture* Renderer::placeholderPicture(const std::string& path, int w, 
   auto key = std::make_tuple(path, w, h);
   if (Picture* picture = placeholders_.find(key, frame_)) return picture;
   Color fill = colorForName(path);
-  SDL_Surface* box = shapeSurface(w, h, int(std::lround(std::min(w, h) * 0.15)), fill, fill, {0, 0, w, h});
+  SDL_Surface* box =
+      shapeSurface(w, h, int(std::lround(std::min(w, h) * 0.15)), fill, fill, {0, 0, w, h}, SDL_PIXELFORMAT_RGBA32);
   if (!box) return nullptr;
   // The file's base name in small type, centred, shrunk to fit.
   int size = std::max(4, int(std::lround(std::clamp(h * 0.3, 4 * pixelScale_, 10 * pixelScale_))));

@@ -54,6 +54,9 @@ class Renderer {
   // may show again soon); pictures only hidden objects have used for some seconds go,
   // and so do made pictures (shapes, fills) not drawn for a few seconds.
   void releaseUnused(const DisplayObject& root);
+  // Objects about to fade in (a transition waiting out its delay): their pictures are
+  // decoded ahead and kept however long they have waited hidden.
+  void expectShown(std::vector<std::weak_ptr<DisplayObject>> objects) { fadingIn_ = std::move(objects); }
   // Whether the last frame started from the screen kept after its steady first layers
   // instead of drawing them.
   bool startedFromKeptScreen() const { return fromKept_; }
@@ -157,6 +160,11 @@ class Renderer {
   // null when nothing of the object shows.
   Picture* maskedPicture(Picture& picture, const ImageKey& image, const FrameCell& cell, double l, double t, double ow,
                          double oh, const MaskPicture& mask, const DisplayObject& object);
+  // A translucent fill of one colour blended straight into the software target, as a
+  // copy of a fill picture would blend; false when SDL must draw it.
+  bool fillInto(SDL_Color c, const SDL_Rect& r);
+  // Clears the whole target in black.
+  void clearScreen();
   // A rounded (or plain) rectangle in local units, filled with one colour or a gradient.
   void fillShape(double l, double t, double w, double h, double radius, Color top, Color bottom, const Paint& paint);
   void strokeShape(double l, double t, double w, double h, double radius, double width, Color color, const Paint& paint);
@@ -170,19 +178,22 @@ class Renderer {
   // the software target.
   void copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst);
   bool blendInto(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst);
-  // A translucent picture's part stretched to w by h as SDL would stretch it, sharp or
-  // smoothed by the texture's scale mode; null when this renderer cannot read the texture.
-  SDL_Texture* stretchedCopy(SDL_Texture* texture, const SDL_Rect& src, int w, int h);
+  // A picture's part stretched to w by h as SDL would stretch it, sharp or smoothed by
+  // the texture's scale mode, then tinted by tint (alpha: faded), in the given layout
+  // (unknown: the texture's own); null when this renderer cannot read the texture.
+  SDL_Texture* stretchedCopy(SDL_Texture* texture, const SDL_Rect& src, int w, int h, SDL_Color tint,
+                             Uint32 toFormat = SDL_PIXELFORMAT_UNKNOWN);
   // A turned or skewed picture blended straight into the software target, pixel by pixel
   // from the texel under each, its colours times the tint's; false when SDL must draw it.
   bool turnedInto(SDL_Texture* texture, const SDL_Rect& src, const Affine& toPixels, double l, double t, double w,
                   double h, const Point corners[4], SDL_Color tint);
   // A texture's pixels, locked, when this renderer can blend from them (a streaming
-  // texture, no colour change); pixels null otherwise.
+  // texture); pixels null otherwise.
   struct Readable {
     void* pixels = nullptr;
     int pitch = 0, w = 0, h = 0;
     Uint8 fade = 255;
+    SDL_Color tint{255, 255, 255, 255};  // the texture's colour change
     bool opaque = false, blend = false;
   };
   Readable readable(SDL_Texture* texture);
@@ -192,8 +203,9 @@ class Renderer {
   SDL_Texture* numbered(SDL_Texture* texture);
   // Steps that change the screen's pixels. A copy of a picture's part is a step a frame
   // can repeat from an earlier frame's screen: true when it is already there (this
-  // frame started from a copy of the screen holding it), so nothing is drawn. Every other
-  // way of drawing onto the screen calls endSteps() first.
+  // frame started from a copy of the screen holding it), so nothing is drawn. Plain fills
+  // are steps too (see repeated()); every other way of drawing onto the screen calls
+  // endSteps() first.
   bool alreadyDrawn(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst);
   void endSteps();
   // Before step `index`: the steps before it have stayed the same for a while and cover
@@ -202,6 +214,18 @@ class Renderer {
   // Triangles wholly outside the clip rectangle are left out; SDL clips the rest.
   void drawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices, int indexCount);
   SDL_Texture* mirroredTexture(Picture& picture, int flip);
+  // The texture's pixels mirrored by flip, copied here; null when this renderer cannot
+  // read the texture.
+  SDL_Texture* mirroredCopy(SDL_Texture* texture, int flip);
+  // A new streaming texture of w by h, locked for writing, and the texture locked for
+  // reading; null, nothing locked, when either cannot be.
+  struct Locked {
+    void* pixels = nullptr;
+    int pitch = 0;
+  };
+  SDL_Texture* lockedCopy(SDL_Texture* texture, Uint32 format, int w, int h, Locked& from, Locked& to);
+  // Both unlocked; the copy blends and scales as the texture does.
+  SDL_Texture* madeCopy(SDL_Texture* texture, SDL_Texture* copy);
   // Null until the same stretch is asked for in two frames running (or twice in one), and
   // while this frame has made two screens' worth of copies already.
   SDL_Texture* stretchedTexture(Picture& picture, SDL_Texture* texture, const Stretch& key);
@@ -219,7 +243,8 @@ class Renderer {
   // Rounded and gradient fills are drawn once into a picture of their pixel size (or of
   // the part of it on screen, for a shape larger than the clip rectangle).
   Picture* shapePicture(const ShapeKey& key, Color top, Color bottom);
-  SDL_Surface* shapeSurface(int w, int h, int radius, Color top, Color bottom, SDL_Rect window) const;
+  SDL_Surface* shapeSurface(int w, int h, int radius, Color top, Color bottom, SDL_Rect window,
+                            Uint32 format = SDL_PIXELFORMAT_ARGB8888) const;
   // The rounded box and the file's name in one picture of its pixel size.
   Picture* placeholderPicture(const std::string& path, int w, int h);
   Picture* imagePicture(const std::string& path, ImageFolder folder);
@@ -286,6 +311,7 @@ class Renderer {
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<int> keptIndices_;
+  std::vector<Uint32> tinted_;  // a row tinted before it is blended
   std::vector<std::pair<std::string, ImageFolder>> preloaded_;
   // Decoded ahead for a frame that then did not draw them (cut away by a mask): not
   // decoded ahead again while they stay in the tree undrawn.
@@ -314,6 +340,10 @@ class Renderer {
     int uses = 0;                // frames started from the kept screen so far
   };
   bool alreadyDrawn(const Step& step);
+  // The same for a step drawn some other way than by copying a texture (a fill).
+  bool repeated(const Step& step);
+  // The step a fill of colour c over r stands for.
+  Step fillStep(SDL_Color c, const SDL_Rect& r, SDL_BlendMode mode, SDL_ScaleMode tag) const;
   SteadyScreen steady_;
   std::vector<Step> steps_;  // this frame's first steps
   std::vector<int> sameFor_;
@@ -333,6 +363,21 @@ class Renderer {
   // Let go while hidden (decoded ahead and not shown, or undrawn for long): not decoded
   // ahead again while they stay in the tree.
   std::vector<std::pair<std::string, ImageFolder>> hiddenLetGo_;
+  std::vector<std::weak_ptr<DisplayObject>> fadingIn_;
+  // The picture files the objects about to fade in show.
+  std::vector<std::pair<std::string, ImageFolder>> filesFadingIn() const;
+  // Pictures whose objects go and are made again (an explosion each time a bomb goes
+  // off). A file counts as returning once it is shown again soon after its picture was
+  // let go; let go again, its texture is kept a while within a byte budget, so the next
+  // object draws without reading the file again.
+  PictureCache<ImageKey> letGo_{kLetGoBudget};
+  std::map<ImageKey, std::uint64_t> recentlyLetGo_;  // by the frame it was let go
+  std::set<ImageKey> returning_;
+  static constexpr std::size_t kLetGoBudget = 8u << 20;
+  static constexpr std::uint64_t kLetGoKeptFrames = 300;
+  static constexpr std::uint64_t kReturnWithinFrames = 300;
+  // The renderer holds a texture for the file (drawn, or let go a moment ago).
+  bool holds(const ImageKey& key) const { return imagePictures_.contains(key) || letGo_.pictures.contains(key); }
   // The most picture memory held since memory was last handed back to the system.
   std::size_t heldSinceReturn_ = 0;
   std::vector<Uint32> rowBuffer_;

@@ -149,6 +149,16 @@ std::size_t TweenManager::live() const {
   return std::size_t(std::count_if(items_.begin(), items_.end(), [](const auto& item) { return !item->dead; }));
 }
 
+std::vector<std::weak_ptr<DisplayObject>> TweenManager::fadingIn() const {
+  std::vector<std::weak_ptr<DisplayObject>> objects;
+  for (const auto& item : items_) {
+    if (item->dead || item->isTimer || !item->params.alpha || !(*item->params.alpha > 0)) continue;
+    auto object = item->object.lock();
+    if (object && !object->removed() && !(object->alpha > 0)) objects.push_back(object);
+  }
+  return objects;
+}
+
 bool TweenManager::isLive(TweenId id) const {
   return std::any_of(items_.begin(), items_.end(), [&](const auto& item) { return item->id == id && !item->dead; });
 }

@@ -70,6 +70,9 @@ class TweenManager {
   void advance();
   std::size_t live() const;
   bool isLive(TweenId id) const;
+  // Objects not seen yet (alpha 0) that a live transition will fade in, most often one
+  // still in its delay: what they show can be made ready meanwhile.
+  std::vector<std::weak_ptr<DisplayObject>> fadingIn() const;
 
  private:
   struct Item {

@@ -72,6 +72,17 @@ class SdlAllocations {
 // A screen's pixels and SDL's bookkeeping of the surface holding them.
 constexpr long long kScreenBytes = 640LL * 960 * 4 + 4096;
 
+// A picture of the given size placed at (x, y).
+std::shared_ptr<Image> imageAt(Display& d, Group& parent, const std::string& path, double w, double h, double x, double y,
+                               ImageFolder folder = ImageFolder::Resource) {
+  auto image = d.newImageRect(parent, path, w, h, folder);
+  image->x = x;
+  image->y = y;
+  return image;
+}
+// "historiamascara.png", the largest picture decoded in these tests: 500 x 760 pixels.
+constexpr std::size_t kStoryMaskBytes = 500 * 760 * 4;
+
 // An 8x8 picture in four colours: red, green on top; blue, white below.
 void writeQuadrants(const std::filesystem::path& file) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
@@ -112,9 +123,7 @@ TEST(RenderCost, APictureScaledTwentyTimesAndMirroredTakesNoMoreThanAScreenToDra
     TestApp ui({.pixelWidth = 640, .pixelHeight = 960});
     writeQuadrants(ui.documentsDir() / "quadrants.png");
     auto& d = ui.display();
-    auto picture = d.newImageRect(d.stage(), "quadrants.png", 40, 40, ImageFolder::Documents);
-    picture->x = 160;
-    picture->y = 240;
+    auto picture = imageAt(d, d.stage(), "quadrants.png", 40, 40, 160, 240, ImageFolder::Documents);
     picture->xScale = c.xScale;
     picture->yScale = c.yScale;
     picture->rotation = c.rotation;
@@ -144,9 +153,7 @@ TEST(RenderCost, APictureScaledTwentyTimesAndMirroredTakesNoMoreThanAScreenToDra
 TEST(RenderCost, TheStorysMaskZoomedFiveTimesCostsAScreenAFrame) {
   TestApp ui({.pixelWidth = 640, .pixelHeight = 960});
   auto& d = ui.display();
-  auto mask = d.newImageRect(d.stage(), "historiamascara.png", 1000, 1520);
-  mask->x = 160;
-  mask->y = 240;
+  auto mask = imageAt(d, d.stage(), "historiamascara.png", 1000, 1520, 160, 240);
   mask->xScale = mask->yScale = 5;
   ui.app().render();  // its texture is made once, and its mirrored copy
   mask->xScale = -5;
@@ -212,13 +219,9 @@ TEST(RenderCost, PicturesAMaskCutsAwayAreNotDecodedEveryFrame) {
 TEST(RenderCost, APictureDrawnTheSameWayEveryFrameIsPreparedOnce) {
   auto scene = [](TestApp& ui) {
     auto& d = ui.display();
-    auto back = d.newImageRect(d.stage(), "agua.png", 320, 480);
-    back->x = 160;
-    back->y = 240;
+    auto back = imageAt(d, d.stage(), "agua.png", 320, 480, 160, 240);
     back->alpha = 0.6;
-    auto shine = d.newImageRect(d.stage(), "brillo.png", 250, 250);
-    shine->x = 150;
-    shine->y = 200;
+    auto shine = imageAt(d, d.stage(), "brillo.png", 250, 250, 150, 200);
     shine->tint = {1, 0.5f, 0.4f, 1};
     shine->alpha = 0.8;
     TextOptions t;
@@ -273,9 +276,7 @@ TEST(RenderCost, PicturesNoObjectUsesAreLetGoAndHiddenOnesKept) {
   ui.frames(1);
   EXPECT_EQ(ui.app().pictureBytes(), 0u);
   // Shown again later, a file is simply read again.
-  auto again = d.newImageRect(d.stage(), "brillo.png", 100, 100);
-  again->x = 160;
-  again->y = 240;
+  auto again = imageAt(d, d.stage(), "brillo.png", 100, 100, 160, 240);
   ui.app().render();
   EXPECT_EQ(ui.app().pictureBytes(), std::size_t(480 * 474 * 4));
 }
@@ -502,12 +503,8 @@ void drawFrames(TestApp& ui, int count) {
 TEST(RenderCost, PicturesOnlyHiddenObjectsUseGoAfterSomeSecondsAndDrawAgain) {
   TestApp ui({.pixelWidth = 640, .pixelHeight = 960});
   auto& d = ui.display();
-  auto hand = d.newImageRect(d.stage(), "brillo.png", 200, 200);
-  hand->x = 160;
-  hand->y = 240;
-  auto twin = d.newImageRect(d.stage(), "brillo.png", 100, 100);  // the same picture, shown
-  twin->x = 60;
-  twin->y = 60;
+  auto hand = imageAt(d, d.stage(), "brillo.png", 200, 200, 160, 240);
+  auto twin = imageAt(d, d.stage(), "brillo.png", 100, 100, 60, 60);  // the same picture, shown
   twin->isVisible = false;
   auto before = ui.documentsDir() / "before.png";
   ASSERT_TRUE(ui.screenshot(before));
@@ -543,9 +540,7 @@ TEST(RenderCost, PicturesOnlyHiddenObjectsUseGoAfterSomeSecondsAndDrawAgain) {
 // meanwhile, off the drawing thread; it draws as it would have, and goes with its object.
 TEST(RenderCost, PicturesWaitingHiddenAreDecodedAheadAndDrawTheSame) {
   auto scene = [](TestApp& ui) {
-    auto panel = ui.display().newImageRect(ui.display().stage(), "historiamascara.png", 200, 300);
-    panel->x = 160;
-    panel->y = 240;
+    auto panel = imageAt(ui.display(), ui.display().stage(), "historiamascara.png", 200, 300, 160, 240);
     return panel;
   };
   TestApp plain({.pixelWidth = 640, .pixelHeight = 960});
@@ -557,13 +552,13 @@ TEST(RenderCost, PicturesWaitingHiddenAreDecodedAheadAndDrawTheSame) {
   auto panel = scene(ui);
   panel->alpha = 0;
   drawFrames(ui, 1);
-  waitUpTo5s([&] { return ui.app().pictureBytes() >= std::size_t(1000 * 1520 * 4); });
-  EXPECT_EQ(ui.app().pictureBytes(), std::size_t(1000 * 1520 * 4)) << "decoded, not yet a texture";
+  waitUpTo5s([&] { return ui.app().pictureBytes() >= kStoryMaskBytes; });
+  EXPECT_EQ(ui.app().pictureBytes(), kStoryMaskBytes) << "decoded, not yet a texture";
   panel->alpha = 1;
   {
     SdlAllocations counted;
     ui.app().render();
-    EXPECT_LT(counted.peak(), 2LL * 1000 * 1520 * 4) << "no decode on the drawing thread";
+    EXPECT_LT(counted.peak(), 2LL * kStoryMaskBytes) << "no decode on the drawing thread";
   }
   auto shown = ui.documentsDir() / "shown.png";
   ASSERT_TRUE(ui.screenshot(shown));
@@ -580,7 +575,7 @@ TEST(RenderCost, PicturesWaitingHiddenAreDecodedAheadAndDrawTheSame) {
   auto twin = ui.display().newImageRect(ui.display().stage(), "recuadro.png", 100, 100);
   twin->isVisible = false;
   drawFrames(ui, 1);
-  waitUpTo5s([&] { return ui.app().pictureBytes() >= std::size_t(1000 * 1520 * 4 + 652 * 668 * 4); });
+  waitUpTo5s([&] { return ui.app().pictureBytes() >= kStoryMaskBytes + 652 * 668 * 4; });
   twin->removeSelf();
   panel->removeSelf();
   ui.frames(1);
@@ -636,12 +631,12 @@ TEST(RenderCost, NewPicturesDecodeWhileTheFrameKeepsTheLastScreen) {
   auto mask = d.newImageRect(d.stage(), "historiamascara.png", 200, 300);
   app.frame();
   EXPECT_TRUE(app.lastFrameHeld());
-  waitUpTo5s([&] { return app.pictureBytes() >= std::size_t(1000 * 1520 * 4); });
+  waitUpTo5s([&] { return app.pictureBytes() >= kStoryMaskBytes; });
   {
     SdlAllocations counted;
     app.frame();
     EXPECT_FALSE(app.lastFrameHeld());
-    EXPECT_LT(counted.peak(), 2LL * 1000 * 1520 * 4) << "no decode in the frame";
+    EXPECT_LT(counted.peak(), 2LL * kStoryMaskBytes) << "no decode in the frame";
   }
   app.frame();
   EXPECT_FALSE(app.lastFrameHeld()) << "nothing new: drawn at once";
@@ -657,4 +652,79 @@ TEST(RenderCost, NewPicturesDecodeWhileTheFrameKeepsTheLastScreen) {
   EXPECT_GT(app.pictureBytes(), std::size_t(1673 * 797 * 3));
 }
 
+}  // namespace
+
+namespace {
+// Objects made again and again with the same picture (an explosion per bomb) find it
+// still held for a while once it has come back soon after being let go, within a byte
+// budget and for a few seconds only.
+TEST(RenderCost, PicturesMadeAgainSoonAreKeptAWhileWithinABudget) {
+  TestApp ui({.pixelWidth = 640, .pixelHeight = 960});
+  auto& d = ui.display();
+  const std::size_t sheet = 1200 * 200 * 4;
+  auto boom = [&](const char* file) {
+    auto b = imageAt(d, d.stage(), file, 120, 20, 160, 240);
+    return b;
+  };
+  auto first = boom("nuevaexplosion_Spritesheet.png");
+  drawFrames(ui, 1);
+  first->removeSelf();
+  drawFrames(ui, 10);
+  EXPECT_EQ(ui.app().pictureBytes(), 0u) << "a picture seen once goes with its object";
+  auto second = boom("nuevaexplosion_Spritesheet.png");
+  drawFrames(ui, 1);
+  second->removeSelf();
+  drawFrames(ui, 10);
+  EXPECT_EQ(ui.app().pictureBytes(), sheet) << "it came back: kept after its object went";
+  auto third = boom("nuevaexplosion_Spritesheet.png");
+  {
+    SdlAllocations counted;
+    drawFrames(ui, 1);
+    EXPECT_LT(counted.peak(), static_cast<long long>(sheet)) << "drawn without reading the file again";
+  }
+  EXPECT_EQ(ui.app().pictureBytes(), sheet);
+  third->removeSelf();
+  drawFrames(ui, 320);
+  EXPECT_EQ(ui.app().pictureBytes(), 0u) << "kept a few seconds, not for good";
+
+  // Many pictures coming back at once keep no more than the budget.
+  const char* stories[] = {"cinemas/Cinema 1.png", "cinemas/Cinema 2.png", "cinemas/Cinema 3.png",
+                           "cinemas/Cinema 4.png", "cinemas/Cinema 5.png", "cinemas/Cinema 6.png",
+                           "cinemas/Cinema 7.png", "cinemas/Cinema 8.png", "cinemas/Cinema 9.png"};
+  for (int round = 0; round < 2; ++round) {
+    std::vector<std::shared_ptr<DisplayObject>> shown;
+    for (const char* file : stories) shown.push_back(boom(file));
+    drawFrames(ui, 1);
+    for (auto& s : shown) s->removeSelf();
+    drawFrames(ui, 1);
+  }
+  EXPECT_GT(ui.app().pictureBytes(), std::size_t(4) << 20);
+  EXPECT_LE(ui.app().pictureBytes(), std::size_t(8) << 20);
+}
+
+// A picture whose object waited hidden long enough to be let go is decoded ahead again
+// once a transition is set to fade it in, so its first frame shown does not decode it.
+TEST(RenderCost, APictureAboutToFadeInIsDecodedDuringTheDelay) {
+  TestApp ui({.pixelWidth = 640, .pixelHeight = 960});
+  auto& d = ui.display();
+  auto hand = imageAt(d, d.stage(), "historiamascara.png", 200, 300, 160, 240);
+  hand->alpha = 0;
+  const std::size_t bytes = kStoryMaskBytes;
+  drawFrames(ui, 1);
+  waitUpTo5s([&] { return ui.app().pictureBytes() >= bytes; });
+  drawFrames(ui, 320);
+  ASSERT_EQ(ui.app().pictureBytes(), 0u) << "let go after waiting hidden for long";
+  TweenParams in;
+  in.delay = 1200;
+  in.time = 500;
+  in.alpha = 1;
+  ui.app().tweens().to(hand, in);
+  drawFrames(ui, 1);
+  waitUpTo5s([&] { return ui.app().pictureBytes() >= bytes; });
+  EXPECT_EQ(ui.app().pictureBytes(), bytes) << "decoded again while the transition waits";
+  while (!(hand->alpha > 0)) ui.frames(1);
+  SdlAllocations counted;
+  ui.app().render();
+  EXPECT_LT(counted.peak(), 2LL * static_cast<long long>(bytes)) << "no decode on the drawing thread";
+}
 }  // namespace

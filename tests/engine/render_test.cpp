@@ -2,7 +2,9 @@
 
 #include <SDL_image.h>
 
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/render/content_area.hpp"
 #include "engine/render/fonts.hpp"
@@ -250,6 +252,113 @@ TEST_F(EngineTest, TextsMeasureTheirWidthWrapInABoxAndMapMissingFontsToOpenSans)
   // The machine's own faces stay what they are.
   EXPECT_EQ(ui.display().fonts().fileFor("DejaVuSans"), "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
   EXPECT_TRUE(ui.screenshot(ui.documentsDir() / "text.png"));
+}
+
+// A face whose file is not a font draws with DejaVu Sans, as sized, and says so once; a face
+// that reads fine at one size reads fine at the next.
+TEST_F(EngineTest, AFontFileThatIsNotAFontDrawsWithTheFallbackFace) {
+  tovik::testing::LogCapture logs;
+  auto folder = ui.documentsDir() / "fuentes";
+  std::filesystem::create_directories(folder);
+  for (const char* name : {"Roto.ttf", "Vacio.ttf"}) {
+    std::ofstream out(folder / name, std::ios::binary);
+    if (std::string(name) == "Roto.ttf") out << std::string(4096, 'x');
+  }
+  FontLibrary fonts(folder.string());
+  const TextSize fallback = fonts.measure("Hola mundo", "DejaVuSans", 14, 0);
+  ASSERT_GT(fallback.width, 0);
+  for (const char* name : {"Roto", "Vacio"}) {
+    SCOPED_TRACE(name);
+    for (int size : {14, 14, 20}) {
+      TextSize got = fonts.measure("Hola mundo", name, size, 0);
+      TextSize want = fonts.measure("Hola mundo", "DejaVuSans", size, 0);
+      EXPECT_EQ(got.width, want.width);
+      EXPECT_EQ(got.height, want.height);
+    }
+    SDL_Surface* picture = fonts.render("Hola mundo", name, 28, 0, TextAlign::Left);
+    ASSERT_NE(picture, nullptr);
+    SDL_FreeSurface(picture);
+    EXPECT_TRUE(logs.contains(std::string(name) + ".ttf cannot be opened"));
+  }
+  EXPECT_EQ(fonts.measure("Hola mundo", "DejaVuSans", 14, 0).width, fallback.width);
+}
+
+// Around the largest picture's height, a wrapped text is drawn whole, pixel for pixel as the
+// font library draws it, while it fits, and cut to fit once it does not.
+TEST(Fonts, AWrappedTextIsDrawnWholeWhileItFitsTheLargestPictureAndCutAfter) {
+  FontLibrary fonts(TOVIK_ASSET_DIR);
+  fonts.setLargestPicture(300, 200);
+  struct Case {
+    std::string unit;
+    int box;
+  };
+  const Case cases[] = {{"una palabra ", 120}, {"dinero  ", 300}, {"Superextraordinariamente ", 90},
+                        {"linea\n", 0},        {"dos\r\nlineas ", 150}, {"W", 70},
+                        {"¿Qué pasó aquí? ", 200}};
+  for (const Case& c : cases) {
+    std::string text;
+    bool sawWhole = false, sawCut = false;
+    for (int n = 1; n <= 60; ++n) {
+      text += c.unit;
+      SCOPED_TRACE(std::to_string(n) + " x \"" + c.unit + "\" in " + std::to_string(c.box));
+      bool cut = false;
+      SDL_Surface* got = fonts.render(text, "Aller", 20, c.box, TextAlign::Center, &cut);
+      ASSERT_NE(got, nullptr);
+      EXPECT_LE(got->w, 300);
+      EXPECT_LE(got->h, 200);
+      TTF_Font* face = fonts.open("Aller", 20);
+      TTF_SetFontWrappedAlign(face, TTF_WRAPPED_ALIGN_CENTER);
+      SDL_Surface* all = TTF_RenderUTF8_Blended_Wrapped(face, text.c_str(), {255, 255, 255, 255}, Uint32(c.box));
+      ASSERT_NE(all, nullptr);
+      if (all->h <= 200 && all->w <= 300) {
+        sawWhole = true;
+        EXPECT_FALSE(cut);
+        ASSERT_EQ(got->w, all->w);
+        ASSERT_EQ(got->h, all->h);
+        for (int y = 0; y < got->h; ++y)
+          ASSERT_EQ(std::memcmp(static_cast<Uint8*>(got->pixels) + y * got->pitch,
+                                static_cast<Uint8*>(all->pixels) + y * all->pitch, std::size_t(got->w) * 4), 0)
+              << "row " << y;
+      } else {
+        sawCut = true;
+        EXPECT_TRUE(cut);
+      }
+      SDL_FreeSurface(all);
+      SDL_FreeSurface(got);
+    }
+    EXPECT_TRUE(sawWhole && sawCut);
+  }
+}
+
+// Laid-out sizes are kept between texts: a text differing in face, size, box or words, or
+// measured under another largest picture, measures as a library that never saw the first.
+TEST(Fonts, AKeptLaidOutSizeIsOnlyReusedForTheSameFaceSizeBoxAndWords) {
+  struct Case {
+    std::string text, font;
+    double size, box;
+  };
+  const std::string words = "uno dos tres cuatro cinco seis siete ocho nueve diez";
+  const Case cases[] = {{words, "Aller", 14, 100},         {words, "Aller_Bd", 14, 100}, {words, "Aller", 20, 100},
+                        {words, "Aller", 14, 60},          {words + " once", "Aller", 14, 100},
+                        {"dos\nlineas", "Aller", 14, 0},   {"dos\nlineas", "Aller", 14, 100}, {words, "Aller", 14, 100}};
+  FontLibrary kept(TOVIK_ASSET_DIR);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text + " " + c.font + " " + std::to_string(c.size) + " in " + std::to_string(c.box));
+    FontLibrary fresh(TOVIK_ASSET_DIR);
+    TextSize want = fresh.measure(c.text, c.font, c.size, c.box);
+    TextSize got = kept.measure(c.text, c.font, c.size, c.box);
+    EXPECT_EQ(got.width, want.width);
+    EXPECT_EQ(got.height, want.height);
+  }
+  std::string tall;
+  for (int i = 0; i < 40; ++i) tall += words + " ";
+  double before = kept.measure(tall, "Aller", 14, 100).height;
+  kept.setLargestPicture(300, 200);
+  FontLibrary fresh(TOVIK_ASSET_DIR);
+  fresh.setLargestPicture(300, 200);
+  EXPECT_EQ(kept.measure(tall, "Aller", 14, 100).height, fresh.measure(tall, "Aller", 14, 100).height);
+  EXPECT_LE(kept.measure(tall, "Aller", 14, 100).height, 200) << "cut within the largest picture";
+  EXPECT_GT(before, 200);
 }
 
 // A box with a height is that high whatever its text, and the lines past it are not drawn.

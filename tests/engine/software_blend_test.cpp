@@ -26,13 +26,14 @@ namespace {
 using namespace tovik::engine;
 
 // A 16x16 picture of soft colours whose alpha runs from clear at the left to opaque at
-// the right, with a hard opaque bar across its middle; or all opaque.
-void writeTranslucent(const std::filesystem::path& file, bool opaque = false) {
+// the right, with a hard opaque bar across its middle; or all opaque. Or its mirror image.
+void writeTranslucent(const std::filesystem::path& file, bool opaque = false, bool mirrorX = false,
+                      bool mirrorY = false) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
   for (int y = 0; y < 16; ++y) {
-    auto* row = static_cast<Uint8*>(s->pixels) + y * s->pitch;
+    auto* row = static_cast<Uint8*>(s->pixels) + (mirrorY ? 15 - y : y) * s->pitch;
     for (int x = 0; x < 16; ++x) {
-      Uint8* p = row + 4 * x;
+      Uint8* p = row + 4 * (mirrorX ? 15 - x : x);
       p[0] = Uint8(40 + 13 * x), p[1] = Uint8(200 - 9 * y), p[2] = Uint8(90 + 5 * (x + y)),
       p[3] = opaque || (y >= 7 && y <= 8) ? 255 : Uint8(17 * x);
     }
@@ -43,6 +44,36 @@ void writeTranslucent(const std::filesystem::path& file, bool opaque = false) {
 
 using Target = tovik::testing::SoftwareTarget;
 
+int channelsApart(Uint32 a, Uint32 b) {
+  int worst = 0;
+  for (int shift : {0, 8, 16}) worst = std::max(worst, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
+  return worst;
+}
+
+struct Apart {
+  int off = 0, drawn = 0;
+};
+// The pixels of `drawn` further than `levels` from every pixel of `sdl` within `reach`,
+// among those SDL changed from `background`.
+Apart apart(const Target& drawn, const Target& sdl, const Target& background, int levels, int reach) {
+  Apart a;
+  for (int y = 0; y < 960; ++y) {
+    for (int x = 0; x < 640; ++x) {
+      Uint32 p = drawn.at(x, y);
+      a.drawn += (sdl.at(x, y) & 0xFFFFFF) != (background.at(x, y) & 0xFFFFFF);
+      int nearest = 255;
+      for (int dy = -reach; dy <= reach && nearest > levels; ++dy) {
+        for (int dx = -reach; dx <= reach && nearest > levels; ++dx) {
+          int nx = std::clamp(x + dx, 0, 639), ny = std::clamp(y + dy, 0, 959);
+          nearest = std::min(nearest, channelsApart(p, sdl.at(nx, ny)));
+        }
+      }
+      a.off += nearest > levels;
+    }
+  }
+  return a;
+}
+
 TEST(SoftwareBlend, DrawsWhatSdlsBlenderDraws) {
   struct Case {
     const char* what;
@@ -51,7 +82,10 @@ TEST(SoftwareBlend, DrawsWhatSdlsBlenderDraws) {
     double mostOffPixels;  // share of the pixels drawn that may differ by more than `levels`
     bool opaque = false;   // a picture without alpha
     Color tint{1, 1, 1, 1};
+    bool sharp = false;  // stretched without smoothing
+    bool mirrorX = false, mirrorY = false;
   };
+  const Color tint{1, 0.6f, 0.3f, 1};
   // Turned pictures are sampled by another rule than SDL's triangles, which also round
   // their blend differently: a few levels apart, and their outline's pixels may differ.
   for (const Case& c : {Case{"as it is", 1, 1, 0, 1, 160, 240, 0},
@@ -65,54 +99,126 @@ TEST(SoftwareBlend, DrawsWhatSdlsBlenderDraws) {
                        Case{"opaque", 1, 1, 0, 1, 160, 240, 0, true},
                        Case{"opaque, faded", 1, 1, 0, 0.45, 160, 240, 0, true},
                        Case{"opaque, stretched and faded", 7.3, 3.1, 0, 0.7, 150, 230, 0.01, true},
-                       Case{"opaque, cut by the screen's edge", 12, 12, 0, 1, 10, 20, 0.01, true}}) {
+                       Case{"opaque, cut by the screen's edge", 12, 12, 0, 1, 10, 20, 0.01, true},
+                       Case{"stretched sharp", 5.5, 3, 0, 1, 160, 240, 0.01, false, {1, 1, 1, 1}, true},
+                       Case{"tinted", 1, 1, 0, 1, 160, 240, 0, false, tint},
+                       Case{"tinted and faded", 1, 1, 0, 0.55, 160, 240, 0, false, tint},
+                       Case{"tinted, stretched and faded", 7.3, 3.1, 0, 0.7, 150, 230, 0.01, false, tint},
+                       Case{"tinted, stretched sharp", 5, 3, 0, 1, 160, 240, 0.01, false, tint, true},
+                       Case{"tinted, odd sizes", 3.7, 2.3, 0, 0.9, 161.3, 239.6, 0.01, false, tint},
+                       Case{"tinted, cut by the screen's edge", 12, 12, 0, 0.8, 10, 20, 0.01, false, tint},
+                       Case{"opaque, tinted", 1, 1, 0, 1, 160, 240, 0, true, tint},
+                       Case{"opaque, tinted, stretched and faded", 7.3, 3.1, 0, 0.7, 150, 230, 0.01, true, tint},
+                       Case{"opaque, tinted, stretched sharp", 5, 3, 0, 1, 160, 240, 0.01, true, tint, true},
+                       Case{"opaque, tinted, cut by the screen's edge", 12, 12, 0, 1, 10, 20, 0.01, true, tint},
+                       Case{"mirrored", 5, 3, 0, 1, 160, 240, 0.01, false, {1, 1, 1, 1}, false, true},
+                       Case{"upside down, faded", 1, 1, 0, 0.6, 160, 240, 0, false, {1, 1, 1, 1}, false, false, true},
+                       Case{"turned half round, tinted, stretched", 7.3, 3.1, 0, 0.8, 150, 230, 0.01, false, tint, false,
+                            true, true},
+                       Case{"opaque, mirrored, cut", 12, 12, 0, 1, 10, 20, 0.01, true, {1, 1, 1, 1}, false, true}}) {
     SCOPED_TRACE(c.what);
     tovik::testing::TestApp files;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, c.sharp ? "nearest" : "linear");
     writeTranslucent(files.documentsDir() / "soft.png", c.opaque);
+    // A picture drawn mirrored shows what its mirror image drawn as it is shows.
+    writeTranslucent(files.documentsDir() / "mirror.png", c.opaque, c.mirrorX, c.mirrorY);
     auto root = std::make_shared<Group>();
-    auto back = std::make_shared<Rect>();
-    back->width = 320, back->height = 480, back->x = 160, back->y = 240;
-    back->gradient = Gradient{{0.9f, 0.2f, 0.1f, 1}, {0.1f, 0.3f, 0.8f, 1}};
-    root->insert(back);
+    auto backdrop = [] {
+      auto back = std::make_shared<Rect>();
+      back->width = 320, back->height = 480, back->x = 160, back->y = 240;
+      back->gradient = Gradient{{0.9f, 0.2f, 0.1f, 1}, {0.1f, 0.3f, 0.8f, 1}};
+      return back;
+    };
+    root->insert(backdrop());
     auto picture = std::make_shared<Image>("soft.png", ImageFolder::Documents);
     picture->width = picture->height = 16;
     picture->x = c.x, picture->y = c.y, picture->xScale = c.xScale, picture->yScale = c.yScale;
     picture->rotation = c.rotation, picture->alpha = c.alpha, picture->tint = c.tint;
     root->insert(picture);
+    auto plainRoot = std::make_shared<Group>();
+    plainRoot->insert(backdrop());
+    auto plain = std::make_shared<Image>(c.mirrorX || c.mirrorY ? "mirror.png" : "soft.png", ImageFolder::Documents);
+    plain->width = plain->height = 16;
+    plain->x = c.x, plain->y = c.y, plain->xScale = c.xScale, plain->yScale = c.yScale;
+    plain->rotation = c.rotation, plain->alpha = c.alpha, plain->tint = c.tint;
+    plainRoot->insert(plain);
+    if (c.mirrorX) picture->xScale = -c.xScale;
+    if (c.mirrorY) picture->yScale = -c.yScale;
     ContentArea area = contentAreaFor(640, 960);
-    Target blended(files.documentsDir()), sdl(files.documentsDir());
+    // SDL's own result: its first frame, before any prepared copy is made.
+    Target blended(files.documentsDir()), sdl(files.documentsDir()), prepared(files.documentsDir());
     blended.renderer->draw(*root, area, blended.surface);
-    sdl.renderer->draw(*root, area, nullptr);
+    sdl.renderer->draw(*plainRoot, area, nullptr);
     Target background(files.documentsDir());
-    picture->isVisible = false;
-    background.renderer->draw(*root, area, nullptr);
+    plain->isVisible = false;
+    background.renderer->draw(*plainRoot, area, nullptr);
     // Stretching picks the texel under each pixel by the texel's centre here and by its
     // corner in SDL, so a texel's edge may lie up to half a texel over: a pixel may match
     // SDL's or one that near it.
     const int levels = c.rotation != 0 ? 16 : 4;
     const int reach = int(std::ceil(std::max(std::abs(c.xScale), std::abs(c.yScale)))) + 1;
-    auto channelsApart = [](Uint32 a, Uint32 b) {
-      int worst = 0;
-      for (int shift : {0, 8, 16}) worst = std::max(worst, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
-      return worst;
-    };
-    int off = 0, drawn = 0;
-    for (int y = 0; y < 960; ++y) {
-      for (int x = 0; x < 640; ++x) {
-        Uint32 a = blended.at(x, y);
-        drawn += (sdl.at(x, y) & 0xFFFFFF) != (background.at(x, y) & 0xFFFFFF);
-        int nearest = 255;
-        for (int dy = -reach; dy <= reach && nearest > levels; ++dy) {
-          for (int dx = -reach; dx <= reach && nearest > levels; ++dx) {
-            int nx = std::clamp(x + dx, 0, 639), ny = std::clamp(y + dy, 0, 959);
-            nearest = std::min(nearest, channelsApart(a, sdl.at(nx, ny)));
-          }
-        }
-        off += nearest > levels;
-      }
+    Apart first = apart(blended, sdl, background, levels, reach);
+    EXPECT_GT(first.drawn, 100);
+    EXPECT_LE(first.off, c.mostOffPixels * first.drawn);
+    // Later frames draw from the copies made stretched (and, when SDL draws them,
+    // tinted and faded) by this renderer.
+    for (int frame = 0; frame < 3; ++frame) {
+      blended.renderer->draw(*root, area, blended.surface);
+      prepared.renderer->draw(*root, area, nullptr);
     }
-    EXPECT_GT(drawn, 100);
-    EXPECT_LE(off, c.mostOffPixels * drawn);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // SDL stretches a cut picture's part on its own, smoothing it up to its cut edges;
+    // a copy is stretched whole and then cut.
+    if (c.x - 8 * std::abs(c.xScale) < 0 || c.y - 8 * std::abs(c.yScale) < 0) continue;
+    for (const Target* later : {&blended, &prepared}) {
+      SCOPED_TRACE(later == &blended ? "blended, from prepared copies" : "drawn by SDL from prepared copies");
+      Apart a = apart(*later, sdl, background, levels, reach);
+      EXPECT_LE(a.off, c.mostOffPixels * a.drawn);
+    }
+  }
+}
+
+// Veils and dimmers (one colour, translucent, over much of the screen) blended here draw
+// what SDL draws from a fill picture, wherever they lie and however faded.
+TEST(SoftwareBlend, VeilsDrawWhatSdlDraws) {
+  struct Case {
+    const char* what;
+    double x, y, w, h;  // in the 320x480 design
+    Color fill;
+    double alpha;
+  };
+  for (const Case& c : {Case{"the whole screen, dark", 160, 240, 320, 480, {0, 0, 0, 1}, 0.7},
+                        Case{"larger than the screen", 160, 240, 700, 700, {0, 0, 0, 1}, 0.35},
+                        Case{"a coloured half", 160, 120, 320, 240, {0.9f, 0.4f, 0.1f, 1}, 0.5},
+                        Case{"odd place and size", 151.3, 247.7, 301.5, 413.25, {0.2f, 0.7f, 0.9f, 0.8f}, 1},
+                        Case{"nearly clear", 160, 240, 320, 480, {1, 1, 1, 1}, 0.02},
+                        Case{"nearly opaque", 100, 300, 400, 500, {0.3f, 0.1f, 0.5f, 1}, 0.99}}) {
+    SCOPED_TRACE(c.what);
+    tovik::testing::TestApp files;
+    auto root = std::make_shared<Group>();
+    auto back = std::make_shared<Rect>();
+    back->width = 320, back->height = 480, back->x = 160, back->y = 240;
+    back->gradient = Gradient{{0.9f, 0.2f, 0.1f, 1}, {0.1f, 0.3f, 0.8f, 1}};
+    root->insert(back);
+    auto veil = std::make_shared<Rect>();
+    veil->x = c.x, veil->y = c.y, veil->width = c.w, veil->height = c.h, veil->fill = c.fill, veil->alpha = c.alpha;
+    root->insert(veil);
+    ContentArea area = contentAreaFor(640, 960);
+    Target blended(files.documentsDir()), sdl(files.documentsDir());
+    for (int frame = 0; frame < 4; ++frame) {
+      SCOPED_TRACE("frame " + std::to_string(frame));
+      blended.renderer->draw(*root, area, blended.surface);
+      sdl.renderer->draw(*root, area, nullptr);
+      int worst = 0, differ = 0;
+      for (int y = 0; y < 960; ++y) {
+        for (int x = 0; x < 640; ++x) {
+          int d = channelsApart(blended.at(x, y), sdl.at(x, y));
+          worst = std::max(worst, d);
+          differ += d > 0;
+        }
+      }
+      EXPECT_EQ(differ, 0) << "worst " << worst;
+    }
   }
 }
 
@@ -165,8 +271,8 @@ TEST(SoftwareBlend, SmoothedRowsSkipOnlyWhatIsClear) {
 }
 
 // A frame that starts from the screen kept after its steady first layers shows what the
-// same tree drawn whole shows, byte for byte, as those layers fade, move, change picture,
-// gain a layer, lose one or are cut by a mask.
+// same tree drawn whole shows, byte for byte, as those layers (pictures and fills) fade,
+// move, change picture or colour, gain a layer, lose one or are cut by a mask.
 TEST(SoftwareBlend, FramesStartedFromAKeptScreenShowWhatTheWholeTreeShows) {
   tovik::testing::TestApp files;
   writeTranslucent(files.documentsDir() / "soft.png");
@@ -179,16 +285,31 @@ TEST(SoftwareBlend, FramesStartedFromAKeptScreenShowWhatTheWholeTreeShows) {
     picture->width = w, picture->height = h, picture->x = x, picture->y = y, picture->alpha = alpha;
     return picture;
   };
+  auto fill = [](double w, double h, double x, double y, Color colour, double alpha) {
+    auto rect = std::make_shared<Rect>();
+    rect->width = w, rect->height = h, rect->x = x, rect->y = y, rect->fill = colour, rect->alpha = alpha;
+    return rect;
+  };
   auto root = std::make_shared<Group>();
+  // The first layer a faint light fill: a frame drawn again from the start clears the
+  // screen, and that in black whatever colour the fill was drawn in.
+  auto glow = fill(120, 60, 70, 50, {1, 1, 1, 1}, 0.02);
+  auto floor = fill(200, 180, 160, 300, {0.1f, 0.2f, 0.3f, 1}, 1);
+  auto panel = fill(200, 150, 150, 200, {1, 1, 1, 1}, 0.4);
+  auto dim = fill(320, 480, 160, 240, {0, 0, 0, 1}, 0.3);
   auto back = image("soft.png", 320, 480, 160, 240, 1);
   auto veil = image("soft.png", 300, 400, 150, 250, 0.5);
   auto layers = std::make_shared<Group>();
   auto frame = image("other.png", 280, 300, 160, 240, 1);
   auto coin = image("soft.png", 40, 40, 60, 100, 1);
+  root->insert(glow);
   root->insert(back);
+  root->insert(floor);
   root->insert(veil);
+  root->insert(panel);
   root->insert(layers);
   layers->insert(frame);
+  root->insert(dim);
   root->insert(coin);
   ContentArea area = contentAreaFor(640, 960);
   Target kept(files.documentsDir());
@@ -203,8 +324,14 @@ TEST(SoftwareBlend, FramesStartedFromAKeptScreenShowWhatTheWholeTreeShows) {
       {60, [&] { root->insertAt(1, image("other.png", 320, 480, 160, 240, 0.6)); }},
       {72, [&] { layers->mask = MaskRect{.width = 200, .height = 200, .x = 160, .y = 240}; }},
       {84, [&] { back->isVisible = false; }},
+      {96, [&] { panel->alpha = 0.6; }},
+      {108, [&] { panel->x += 7; }},
+      {120, [&] { dim->fill = {0.2f, 0, 0.4f, 1}; }},
+      {132, [&] { floor->fill = {0.5f, 0.1f, 0.1f, 1}; }},
+      {144, [&] { dim->alpha = 0.5; }},
+      {156, [&] { panel->removeSelf(); }},
   };
-  for (int f = 0; f < 96; ++f) {
+  for (int f = 0; f < 168; ++f) {
     SCOPED_TRACE("frame " + std::to_string(f));
     for (auto& [at, change] : changes) {
       if (at == f) change();
@@ -220,7 +347,7 @@ TEST(SoftwareBlend, FramesStartedFromAKeptScreenShowWhatTheWholeTreeShows) {
     ASSERT_EQ(std::memcmp(kept.surface->pixels, whole.surface->pixels, std::size_t(kept.surface->pitch) * 960), 0);
   }
   // Most frames started from the kept screen.
-  EXPECT_GT(fromKept, 48);
+  EXPECT_GT(fromKept, 84);
 }
 
 }  // namespace
