@@ -97,7 +97,7 @@ const Renderer::Coverage* Renderer::coverageFor(const Group& group, const Paint&
   CoverageKey key{{ImageFolder::Resource, m.picture},
                   {sixteenths(unit.a), sixteenths(unit.b), sixteenths(unit.c), sixteenths(unit.d), sixteenths(unit.tx),
                    sixteenths(unit.ty)},
-                  {clip_.x, clip_.y, clip_.w, clip_.h}};
+                  {wholeClip_.x, wholeClip_.y, wholeClip_.w, wholeClip_.h}};
   Coverage& c = coverages_[&group];
   c.lastUsed = frame_;
   if (c.key == key && (c.missing || !c.levels.empty())) return c.missing ? nullptr : &c;
@@ -126,29 +126,29 @@ const Renderer::Coverage* Renderer::coverageFor(const Group& group, const Paint&
     SDL_FreeSurface(pixels);
   }
   c.missing = false;
-  c.region = clip_;
-  c.levels.assign(std::size_t(clip_.w) * clip_.h, 0);
+  c.region = wholeClip_;
+  c.levels.assign(std::size_t(wholeClip_.w) * wholeClip_.h, 0);
   const int W = c.maskW, H = c.maskH;
   if (std::abs(unit.b) < 1e-9 && std::abs(unit.c) < 1e-9) {
     // Upright: the pixels along a row share their texel columns. A pixel half over the
     // rectangle's edge takes the edge's level.
-    std::vector<int> column(clip_.w);
-    std::vector<double> weight(clip_.w), across(W);
-    for (int x = 0; x < clip_.w; ++x) {
-      double u = std::clamp((clip_.x + x + 0.5 - unit.tx) / unit.a, 0.0, 1.0) * W - 0.5;
+    std::vector<int> column(wholeClip_.w);
+    std::vector<double> weight(wholeClip_.w), across(W);
+    for (int x = 0; x < wholeClip_.w; ++x) {
+      double u = std::clamp((wholeClip_.x + x + 0.5 - unit.tx) / unit.a, 0.0, 1.0) * W - 0.5;
       u = std::clamp(u, 0.0, W - 1.0);
       column[x] = std::min(int(u), W - 2 < 0 ? 0 : W - 2);
       weight[x] = W > 1 ? u - column[x] : 0;
     }
-    for (int y = 0; y < clip_.h; ++y) {
-      double v = std::clamp(std::clamp((clip_.y + y + 0.5 - unit.ty) / unit.d, 0.0, 1.0) * H - 0.5, 0.0, H - 1.0);
+    for (int y = 0; y < wholeClip_.h; ++y) {
+      double v = std::clamp(std::clamp((wholeClip_.y + y + 0.5 - unit.ty) / unit.d, 0.0, 1.0) * H - 0.5, 0.0, H - 1.0);
       int v0 = int(v), v1 = std::min(v0 + 1, H - 1);
       double fv = v - v0;
       for (int u = 0; u < W; ++u) {
         across[u] = c.texels[std::size_t(v0) * W + u] * (1 - fv) + c.texels[std::size_t(v1) * W + u] * fv;
       }
-      Uint8* out = c.levels.data() + std::size_t(y) * clip_.w;
-      for (int x = 0; x < clip_.w; ++x) {
+      Uint8* out = c.levels.data() + std::size_t(y) * wholeClip_.w;
+      for (int x = 0; x < wholeClip_.w; ++x) {
         const int u0 = column[x], u1 = std::min(u0 + 1, W - 1);
         out[x] = Uint8(std::lround(across[u0] * (1 - weight[x]) + across[u1] * weight[x]));
       }
@@ -156,11 +156,11 @@ const Renderer::Coverage* Renderer::coverageFor(const Group& group, const Paint&
   } else {
     // Turned: nothing shows beyond the turned rectangle.
     const Affine back = unit.inverse();
-    for (int y = 0; y < clip_.h; ++y) {
-      for (int x = 0; x < clip_.w; ++x) {
-        Point p = back.apply({clip_.x + x + 0.5, clip_.y + y + 0.5});
+    for (int y = 0; y < wholeClip_.h; ++y) {
+      for (int x = 0; x < wholeClip_.w; ++x) {
+        Point p = back.apply({wholeClip_.x + x + 0.5, wholeClip_.y + y + 0.5});
         if (p.x < 0 || p.x > 1 || p.y < 0 || p.y > 1) continue;
-        c.levels[std::size_t(y) * clip_.w + x] = Uint8(std::lround(texelAt(c.texels, W, H, p.x * W - 0.5, p.y * H - 0.5)));
+        c.levels[std::size_t(y) * wholeClip_.w + x] = Uint8(std::lround(texelAt(c.texels, W, H, p.x * W - 0.5, p.y * H - 0.5)));
       }
     }
   }
@@ -168,23 +168,34 @@ const Renderer::Coverage* Renderer::coverageFor(const Group& group, const Paint&
   return &c;
 }
 
+const std::vector<SDL_Rect>& Renderer::softInClip(const Coverage& coverage) {
+  // A pass over a changed part blends only what lies in it.
+  softInClip_.clear();
+  for (const SDL_Rect& r : coverage.soft) {
+    SDL_Rect in{};
+    if (SDL_IntersectRect(&r, &clip_, &in)) softInClip_.push_back(in);
+  }
+  return softInClip_;
+}
+
 std::size_t Renderer::keepUnderMask(const Coverage& coverage) {
   const std::size_t start = underMask_.size();
   std::size_t total = 0;
-  for (const SDL_Rect& r : coverage.soft) total += std::size_t(r.w) * r.h;
+  const std::vector<SDL_Rect>& soft = softInClip(coverage);
+  for (const SDL_Rect& r : soft) total += std::size_t(r.w) * r.h;
   if (total == 0) return kNotKept;
   underMask_.resize(start + total);
   Uint32* to = underMask_.data() + start;
   if (pixels_) {
     SDL_RenderFlush(renderer_);  // what SDL drew before lies under the group
-    for (const SDL_Rect& r : coverage.soft) {
+    for (const SDL_Rect& r : soft) {
       for (int y = 0; y < r.h; ++y, to += r.w) {
         std::memcpy(to, static_cast<const Uint8*>(pixels_->pixels) + (r.y + y) * pixels_->pitch + 4 * r.x, 4 * std::size_t(r.w));
       }
     }
     return start;
   }
-  for (const SDL_Rect& r : coverage.soft) {
+  for (const SDL_Rect& r : soft) {
     if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ARGB8888, to, 4 * r.w) != 0) {
       log::once("mask-read", std::string("cannot read the screen under a mask picture; drawing unmasked: ") + SDL_GetError());
       underMask_.resize(start);
@@ -199,7 +210,8 @@ void Renderer::blendOverKept(const Coverage& coverage, std::size_t start) {
   if (start == kNotKept) return;
   const Uint32* under = underMask_.data() + start;
   if (pixels_) SDL_RenderFlush(renderer_);  // the group's own pixels
-  for (const SDL_Rect& r : coverage.soft) {
+  // The children leave the clip as they found it: the same parts as were kept.
+  for (const SDL_Rect& r : softInClip(coverage)) {
     const Uint8* levels = coverage.levels.data() + std::size_t(r.y - coverage.region.y) * coverage.region.w +
                           (r.x - coverage.region.x);
     if (pixels_) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <numbers>
+#include <span>
 
 #include "engine/core/pixel_memory.hpp"
 #include "engine/log.hpp"
@@ -46,6 +47,26 @@ std::vector<Point> outline(double l, double t, double w, double h, double radius
   }
   return points;
 }
+
+// Textures are told apart by a number of their own: a new one may reuse a freed one's address.
+std::uint64_t serialOf(SDL_Texture* texture) {
+  return std::uint64_t(reinterpret_cast<std::uintptr_t>(SDL_GetTextureUserData(texture)));
+}
+
+// Positions to one number, to 1/256 of a pixel: what tells two frames' steps apart.
+std::uint64_t hashed(std::span<const double> values) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (double v : values) {
+    h ^= std::uint64_t(std::llround(std::clamp(v, -1e12, 1e12) * 256));
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+std::uint64_t hashed(std::initializer_list<double> values) { return hashed(std::span(values.begin(), values.size())); }
+
+SDL_FRect toFloat(const SDL_Rect& r) { return {float(r.x), float(r.y), float(r.w), float(r.h)}; }
+
+double area(const SDL_Rect& r) { return double(r.w) * r.h; }
 
 // The whole pixels [from, to) of a span in doubles, cut to [lo, hi).
 std::pair<int, int> cut(double from, double to, int lo, int hi) {
@@ -358,6 +379,114 @@ void Renderer::clearScreen() {
   SDL_RenderClear(renderer_);
 }
 
+void Renderer::record(StepKind kind, std::uint64_t texture, const SDL_Rect& source, SDL_FRect box, std::uint64_t shape,
+                      SDL_Color c, Uint8 mode) {
+  // The whole pixels it may touch, and one more each side for how SDL rounds its edges.
+  auto [x0, x1] = cut(double(box.x) - 1, double(box.x) + box.w + 1, wholeClip_.x, wholeClip_.x + wholeClip_.w);
+  auto [y0, y1] = cut(double(box.y) - 1, double(box.y) + box.h + 1, wholeClip_.y, wholeClip_.y + wholeClip_.h);
+  if (x1 <= x0 || y1 <= y0) return;
+  steps_.push_back({kind, texture, {source.x, source.y, source.w, source.h}, {x0, y0, x1 - x0, y1 - y0}, shape, c.r, c.g,
+                    c.b, c.a, mode});
+}
+
+std::vector<SDL_Rect> Renderer::changedParts(const SDL_Rect& content) {
+  const bool comparable = last_.pixels == pixels_ && last_.w == pixels_->w && last_.h == pixels_->h &&
+                          SDL_RectEquals(&last_.content, &content);
+  if (!comparable) return {content};
+  // The steps both frames have, in the same order: each of this frame's steps is paired
+  // with the first unpaired same step of the last frame, and the longest run of pairs
+  // whose old places rise is what stays. A pixel only such steps touch is the same.
+  auto hashOf = [](const Step& step) {
+    return hashed({double(step.kind), double(step.texture), double(step.box.x), double(step.box.y), double(step.box.w),
+                   double(step.box.h), double(step.source[0]), double(step.source[1])}) ^
+           step.shape ^ (std::uint64_t(step.r) << 24 | step.g << 16 | step.b << 8 | step.a);
+  };
+  std::vector<std::pair<std::uint64_t, int>> olds;
+  olds.reserve(lastSteps_.size());
+  for (std::size_t i = 0; i < lastSteps_.size(); ++i) olds.emplace_back(hashOf(lastSteps_[i]), int(i));
+  std::sort(olds.begin(), olds.end());
+  std::vector<bool> paired(lastSteps_.size(), false), keptOld(lastSteps_.size(), false), keptNew(steps_.size(), false);
+  std::vector<int> oldOf(steps_.size(), -1);
+  for (std::size_t j = 0; j < steps_.size(); ++j) {
+    const std::uint64_t h = hashOf(steps_[j]);
+    for (auto it = std::lower_bound(olds.begin(), olds.end(), std::make_pair(h, -1)); it != olds.end() && it->first == h; ++it) {
+      if (!paired[std::size_t(it->second)] && lastSteps_[std::size_t(it->second)] == steps_[j]) {
+        paired[std::size_t(it->second)] = true;
+        oldOf[j] = it->second;
+        break;
+      }
+    }
+  }
+  // The longest rising run of old places, by patience: tails[k] ends the best run of k + 1.
+  std::vector<int> tails, before(steps_.size(), -1);
+  for (std::size_t j = 0; j < steps_.size(); ++j) {
+    if (oldOf[j] < 0) continue;
+    auto at = std::lower_bound(tails.begin(), tails.end(), oldOf[j], [&](int t, int o) { return oldOf[std::size_t(t)] < o; });
+    if (at != tails.begin()) before[j] = *(at - 1);
+    if (at == tails.end()) {
+      tails.push_back(int(j));
+    } else {
+      *at = int(j);
+    }
+  }
+  for (int j = tails.empty() ? -1 : tails.back(); j >= 0; j = before[std::size_t(j)]) {
+    keptNew[std::size_t(j)] = true;
+    keptOld[std::size_t(oldOf[std::size_t(j)])] = true;
+  }
+  std::vector<SDL_Rect> changed;
+  for (std::size_t i = 0; i < lastSteps_.size(); ++i) {
+    if (!keptOld[i]) changed.push_back(lastSteps_[i].box);
+  }
+  for (std::size_t j = 0; j < steps_.size(); ++j) {
+    if (!keptNew[j]) changed.push_back(steps_[j].box);
+  }
+  // Into a few rectangles: boxes join where together they waste little, and the closest
+  // pairs join until few are left.
+  constexpr double kWaste = 64 * 64;
+  constexpr std::size_t kMostParts = 6;
+  std::vector<SDL_Rect> parts;
+  for (const SDL_Rect& box : changed) {
+    SDL_Rect joined = box;
+    for (bool again = true; again;) {
+      again = false;
+      for (auto it = parts.begin(); it != parts.end(); ++it) {
+        SDL_Rect both{};
+        SDL_UnionRect(&joined, &*it, &both);
+        if (SDL_HasIntersection(&joined, &*it) || area(both) <= area(joined) + area(*it) + kWaste) {
+          joined = both;
+          parts.erase(it);
+          again = true;
+          break;
+        }
+      }
+    }
+    parts.push_back(joined);
+  }
+  while (parts.size() > kMostParts) {
+    std::size_t bestA = 0, bestB = 1;
+    double least = 1e300;
+    for (std::size_t a = 0; a < parts.size(); ++a) {
+      for (std::size_t b = a + 1; b < parts.size(); ++b) {
+        SDL_Rect both{};
+        SDL_UnionRect(&parts[a], &parts[b], &both);
+        if (double grown = area(both) - area(parts[a]) - area(parts[b]); grown < least) least = grown, bestA = a, bestB = b;
+      }
+    }
+    SDL_UnionRect(&parts[bestA], &parts[bestB], &parts[bestA]);
+    parts.erase(parts.begin() + std::ptrdiff_t(bestB));
+  }
+  double covered = 0;
+  for (SDL_Rect& part : parts) {
+    SDL_IntersectRect(&part, &content, &part);
+    covered += area(part);
+  }
+  // Most of the screen changed: drawn whole, letterbox bars and all, in one pass.
+  if (covered > 0.6 * area(content)) return {content};
+  std::erase_if(parts, [](const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; });
+  wholeFrame_ = false;
+  return parts;
+}
+
 void Renderer::draw(const DisplayObject& root, const ContentArea& area, SDL_Surface* pixels) {
   ++frame_;
   bool direct = software_ && pixels && !SDL_MUSTLOCK(pixels) && pixels->format->BytesPerPixel == 4 &&
@@ -376,47 +505,45 @@ void Renderer::draw(const DisplayObject& root, const ContentArea& area, SDL_Surf
   pixelScale_ = area.scale;
   SDL_GetRendererOutputSize(renderer_, &target_.w, &target_.h);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  // Only our own drawing into the screen's pixels can start from a kept screen.
-  if (!pixels_ || steady_.w != pixels_->w || steady_.h != pixels_->h) {
-    steady_ = SteadyScreen{};
-    if (pixels_) steady_.w = pixels_->w, steady_.h = pixels_->h;
-  }
-  replaying_ = steady_.kept > 0;
-  fromKept_ = false;
   copiedPixels_ = 0;
-  if (!replaying_) clearScreen();  // else the kept screen replaces it
   SDL_Rect content{int(std::lround(area.offsetX)), int(std::lround(area.offsetY)),
                    int(std::lround(area.width * area.scale)), int(std::lround(area.height * area.scale))};
-  if (SDL_IntersectRect(&content, &target_, &clip_)) {
+  SDL_Rect visible{};
+  const bool shown = SDL_IntersectRect(&content, &target_, &visible);
+  const Paint paint{Affine::translate(area.offsetX, area.offsetY) * Affine::scale(area.scale, area.scale), 1};
+  std::vector<SDL_Rect> parts;
+  wholeFrame_ = true;
+  if (shown) {
     preloadNew(root);
-    SDL_RenderSetClipRect(renderer_, &clip_);
-    Paint paint{Affine::translate(area.offsetX, area.offsetY) * Affine::scale(area.scale, area.scale), 1};
-    const SDL_Rect content = clip_;
-    for (bool again = true; again;) {
+    if (pixels_) {
       steps_.clear();
-      sameFor_.clear();
-      leading_ = pixels_ != nullptr;
-      missed_ = false;
-      steadySoFar_ = true;
-      steadyArea_ = 0;
+      boxes_.clear();
+      clip_ = wholeClip_ = visible;
+      recording_ = true;
       drawObject(root, paint);
-      endSteps();
-      // The frame began otherwise than the kept screen: it is drawn again from the start.
-      again = missed_;
-      if (again) {
-        // A kept screen soon outdated cost more than it saved: the next one waits longer
-        // (and so holds only the layers that stay still that long).
-        steady_.needed = steady_.uses < 2 * steady_.needed ? std::min(2 * steady_.needed, kMostSteadyFrames) : kSteadyFrames;
-        steady_.kept = 0;
-        replaying_ = false;
-        clip_ = content;
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        clearScreen();
-        SDL_RenderSetClipRect(renderer_, &clip_);
+      recording_ = false;
+      parts = changedParts(visible);
+    } else {
+      parts = {visible};
+    }
+  }
+  if (wholeFrame_) clearScreen();
+  for (const SDL_Rect& part : parts) {
+    if (!wholeFrame_) {
+      // Cleared by hand: SDL_FillRect would keep to the clip SDL last left on the surface.
+      SDL_RenderFlush(renderer_);
+      const Uint32 black = SDL_MapRGBA(pixels_->format, 0, 0, 0, 255);
+      for (int y = part.y; y < part.y + part.h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels_->pixels) + std::size_t(y) * pixels_->pitch);
+        std::fill(row + part.x, row + part.x + part.w, black);
       }
     }
-    steady_.steps = std::move(steps_);
-    steady_.sameFor = std::move(sameFor_);
+    wholeClip_ = visible;
+    clip_ = part;
+    SDL_RenderSetClipRect(renderer_, &clip_);
+    drawObject(root, paint);
+  }
+  if (shown) {
     // Decoded for pictures that did not draw after all (cut away by a mask): not kept.
     for (const auto& file : preloaded_) {
       if (holds({file.second, file.first})) continue;
@@ -425,11 +552,12 @@ void Renderer::draw(const DisplayObject& root, const ContentArea& area, SDL_Surf
     }
     preloaded_.clear();
   }
-  if (replaying_) {
-    // Nothing was drawn (the content area lies off the target): the kept screen goes.
-    steady_.kept = 0;
-    replaying_ = false;
-    clearScreen();
+  if (pixels_) {
+    std::swap(lastSteps_, steps_);
+    last_ = {pixels_, pixels_->w, pixels_->h, visible};
+  } else {
+    lastSteps_.clear();
+    last_ = {};
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   for (auto& [key, picture] : imagePictures_) forgetStretches(picture);
@@ -530,8 +658,25 @@ bool Renderer::drawable(const DisplayObject& object, const Paint& paint) const {
 }
 
 void Renderer::drawObject(const DisplayObject& object, const Paint& parent) {
-  if (missed_) return;  // this pass is drawn again
   if (!object.isVisible || object.removed() || !(object.alpha > 0)) return;
+  if (recording_) {
+    const std::size_t first = steps_.size();
+    drawPainted(object, parent);
+    if (steps_.size() == first) return;
+    SDL_Rect box = steps_[first].box;
+    for (std::size_t i = first + 1; i < steps_.size(); ++i) SDL_UnionRect(&box, &steps_[i].box, &box);
+    boxes_[&object] = box;
+    return;
+  }
+  if (!wholeFrame_) {
+    // Drawing a changed part: what drew nothing there is passed over.
+    auto it = boxes_.find(&object);
+    if (it == boxes_.end() || !SDL_HasIntersection(&it->second, &clip_)) return;
+  }
+  drawPainted(object, parent);
+}
+
+void Renderer::drawPainted(const DisplayObject& object, const Paint& parent) {
   Paint paint{parent.toPixels * object.localTransform(), parent.alpha * std::min(1.0, object.alpha)};
   if (!drawable(object, paint)) return;
   if (!paint.toPixels.invertible()) return;  // scaled to nothing
@@ -543,7 +688,7 @@ void Renderer::drawObject(const DisplayObject& object, const Paint& parent) {
     case ObjectKind::Group: break;
   }
   const auto& group = static_cast<const Group&>(object);
-  SDL_Rect saved = clip_;
+  const SDL_Rect saved = clip_, savedWhole = wholeClip_;
   if (group.mask) {
     const MaskRect& m = *group.mask;
     if (!(m.width >= 0 && m.height >= 0 && std::isfinite(m.width + m.height + m.x + m.y))) {
@@ -557,22 +702,38 @@ void Renderer::drawObject(const DisplayObject& object, const Paint& parent) {
         minX = std::min(minX, p.x), maxX = std::max(maxX, p.x), minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
       }
     }
-    auto [x0, x1] = cut(minX, maxX, clip_.x, clip_.x + clip_.w);
-    auto [y0, y1] = cut(minY, maxY, clip_.y, clip_.y + clip_.h);
-    if (x1 <= x0 || y1 <= y0) return;  // the mask lies outside what may be drawn
-    clip_ = {x0, y0, x1 - x0, y1 - y0};
+    auto [x0, x1] = cut(minX, maxX, wholeClip_.x, wholeClip_.x + wholeClip_.w);
+    auto [y0, y1] = cut(minY, maxY, wholeClip_.y, wholeClip_.y + wholeClip_.h);
+    SDL_Rect within{x0, y0, x1 - x0, y1 - y0};
+    if (x1 <= x0 || y1 <= y0 || !SDL_IntersectRect(&within, &saved, &clip_)) {
+      clip_ = saved;
+      return;  // the mask lies outside what may be drawn
+    }
+    wholeClip_ = within;
     SDL_RenderSetClipRect(renderer_, &clip_);
   }
-  const Coverage* coverage = group.mask && !group.mask->picture.empty() ? coverageFor(group, paint) : nullptr;
-  // What lies under a picture-masked group is read back: it ends the steps a kept screen
-  // can stand for.
-  if (coverage) endSteps();
-  const bool masked = coverage && !missed_;
-  const std::size_t kept = masked ? keepUnderMask(*coverage) : 0;
-  for (const auto& child : group.children()) drawObject(*child, paint);
-  if (masked) blendOverKept(*coverage, kept);
+  const bool pictureMask = group.mask && !group.mask->picture.empty();
+  if (recording_) {
+    // The group's pixels are blended over what lay beneath: where it lies, everything
+    // under it and in it draws again together.
+    std::uint64_t placement = 0;
+    if (pictureMask) {
+      const MaskRect& m = *group.mask;
+      placement = hashed({paint.toPixels.a, paint.toPixels.b, paint.toPixels.c, paint.toPixels.d, paint.toPixels.tx,
+                          paint.toPixels.ty, m.x, m.y, m.width, m.height}) ^ std::hash<std::string>{}(m.picture);
+      record(StepKind::MaskIn, 0, {}, toFloat(wholeClip_), placement, {255, 255, 255, 255}, 0);
+    }
+    for (const auto& child : group.children()) drawObject(*child, paint);
+    if (pictureMask) record(StepKind::MaskOut, 0, {}, toFloat(wholeClip_), placement, {255, 255, 255, 255}, 0);
+  } else {
+    const Coverage* coverage = pictureMask ? coverageFor(group, paint) : nullptr;
+    const std::size_t kept = coverage ? keepUnderMask(*coverage) : 0;
+    for (const auto& child : group.children()) drawObject(*child, paint);
+    if (coverage) blendOverKept(*coverage, kept);
+  }
   if (group.mask) {
     clip_ = saved;
+    wholeClip_ = savedWhole;
     SDL_RenderSetClipRect(renderer_, &clip_);
   }
 }
@@ -587,18 +748,18 @@ void Renderer::fillShape(double l, double t, double w, double h, double radius, 
   if (radius <= 0 && top == bottom && axisAligned) {
     SDL_Color c = vertexColor(top, paint.alpha);
     if (c.a == 0) return;
+    // The whole pixels SDL fills, cut to what may be drawn.
+    const double far = kFarthestPixel;
+    x0 = std::clamp(x0, -far, far), y0 = std::clamp(y0, -far, far), x1 = std::clamp(x1, -far, far), y1 = std::clamp(y1, -far, far);
+    const SDL_Rect whole{int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
+    SDL_Rect shown{}, r{};
+    if (whole.w <= 0 || whole.h <= 0 || !SDL_IntersectRect(&whole, &wholeClip_, &shown)) return;
+    if (recording_) return record(StepKind::Fill, 0, {}, toFloat(shown), 0, c, c.a == 255);
+    if (!SDL_IntersectRect(&shown, &clip_, &r)) return;
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    bool inside = x0 >= clip_.x && y0 >= clip_.y && x1 <= clip_.x + clip_.w && y1 <= clip_.y + clip_.h;
-    // The whole pixels SDL fills.
-    SDL_Rect r{int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
-    if (!inside) {
-      auto [left, right] = cut(x0, x1, clip_.x, clip_.x + clip_.w);
-      auto [upper, lower] = cut(y0, y1, clip_.y, clip_.y + clip_.h);
-      r = {left, upper, right - left, lower - upper};
-    }
-    if (r.w <= 0 || r.h <= 0) return;
-    // Veils and dimmers: large, translucent and few in colour.
-    bool veil = c.a < 255 && r.w <= target_.w && r.h <= target_.h && 4 * r.w * r.h >= target_.w * target_.h;
+    // Veils and dimmers: large, translucent and few in colour. Told by all of them on
+    // screen, so a part of one draws as the whole does.
+    bool veil = c.a < 255 && shown.w <= target_.w && shown.h <= target_.h && 4 * shown.w * shown.h >= target_.w * target_.h;
     if (veil && fillInto(c, r)) return;
     Picture* fill = veil ? fillPicture(c) : nullptr;
     if (fill) {
@@ -608,16 +769,9 @@ void Renderer::fillShape(double l, double t, double w, double h, double radius, 
       copy(fill->texture, src, r);
     } else {
       // An opaque fill needs no blending: SDL blends every pixel of a fill in blend mode.
-      if (!repeated(fillStep(c, r, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, SDL_ScaleModeBest))) {
-        if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        if (inside) {
-          SDL_FRect exact{float(x0), float(y0), float(x1 - x0), float(y1 - y0)};
-          SDL_RenderFillRectF(renderer_, &exact);
-        } else {
-          SDL_RenderFillRect(renderer_, &r);
-        }
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-      }
+      if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_RenderFillRect(renderer_, &r);
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     }
     return;
   }
@@ -636,10 +790,10 @@ void Renderer::fillShape(double l, double t, double w, double h, double radius, 
   int pr = int(std::lround(std::clamp(radius, 0.0, std::min(w, h) / 2) * std::min({sx, sy, kFarthestPixel})));
   // A shape that fits the screen is made whole, once for its size, though a mask cuts
   // it: sliding under the mask it would be made again every frame.
-  if (axisAligned && (x1 - x0 > clip_.w || y1 - y0 > clip_.h) && (x1 - x0 > target_.w || y1 - y0 > target_.h)) {
+  if (axisAligned && (x1 - x0 > wholeClip_.w || y1 - y0 > wholeClip_.h) && (x1 - x0 > target_.w || y1 - y0 > target_.h)) {
     // Larger than what may be drawn: only the part on screen is made, pixel for pixel.
-    auto [left, right] = cut(x0, x1, clip_.x, clip_.x + clip_.w);
-    auto [upper, lower] = cut(y0, y1, clip_.y, clip_.y + clip_.h);
+    auto [left, right] = cut(x0, x1, wholeClip_.x, wholeClip_.x + wholeClip_.w);
+    auto [upper, lower] = cut(y0, y1, wholeClip_.y, wholeClip_.y + wholeClip_.h);
     if (right <= left || lower <= upper) return;
     if (m.d < 0) std::swap(top, bottom);  // upside down; a shape is the same mirrored sideways
     int pw = int(std::lround(std::min(x1 - x0, kFarthestPixel))), ph = int(std::lround(std::min(y1 - y0, kFarthestPixel)));
@@ -648,6 +802,7 @@ void Renderer::fillShape(double l, double t, double w, double h, double radius, 
       SDL_SetTextureColorMod(picture->texture, 255, 255, 255);
       SDL_SetTextureAlphaMod(picture->texture, vertexColor(Color{}, paint.alpha).a);
       SDL_Rect dst{left, upper, window.w, window.h};
+      if (recording_) return record(StepKind::Picture, serialOf(picture->texture), {0, 0, window.w, window.h}, toFloat(dst), 0, vertexColor(Color{}, paint.alpha), 0);
       copy(picture->texture, {0, 0, window.w, window.h}, dst);
     }
     return;
@@ -659,14 +814,8 @@ void Renderer::fillShape(double l, double t, double w, double h, double radius, 
   }
 }
 
-Renderer::Step Renderer::fillStep(SDL_Color c, const SDL_Rect& r, SDL_BlendMode mode, SDL_ScaleMode tag) const {
-  // Like a copy of a fill picture, told apart by its colour (no texture has serial 0).
-  return {0, {0, 0, r.w, r.h, r.x, r.y, r.w, r.h, clip_.x, clip_.y, clip_.w, clip_.h}, c.r, c.g, c.b, c.a, mode, tag};
-}
-
 bool Renderer::fillInto(SDL_Color c, const SDL_Rect& r) {
   if (!pixels_ || SDL_GetRenderTarget(renderer_)) return false;
-  if (repeated(fillStep(c, r, SDL_BLENDMODE_BLEND, SDL_ScaleModeNearest))) return true;
   SDL_Rect within{}, target{0, 0, pixels_->w, pixels_->h}, visible{};
   if (!SDL_IntersectRect(&clip_, &target, &within) || !SDL_IntersectRect(&r, &within, &visible)) return true;
   SDL_RenderFlush(renderer_);  // what SDL drew before lies under this
@@ -774,6 +923,24 @@ void Renderer::strokeShape(double l, double t, double w, double h, double radius
 
 void Renderer::drawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices,
                             int indexCount) {
+  if (recording_) {
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+    std::vector<double> where;
+    where.reserve(std::size_t(count) * 5 + 1);
+    for (int i = 0; i < count; ++i) {
+      const SDL_Vertex& v = vertices[i];
+      minX = std::min(minX, v.position.x), maxX = std::max(maxX, v.position.x);
+      minY = std::min(minY, v.position.y), maxY = std::max(maxY, v.position.y);
+      where.insert(where.end(), {v.position.x, v.position.y, v.tex_coord.x, v.tex_coord.y,
+                                 double(Uint32(v.color.r) << 24 | Uint32(v.color.g) << 16 | Uint32(v.color.b) << 8 | v.color.a)});
+    }
+    where.push_back(indexCount);
+    if (count > 0) {
+      record(StepKind::Triangles, texture ? serialOf(texture) : 0, {}, {minX, minY, maxX - minX, maxY - minY},
+             hashed(where), {255, 255, 255, 255}, 0);
+    }
+    return;
+  }
   // SDL's software triangles are clipped to the clip rectangle as they are filled; the
   // ones that cannot touch it are not handed over at all.
   std::vector<int>& kept = keptIndices_;
@@ -793,8 +960,7 @@ void Renderer::drawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, in
     kept.insert(kept.end(), {indices[i], indices[i + 1], indices[i + 2]});
   }
   if (far) log::once("draw-far", "not drawing a turned picture that reaches millions of pixels off the screen");
-  if (!kept.empty()) endSteps();
-  if (!kept.empty() && !missed_) SDL_RenderGeometry(renderer_, texture, vertices, count, kept.data(), int(kept.size()));
+  if (!kept.empty()) SDL_RenderGeometry(renderer_, texture, vertices, count, kept.data(), int(kept.size()));
 }
 
 void Renderer::copyClipped(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst) {
@@ -808,8 +974,14 @@ void Renderer::copyClipped(SDL_Texture* texture, const SDL_Rect& src, const SDL_
   if (inside) {
     // As the software renderer places it: the truncated whole pixels.
     SDL_Rect whole{int(dst.x), int(dst.y), std::max(1, int(dst.w)), std::max(1, int(dst.h))};
-    if (!alreadyDrawn(texture, src, whole) && !blendInto(texture, src, whole)) SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    if (!blendInto(texture, src, whole)) SDL_RenderCopyF(renderer_, texture, &src, &dst);
     return;
+  }
+  // Cut by the clip rectangle: blended here, each pixel from the texel it shows drawn
+  // whole, so a part of the screen drawn again matches the rest.
+  if (!wholeFrame_ && std::max({std::abs(dst.x), std::abs(dst.y), dst.w, dst.h}) < float(kFarthestPixel)) {
+    SDL_Rect whole{int(dst.x), int(dst.y), std::max(1, int(dst.w)), std::max(1, int(dst.h))};
+    if (blendInto(texture, src, whole)) return;
   }
   auto [x0, x1] = cut(dst.x, right, clip_.x, clip_.x + clip_.w);
   auto [y0, y1] = cut(dst.y, bottom, clip_.y, clip_.y + clip_.h);
@@ -880,93 +1052,8 @@ SDL_Texture* Renderer::numbered(SDL_Texture* texture) {
 }
 
 void Renderer::copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst) {
-  if (alreadyDrawn(texture, src, dst) || blendInto(texture, src, dst)) return;
+  if (blendInto(texture, src, dst)) return;
   SDL_RenderCopy(renderer_, texture, &src, &dst);
-}
-
-namespace {
-// Textures are told apart by a number of their own: a new one may reuse a freed one's address.
-std::uint64_t serialOf(SDL_Texture* texture) {
-  return std::uint64_t(reinterpret_cast<std::uintptr_t>(SDL_GetTextureUserData(texture)));
-}
-}  // namespace
-
-bool Renderer::alreadyDrawn(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst) {
-  Step step{serialOf(texture),
-            {src.x, src.y, src.w, src.h, dst.x, dst.y, dst.w, dst.h, clip_.x, clip_.y, clip_.w, clip_.h},
-            255, 255, 255, 255, SDL_BLENDMODE_NONE, SDL_ScaleModeNearest};
-  SDL_GetTextureColorMod(texture, &step.r, &step.g, &step.b);
-  SDL_GetTextureAlphaMod(texture, &step.a);
-  SDL_GetTextureBlendMode(texture, &step.mode);
-  SDL_GetTextureScaleMode(texture, &step.scale);
-  if (!step.texture && leading_ && !missed_ && !SDL_GetRenderTarget(renderer_)) {
-    endSteps();
-    return missed_;
-  }
-  return repeated(step);
-}
-
-bool Renderer::repeated(const Step& step) {
-  if (missed_) return true;  // this pass is drawn again
-  if (!leading_ || SDL_GetRenderTarget(renderer_)) return false;
-  return alreadyDrawn(step);
-}
-
-bool Renderer::alreadyDrawn(const Step& step) {
-  const std::size_t index = steps_.size();
-  const bool same = index < steady_.steps.size() && steady_.steps[index] == step;
-  const int sameFor = same ? steady_.sameFor[index] + 1 : 0;
-  if (replaying_ && !same) {
-    missed_ = true;
-    return true;
-  }
-  if (!replaying_ && steadySoFar_ && sameFor < steady_.needed) keepSteadyScreen(index);
-  steps_.push_back(step);
-  sameFor_.push_back(sameFor);
-  if (sameFor >= steady_.needed && steadySoFar_) {
-    const SDL_Rect dst{step.rects[4], step.rects[5], step.rects[6], step.rects[7]};
-    SDL_Rect shown{};
-    if (SDL_IntersectRect(&dst, &clip_, &shown)) steadyArea_ += double(shown.w) * shown.h;
-  } else {
-    steadySoFar_ = false;
-  }
-  if (!replaying_) return false;
-  if (steps_.size() == steady_.kept) {
-    // Every step the kept screen holds came again: the frame goes on from it.
-    SDL_RenderFlush(renderer_);
-    for (int y = 0; y < steady_.h; ++y) {
-      blend::copyRow(reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels_->pixels) + std::size_t(y) * pixels_->pitch),
-                     steady_.pixels.data() + std::size_t(y) * steady_.w, steady_.w);
-    }
-    replaying_ = false;
-    fromKept_ = true;
-    ++steady_.uses;
-  }
-  return true;
-}
-
-void Renderer::endSteps() {
-  if (!leading_ || missed_) return;
-  leading_ = false;
-  if (replaying_) {
-    missed_ = true;  // drawing the kept screen does not hold came before its last step
-    return;
-  }
-  if (steadySoFar_) keepSteadyScreen(steps_.size());
-}
-
-void Renderer::keepSteadyScreen(std::size_t index) {
-  // Worth a copy of the screen each time it changes only when it saves more than that.
-  if (index <= steady_.kept || !pixels_ || steadyArea_ < double(steady_.w) * steady_.h) return;
-  SDL_RenderFlush(renderer_);
-  steady_.pixels.resize(std::size_t(steady_.w) * steady_.h);
-  for (int y = 0; y < steady_.h; ++y) {
-    blend::copyRow(steady_.pixels.data() + std::size_t(y) * steady_.w,
-                   reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels_->pixels) + std::size_t(y) * pixels_->pitch),
-                   steady_.w);
-  }
-  steady_.kept = index;
-  steady_.uses = 0;
 }
 
 Renderer::Readable Renderer::readable(SDL_Texture* texture) {
@@ -1163,8 +1250,6 @@ bool Renderer::turnedInto(SDL_Texture* texture, const SDL_Rect& src, const Affin
   auto [x0, x1] = cut(minX, maxX, within.x, within.x + within.w);
   auto [y0, y1] = cut(minY, maxY, within.y, within.y + within.h);
   if (x1 <= x0 || y1 <= y0) return true;
-  endSteps();
-  if (missed_) return true;
   Readable from = readable(texture);
   if (!from.pixels) return false;
   if (src.x < 0 || src.y < 0 || src.x + src.w > from.w || src.y + src.h > from.h) {
@@ -1287,6 +1372,23 @@ void Renderer::texturedQuad(Picture& picture, double l, double t, double w, doub
   picture.lastDraw = frame_;
   SDL_Color c = vertexColor(color, paint.alpha);
   const Affine& m = paint.toPixels;
+  if (recording_) {
+    const Point corners[4] = {m.apply({l, t}), m.apply({l + w, t}), m.apply({l, t + h}), m.apply({l + w, t + h})};
+    double minX = 1e30, minY = 1e30, maxX = -1e30, maxY = -1e30;
+    for (const Point& p : corners) {
+      minX = std::min(minX, p.x), maxX = std::max(maxX, p.x), minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    }
+    SDL_ScaleMode scale = SDL_ScaleModeNearest;
+    SDL_GetTextureScaleMode(picture.texture, &scale);
+    const std::uint64_t shape = hashed({corners[0].x, corners[0].y, corners[1].x, corners[1].y, corners[2].x,
+                                        corners[2].y, uv.x, uv.y, uv.w, uv.h});
+    const SDL_Rect part{int(std::lround(uv.x * picture.w)), int(std::lround(uv.y * picture.h)),
+                        int(std::lround(uv.w * picture.w)), int(std::lround(uv.h * picture.h))};
+    const float x0 = float(std::clamp(minX, -kFarthestPixel, kFarthestPixel)), y0 = float(std::clamp(minY, -kFarthestPixel, kFarthestPixel));
+    const float x1 = float(std::clamp(maxX, -kFarthestPixel, kFarthestPixel)), y1 = float(std::clamp(maxY, -kFarthestPixel, kFarthestPixel));
+    return record(StepKind::Picture, serialOf(picture.texture), part, {x0, y0, x1 - x0, y1 - y0}, shape, c,
+                  Uint8(picture.opaque | scale << 1));
+  }
   if (std::abs(m.b) < 1e-9 && std::abs(m.c) < 1e-9) {
     SDL_Rect src{int(std::lround(uv.x * picture.w)), int(std::lround(uv.y * picture.h)), int(std::lround(uv.w * picture.w)),
                  int(std::lround(uv.h * picture.h))};
@@ -1347,8 +1449,7 @@ void Renderer::texturedQuad(Picture& picture, double l, double t, double w, doub
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
     if (flip) {
-      endSteps();
-      if (!missed_) SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+      SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
     } else {
       copyClipped(texture, src, dst);
     }

@@ -19,6 +19,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -57,9 +58,11 @@ class Renderer {
   // Objects about to fade in (a transition waiting out its delay): their pictures are
   // decoded ahead and kept however long they have waited hidden.
   void expectShown(std::vector<std::weak_ptr<DisplayObject>> objects) { fadingIn_ = std::move(objects); }
-  // Whether the last frame started from the screen kept after its steady first layers
-  // instead of drawing them.
-  bool startedFromKeptScreen() const { return fromKept_; }
+  // Whether the last frame was drawn whole rather than only where it changed.
+  bool drewWholeFrame() const { return wholeFrame_; }
+  // The screen no longer holds the last frame (something else drew on it): the next
+  // frame is drawn whole.
+  void forgetScreen() { last_ = {}; }
   // Bytes of texture the renderer holds now (mirrored copies included).
   std::size_t textureBytes() const;
   // Every picture drawn as a labelled placeholder so far (a missing file, or a download
@@ -142,7 +145,10 @@ class Renderer {
     auto operator<=>(const MaskedKey&) const = default;
   };
 
+  // Passed over without drawing (noting its steps and its box), or drawn where it lies
+  // inside the part being drawn.
   void drawObject(const DisplayObject& object, const Paint& parent);
+  void drawPainted(const DisplayObject& object, const Paint& parent);
   // Decodes the files of the pictures about to be shown for the first time together.
   void preloadNew(const DisplayObject& root);
   // Has the files of pictures waiting hidden in the tree decoded meanwhile on the image
@@ -201,16 +207,6 @@ class Renderer {
   SDL_Texture* textureOf(SDL_Surface* surface);
   // The texture, given the next serial number (see Step).
   SDL_Texture* numbered(SDL_Texture* texture);
-  // Steps that change the screen's pixels. A copy of a picture's part is a step a frame
-  // can repeat from an earlier frame's screen: true when it is already there (this
-  // frame started from a copy of the screen holding it), so nothing is drawn. Plain fills
-  // are steps too (see repeated()); every other way of drawing onto the screen calls
-  // endSteps() first.
-  bool alreadyDrawn(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst);
-  void endSteps();
-  // Before step `index`: the steps before it have stayed the same for a while and cover
-  // more than the screen; the screen as it is now is kept for the frames to come.
-  void keepSteadyScreen(std::size_t index);
   // Triangles wholly outside the clip rectangle are left out; SDL clips the rest.
   void drawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices, int indexCount);
   SDL_Texture* mirroredTexture(Picture& picture, int flip);
@@ -301,6 +297,9 @@ class Renderer {
   // Before the group draws: what lies under its mask's soft parts, kept; returns where in
   // underMask_ it starts. After: the group's pixels there blended over it by the levels.
   std::size_t keepUnderMask(const Coverage& coverage);
+  // The coverage's soft parts inside the clip rectangle.
+  const std::vector<SDL_Rect>& softInClip(const Coverage& coverage);
+  std::vector<SDL_Rect> softInClip_;
   void blendOverKept(const Coverage& coverage, std::size_t start);
   // By group; an entry whose key no longer matches is made again.
   std::map<const Group*, Coverage> coverages_;
@@ -316,43 +315,47 @@ class Renderer {
   // Decoded ahead for a frame that then did not draw them (cut away by a mask): not
   // decoded ahead again while they stay in the tree undrawn.
   std::vector<std::pair<std::string, ImageFolder>> cutAway_;
-  static constexpr int kSteadyFrames = 3, kMostSteadyFrames = 96;
-  // A step by what decides its pixels.
+  // A frame is drawn only where it differs from the one before, into the screen that
+  // still holds it (a software target): the tree is first passed over without drawing,
+  // each way of putting pixels on screen noted as a step with the box it may touch; the
+  // steps that are not the same, in the same order, as the last frame's mark their boxes
+  // (old and new), and only there is the screen cleared and the tree drawn again.
+  enum class StepKind : Uint8 { Picture, Fill, Triangles, MaskIn, MaskOut };
   struct Step {
-    std::uint64_t texture;      // the texture's serial number
-    std::array<int, 12> rects;  // the source, the destination and the clip rectangle
+    StepKind kind;
+    std::uint64_t texture;      // the picture's serial number; 0 for fills and plain triangles
+    std::array<int, 4> source;  // the part of the picture
+    SDL_Rect box;               // what it may touch on screen
+    std::uint64_t shape;        // where exactly: its corners or vertices, its clip
     Uint8 r, g, b, a;
-    SDL_BlendMode mode;
-    SDL_ScaleMode scale;
-    bool operator==(const Step&) const = default;
+    Uint8 mode;                 // how it is blended and scaled
+    bool operator==(const Step& o) const {
+      return kind == o.kind && texture == o.texture && source == o.source && box.x == o.box.x && box.y == o.box.y &&
+             box.w == o.box.w && box.h == o.box.h && shape == o.shape && r == o.r && g == o.g && b == o.b && a == o.a &&
+             mode == o.mode;
+    }
   };
-  // A scene's steady layers (backgrounds, a board's frame, veils) are mostly drawn first
-  // and the same frame after frame: the screen after them is kept, and a frame whose
-  // first steps are the same starts from it instead of drawing them again. A frame
-  // whose steps turn out to differ from the kept ones is drawn again from the start.
-  struct SteadyScreen {
-    std::vector<Step> steps;     // the last frame's first steps
-    std::vector<int> sameFor;    // frames running each has been the same
-    std::vector<Uint32> pixels;  // the screen after the first `kept` of them
-    std::size_t kept = 0;        // 0: none kept
+  // Notes a step touching box (cut to the frame's clip); nothing when it touches nothing.
+  void record(StepKind kind, std::uint64_t texture, const SDL_Rect& source, SDL_FRect box, std::uint64_t shape,
+              SDL_Color c, Uint8 mode);
+  // Where this frame differs from the last one drawn: a few rectangles; the whole
+  // content area when that is most of it, or when there is no last frame to start from.
+  std::vector<SDL_Rect> changedParts(const SDL_Rect& content);
+  std::vector<Step> steps_, lastSteps_;
+  // The box of everything each object drew in the pass over the tree: the passes that
+  // draw skip what lies outside their rectangle.
+  std::unordered_map<const DisplayObject*, SDL_Rect> boxes_;
+  bool recording_ = false;  // passing over the tree without drawing
+  // The clip a whole frame has here: what decides how a step draws, while clip_ (in a
+  // pass over a changed part) also cuts it to that part.
+  SDL_Rect wholeClip_{0, 0, 0, 0};
+  struct LastScreen {
+    SDL_Surface* pixels = nullptr;
     int w = 0, h = 0;
-    int needed = kSteadyFrames;  // frames a step must stay the same to be kept
-    int uses = 0;                // frames started from the kept screen so far
+    SDL_Rect content{0, 0, 0, 0};
   };
-  bool alreadyDrawn(const Step& step);
-  // The same for a step drawn some other way than by copying a texture (a fill).
-  bool repeated(const Step& step);
-  // The step a fill of colour c over r stands for.
-  Step fillStep(SDL_Color c, const SDL_Rect& r, SDL_BlendMode mode, SDL_ScaleMode tag) const;
-  SteadyScreen steady_;
-  std::vector<Step> steps_;  // this frame's first steps
-  std::vector<int> sameFor_;
-  bool leading_ = false;     // among this frame's first steps, before any other drawing
-  bool replaying_ = false;   // passing over steps the kept screen holds
-  bool missed_ = false;      // a step differed from the kept ones: the frame is drawn again
-  bool fromKept_ = false;
-  bool steadySoFar_ = false;  // every step so far has been the same for long enough
-  double steadyArea_ = 0;     // pixels those steps cover
+  LastScreen last_;           // what the screen holds from the last frame drawn
+  bool wholeFrame_ = true;    // the last frame was drawn whole
   std::uint64_t nextSerial_ = 1;
   double copiedPixels_ = 0;  // pixels of the prepared copies made this frame
   // Decoded ahead for hidden objects, by the frame they were asked for; at most a few

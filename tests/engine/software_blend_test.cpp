@@ -270,10 +270,11 @@ TEST(SoftwareBlend, SmoothedRowsSkipOnlyWhatIsClear) {
   }
 }
 
-// A frame that starts from the screen kept after its steady first layers shows what the
-// same tree drawn whole shows, byte for byte, as those layers (pictures and fills) fade,
-// move, change picture or colour, gain a layer, lose one or are cut by a mask.
-TEST(SoftwareBlend, FramesStartedFromAKeptScreenShowWhatTheWholeTreeShows) {
+// A frame drawn only where it differs from the last one shows what the same tree drawn
+// whole shows, byte for byte, as its layers (pictures, fills, a turned coin, an outline,
+// a group under a mask picture) fade, move, turn, change picture or colour, change
+// places, gain a layer, lose one or are cut by a mask.
+TEST(SoftwareBlend, FramesDrawnOnlyWhereTheyChangedShowWhatTheWholeTreeShows) {
   tovik::testing::TestApp files;
   writeTranslucent(files.documentsDir() / "soft.png");
   SDL_Surface* other = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
@@ -302,6 +303,18 @@ TEST(SoftwareBlend, FramesStartedFromAKeptScreenShowWhatTheWholeTreeShows) {
   auto layers = std::make_shared<Group>();
   auto frame = image("other.png", 280, 300, 160, 240, 1);
   auto coin = image("soft.png", 40, 40, 60, 100, 1);
+  auto turned = image("soft.png", 50, 30, 400, 700, 0.8);
+  auto outline = std::make_shared<Rect>();
+  outline->width = 90, outline->height = 40, outline->x = 420, outline->y = 600, outline->cornerRadius = 8;
+  outline->fill = {0, 0, 0, 0}, outline->stroke = {0.9f, 0.8f, 0.1f, 1}, outline->strokeWidth = 3;
+  // A list under a mask picture, its rows sliding while the mask stays.
+  auto list = std::make_shared<Group>();
+  list->mask = MaskRect{.width = 240, .height = 160, .x = 320, .y = 820, .picture = "mascararanqueo.png"};
+  auto rows = std::make_shared<Group>();
+  for (int i = 0; i < 5; ++i) rows->insert(fill(220, 30, 320, 760 + 40.0 * i, {0.2f + 0.15f * i, 0.6f, 0.3f, 1}, 0.9));
+  list->insert(rows);
+  // Stretched well past its size and cut by the content area's edge.
+  auto wide = image("other.png", 500, 60, 600, 480, 0.9);
   root->insert(glow);
   root->insert(back);
   root->insert(floor);
@@ -311,11 +324,15 @@ TEST(SoftwareBlend, FramesStartedFromAKeptScreenShowWhatTheWholeTreeShows) {
   layers->insert(frame);
   root->insert(dim);
   root->insert(coin);
+  root->insert(turned);
+  root->insert(outline);
+  root->insert(list);
+  root->insert(wide);
   ContentArea area = contentAreaFor(640, 960);
   Target kept(files.documentsDir());
-  int fromKept = 0;
-  // Each change happens at its frame; the coin moves every frame, and between changes the
-  // layers stay still long enough to be kept.
+  int inParts = 0;
+  // Each change happens at its frame; the coin moves every frame, the turned picture turns
+  // and the list's rows slide.
   const std::vector<std::pair<int, std::function<void()>>> changes{
       {12, [&] { veil->alpha = 0.3; }},
       {24, [&] { back->x += 3; }},
@@ -330,24 +347,34 @@ TEST(SoftwareBlend, FramesStartedFromAKeptScreenShowWhatTheWholeTreeShows) {
       {132, [&] { floor->fill = {0.5f, 0.1f, 0.1f, 1}; }},
       {144, [&] { dim->alpha = 0.5; }},
       {156, [&] { panel->removeSelf(); }},
+      {168, [&] { root->insertAt(2, coin); }},  // the coin goes under the floor
+      {180, [&] { outline->x += 11; }},
+      {192, [&] { list->mask->y += 9; }},
+      {204, [&] { wide->x -= 5; }},
   };
-  for (int f = 0; f < 168; ++f) {
+  for (int f = 0; f < 216; ++f) {
     SCOPED_TRACE("frame " + std::to_string(f));
     for (auto& [at, change] : changes) {
       if (at == f) change();
     }
-    coin->x = 60 + 5 * f;
+    coin->x = 60 + 5 * (f % 100);
+    turned->rotation = 7.0 * f;
+    rows->y = -2.0 * (f % 40);
     kept.renderer->draw(*root, area, kept.surface);
-    fromKept += kept.renderer->startedFromKeptScreen();
-    // The same tree drawn whole, by a renderer whose prepared copies are made as the kept
-    // one's are, but which never draws it often enough to keep a screen.
+    inParts += !kept.renderer->drewWholeFrame();
+    // The same tree drawn whole, by a renderer whose prepared copies are made as the one
+    // drawing in parts makes them.
     Target whole(files.documentsDir());
-    for (int i = 0; i < 2; ++i) whole.renderer->draw(*root, area, whole.surface);
-    ASSERT_FALSE(whole.renderer->startedFromKeptScreen());
+    for (int i = 0; i < 2; ++i) {
+      whole.renderer->forgetScreen();
+      whole.renderer->draw(*root, area, whole.surface);
+      ASSERT_TRUE(whole.renderer->drewWholeFrame());
+    }
+    for (int y = 0; y < 960; ++y) for (int x = 0; x < 640; ++x) if (kept.at(x, y) != whole.at(x, y)) { ADD_FAILURE() << "first differs at " << x << "," << y << " " << std::hex << kept.at(x, y) << " vs " << whole.at(x, y); y = 960; break; }
     ASSERT_EQ(std::memcmp(kept.surface->pixels, whole.surface->pixels, std::size_t(kept.surface->pitch) * 960), 0);
   }
-  // Most frames started from the kept screen.
-  EXPECT_GT(fromKept, 84);
+  // Nearly every frame but the first was drawn in parts.
+  EXPECT_GT(inParts, 200);
 }
 
 }  // namespace
