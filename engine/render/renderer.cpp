@@ -1326,6 +1326,12 @@ SDL_Texture* Renderer::mirroredCopy(SDL_Texture* texture, int flip) {
 }
 
 SDL_Texture* Renderer::stretchedTexture(Picture& picture, SDL_Texture* texture, const Stretch& key) {
+  // Asked for by the pass that decides how the frame draws (the pass over the tree, when
+  // there is one); the passes drawing its parts take what it decided.
+  if (pixels_ && !recording_) {
+    auto it = picture.stretched.find(key);
+    return it != picture.stretched.end() ? it->second.texture : nullptr;
+  }
   auto [it, fresh] = picture.stretched.try_emplace(key);
   Stretched& copy = it->second;
   bool again = !fresh && copy.lastAsked + 1 >= frame_;
@@ -1372,7 +1378,8 @@ void Renderer::texturedQuad(Picture& picture, double l, double t, double w, doub
   picture.lastDraw = frame_;
   SDL_Color c = vertexColor(color, paint.alpha);
   const Affine& m = paint.toPixels;
-  if (recording_) {
+  const bool upright = std::abs(m.b) < 1e-9 && std::abs(m.c) < 1e-9;
+  if (recording_ && !upright) {
     const Point corners[4] = {m.apply({l, t}), m.apply({l + w, t}), m.apply({l, t + h}), m.apply({l + w, t + h})};
     double minX = 1e30, minY = 1e30, maxX = -1e30, maxY = -1e30;
     for (const Point& p : corners) {
@@ -1389,7 +1396,7 @@ void Renderer::texturedQuad(Picture& picture, double l, double t, double w, doub
     return record(StepKind::Picture, serialOf(picture.texture), part, {x0, y0, x1 - x0, y1 - y0}, shape, c,
                   Uint8(picture.opaque | scale << 1));
   }
-  if (std::abs(m.b) < 1e-9 && std::abs(m.c) < 1e-9) {
+  if (upright) {
     SDL_Rect src{int(std::lround(uv.x * picture.w)), int(std::lround(uv.y * picture.h)), int(std::lround(uv.w * picture.w)),
                  int(std::lround(uv.h * picture.h))};
     Point a = m.apply({l, t}), b = m.apply({l + w, t + h});
@@ -1445,9 +1452,18 @@ void Renderer::texturedQuad(Picture& picture, double l, double t, double w, doub
         dst.h = float(toH);
       }
     }
-    SDL_SetTextureBlendMode(texture, picture.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const bool blended = !(picture.opaque && c.a == 255);
+    SDL_SetTextureBlendMode(texture, blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
+    if (recording_) {
+      // As it will draw: from a prepared copy once there is one, which may round a pixel
+      // otherwise than the picture drawn straight.
+      SDL_ScaleMode scale = SDL_ScaleModeNearest;
+      SDL_GetTextureScaleMode(texture, &scale);
+      return record(StepKind::Picture, serialOf(texture), src, dst, hashed({dst.x, dst.y, dst.w, dst.h}), c,
+                    Uint8(blended | scale << 1 | flip << 3));
+    }
     if (flip) {
       SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
     } else {
