@@ -88,21 +88,22 @@ TOVIK_VECTORISED void sampleTurnedNear(Uint32* __restrict out, const Uint32* __r
 }  // namespace
 
 void sampleTurned(Uint32* out, const Uint32* texels, int pitch, int w, int h, std::int64_t u, std::int64_t v,
-                  std::int64_t du, std::int64_t dv, int n, Uint32 mark) {
-  // 16.16 drifts by at most n / 2^17 of a texel along a row: nothing a pixel shows.
+                  std::int64_t du, std::int64_t dv, int skip, int n, Uint32 mark) {
+  // 16.16 drifts by at most (skip + n) / 2^17 of a texel along a row: nothing a pixel shows.
   auto near = [](std::int64_t x) { return (x + (std::int64_t(1) << 15)) >> 16; };
   constexpr std::int64_t kFits = std::int64_t(1) << 30;
+  const std::int64_t end = std::int64_t(skip) + n + 1;
   auto fits = [&](std::int64_t start, std::int64_t step) {
-    return std::abs(near(start)) < kFits && std::abs(near(step)) * (n + 1) < kFits;
+    return std::abs(near(start)) < kFits && std::abs(near(step)) * end < kFits;
   };
   if (fits(u, du) && fits(v, dv) && std::int64_t(h) * pitch < kFits) {
-    sampleTurnedNear(out, texels, pitch, w, h, std::int32_t(near(u)), std::int32_t(near(v)), std::int32_t(near(du)),
-                     std::int32_t(near(dv)), n, mark);
+    sampleTurnedNear(out, texels, pitch, w, h, std::int32_t(near(u) + skip * near(du)), std::int32_t(near(v) + skip * near(dv)),
+                     std::int32_t(near(du)), std::int32_t(near(dv)), n, mark);
     return;
   }
   for (int i = 0; i < n; ++i) {
-    const int tu = int(std::clamp<std::int64_t>((u + du * i) >> 32, 0, w - 1));
-    const int tv = int(std::clamp<std::int64_t>((v + dv * i) >> 32, 0, h - 1));
+    const int tu = int(std::clamp<std::int64_t>((u + du * (skip + i)) >> 32, 0, w - 1));
+    const int tv = int(std::clamp<std::int64_t>((v + dv * (skip + i)) >> 32, 0, h - 1));
     out[i] = texels[std::ptrdiff_t(tv) * pitch + tu] | mark;
   }
 }

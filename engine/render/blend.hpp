@@ -32,11 +32,12 @@ inline Uint32 lerpPixel(Uint32 a, Uint32 b, Uint32 w) {
 // The texels of a sharp stretched row, by their columns.
 void gatherRow(Uint32* out, const Uint32* line, const int* columns, int n);
 
-// The texels under n pixels of a turned picture's row, from texel (u, v) stepping by (du,
-// dv) per pixel, all in 32.32 fixed point, each kept inside the w by h texels; `mark`
-// is or-ed into each (the alpha of a picture that has none).
+// The texels under n pixels of a turned picture's row, the first `skip` pixels past the
+// row's start at texel (u, v), stepping by (du, dv) per pixel, all in 32.32 fixed point,
+// each kept inside the w by h texels; `mark` is or-ed into each (the alpha of a picture
+// that has none). A pixel takes the same texel whatever `skip` and n are.
 void sampleTurned(Uint32* out, const Uint32* texels, int pitch, int w, int h, std::int64_t u, std::int64_t v,
-                  std::int64_t du, std::int64_t dv, int n, Uint32 mark);
+                  std::int64_t du, std::int64_t dv, int skip, int n, Uint32 mark);
 
 // One colour over a row, as `row` blends a picture without alpha of that colour faded by
 // `fade`: the veils and dimmers drawn over a whole screen.

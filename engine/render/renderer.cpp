@@ -979,7 +979,7 @@ void Renderer::copyClipped(SDL_Texture* texture, const SDL_Rect& src, const SDL_
   }
   // Cut by the clip rectangle: blended here, each pixel from the texel it shows drawn
   // whole, so a part of the screen drawn again matches the rest.
-  if (!wholeFrame_ && std::max({std::abs(dst.x), std::abs(dst.y), dst.w, dst.h}) < float(kFarthestPixel)) {
+  if (std::max({std::abs(dst.x), std::abs(dst.y), dst.w, dst.h}) < float(kFarthestPixel)) {
     SDL_Rect whole{int(dst.x), int(dst.y), std::max(1, int(dst.w)), std::max(1, int(dst.h))};
     if (blendInto(texture, src, whole)) return;
   }
@@ -1263,11 +1263,14 @@ bool Renderer::turnedInto(SDL_Texture* texture, const SDL_Rect& src, const Affin
   const Uint32 alpha = from.opaque ? 0xFF000000u : 0;
   const auto* texels = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from.pixels) + src.y * from.pitch) + src.x;
   std::vector<Uint32>& row = rowBuffer_;
+  // Each row is worked out from the picture's own left edge, not the clip's, so a pixel
+  // takes the same texel however much of the row a pass draws.
+  const int left = int(std::max(std::floor(minX), double(x0) - 2048));
   for (int y = y0; y < y1; ++y) {
-    Point q = back.apply({x0 + 0.5, y + 0.5});
+    Point q = back.apply({left + 0.5, y + 0.5});
     double u0 = (q.x - l) * ku, v0 = (q.y - t) * kv;  // at the row's first pixel
     // The pixels whose texel lies inside the picture: where 0 <= u < src.w and 0 <= v < src.h.
-    double lo = 0, hi = x1 - x0;
+    double lo = 0, hi = std::ceil(maxX) + 1 - left;
     auto keep = [&](double start, double step, double size) {
       if (std::abs(step) < 1e-12) {
         if (start < 0 || start >= size) hi = lo;
@@ -1279,15 +1282,15 @@ bool Renderer::turnedInto(SDL_Texture* texture, const SDL_Rect& src, const Affin
     };
     keep(u0, du, src.w);
     keep(v0, dv, src.h);
+    lo = std::max(lo, double(x0 - left)), hi = std::min(hi, double(x1 - left));
     if (hi <= lo) continue;
-    int first = int(lo), count = int(hi - lo);
+    const int first = int(lo), count = int(hi - lo);
     row.resize(std::size_t(count));
     constexpr double kOne = 4294967296.0;  // 32.32 fixed point
-    blend::sampleTurned(row.data(), texels, from.pitch / 4, src.w, src.h, std::llround((u0 + first * du) * kOne),
-                        std::llround((v0 + first * dv) * kOne), std::llround(du * kOne), std::llround(dv * kOne), count,
-                        alpha);
+    blend::sampleTurned(row.data(), texels, from.pitch / 4, src.w, src.h, std::llround(u0 * kOne), std::llround(v0 * kOne),
+                        std::llround(du * kOne), std::llround(dv * kOne), first, count, alpha);
     if ((tint.r & tint.g & tint.b) != 255) blend::tintRow(row.data(), count, tint.r, tint.g, tint.b);
-    auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels_->pixels) + y * pixels_->pitch) + x0 + first;
+    auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels_->pixels) + y * pixels_->pitch) + left + first;
     blend::visible(out, row.data(), count, from.fade);
   }
   SDL_UnlockTexture(texture);

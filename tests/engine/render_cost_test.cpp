@@ -185,8 +185,10 @@ TEST(RenderCost, ACopyCutByAMaskShowsOnlyInsideIt) {
   auto shot = ui.documentsDir() / "masked.png";
   ASSERT_TRUE(ui.screenshot(shot));
   Picture p(shot);
-  EXPECT_EQ(colourAt(p, 320 - 60, 480 - 60), Green);  // mirrored: green on the left
-  EXPECT_EQ(colourAt(p, 320 + 60, 480 + 60), Blue);
+  // Mirrored: green on the left. Near a texel's middle, each 200 pixels wide: smoothed
+  // towards the quadrant beside it only a little.
+  EXPECT_EQ(colourAt(p, 320 - 90, 480 - 90), Green);
+  EXPECT_EQ(colourAt(p, 320 + 90, 480 + 90), Blue);
   auto outside = p.at(320 + 120, 480);
   EXPECT_EQ(outside.r + outside.g + outside.b, 0);
 }

@@ -54,17 +54,18 @@ struct Apart {
   int off = 0, drawn = 0;
 };
 // The pixels of `drawn` further than `levels` from every pixel of `sdl` within `reach`,
-// among those SDL changed from `background`.
-Apart apart(const Target& drawn, const Target& sdl, const Target& background, int levels, int reach) {
+// among those SDL changed from `background`; `sdl` and `background` may be drawn
+// `shift` pixels further right and down, on larger targets.
+Apart apart(const Target& drawn, const Target& sdl, const Target& background, int levels, int reach, int shift = 0) {
   Apart a;
   for (int y = 0; y < 960; ++y) {
     for (int x = 0; x < 640; ++x) {
       Uint32 p = drawn.at(x, y);
-      a.drawn += (sdl.at(x, y) & 0xFFFFFF) != (background.at(x, y) & 0xFFFFFF);
+      a.drawn += (sdl.at(x + shift, y + shift) & 0xFFFFFF) != (background.at(x + shift, y + shift) & 0xFFFFFF);
       int nearest = 255;
       for (int dy = -reach; dy <= reach && nearest > levels; ++dy) {
         for (int dx = -reach; dx <= reach && nearest > levels; ++dx) {
-          int nx = std::clamp(x + dx, 0, 639), ny = std::clamp(y + dy, 0, 959);
+          int nx = std::clamp(x + dx, 0, 639) + shift, ny = std::clamp(y + dy, 0, 959) + shift;
           nearest = std::min(nearest, channelsApart(p, sdl.at(nx, ny)));
         }
       }
@@ -145,19 +146,29 @@ TEST(SoftwareBlend, DrawsWhatSdlsBlenderDraws) {
     if (c.mirrorX) picture->xScale = -c.xScale;
     if (c.mirrorY) picture->yScale = -c.yScale;
     ContentArea area = contentAreaFor(640, 960);
+    // A picture cut by the screen's edge draws each pixel from the texel it shows when
+    // whole: SDL draws it whole, on a larger screen, 100 units further right and down.
+    const bool cut = c.x - 8 * std::abs(c.xScale) < 0 || c.y - 8 * std::abs(c.yScale) < 0;
+    const int shift = cut ? 200 : 0;
+    auto shiftedRoot = std::make_shared<Group>();
+    shiftedRoot->x = shiftedRoot->y = 100;
+    if (cut) shiftedRoot->insert(plainRoot);
+    const ContentArea sdlArea = cut ? ContentArea{.width = 520, .height = 680, .scale = 2, .pixelWidth = 1040, .pixelHeight = 1360} : area;
+    const DisplayObject& sdlTree = cut ? static_cast<const DisplayObject&>(*shiftedRoot) : *plainRoot;
     // SDL's own result: its first frame, before any prepared copy is made.
-    Target blended(files.documentsDir()), sdl(files.documentsDir()), prepared(files.documentsDir());
+    Target blended(files.documentsDir()), prepared(files.documentsDir());
+    Target sdl(files.documentsDir(), TOVIK_ASSET_DIR, 640 + shift, 960 + shift);
     blended.renderer->draw(*root, area, blended.surface);
-    sdl.renderer->draw(*plainRoot, area, nullptr);
-    Target background(files.documentsDir());
+    sdl.renderer->draw(sdlTree, sdlArea, nullptr);
+    Target background(files.documentsDir(), TOVIK_ASSET_DIR, 640 + shift, 960 + shift);
     plain->isVisible = false;
-    background.renderer->draw(*plainRoot, area, nullptr);
+    background.renderer->draw(sdlTree, sdlArea, nullptr);
     // Stretching picks the texel under each pixel by the texel's centre here and by its
     // corner in SDL, so a texel's edge may lie up to half a texel over: a pixel may match
     // SDL's or one that near it.
     const int levels = c.rotation != 0 ? 16 : 4;
     const int reach = int(std::ceil(std::max(std::abs(c.xScale), std::abs(c.yScale)))) + 1;
-    Apart first = apart(blended, sdl, background, levels, reach);
+    Apart first = apart(blended, sdl, background, levels, reach, shift);
     EXPECT_GT(first.drawn, 100);
     EXPECT_LE(first.off, c.mostOffPixels * first.drawn);
     // Later frames draw from the copies made stretched (and, when SDL draws them,
@@ -167,12 +178,11 @@ TEST(SoftwareBlend, DrawsWhatSdlsBlenderDraws) {
       prepared.renderer->draw(*root, area, nullptr);
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    // SDL stretches a cut picture's part on its own, smoothing it up to its cut edges;
-    // a copy is stretched whole and then cut.
-    if (c.x - 8 * std::abs(c.xScale) < 0 || c.y - 8 * std::abs(c.yScale) < 0) continue;
     for (const Target* later : {&blended, &prepared}) {
+      // SDL stretches a cut picture's part on its own, smoothing it up to its cut edges.
+      if (cut && later == &prepared) continue;
       SCOPED_TRACE(later == &blended ? "blended, from prepared copies" : "drawn by SDL from prepared copies");
-      Apart a = apart(*later, sdl, background, levels, reach);
+      Apart a = apart(*later, sdl, background, levels, reach, shift);
       EXPECT_LE(a.off, c.mostOffPixels * a.drawn);
     }
   }

@@ -15,8 +15,9 @@ namespace tovik::testing {
 
 struct SoftwareTarget {
   // Pictures from `documents`; resources from `resources` (the game's own by default).
-  explicit SoftwareTarget(const std::filesystem::path& documents, const std::string& resources = TOVIK_ASSET_DIR)
-      : surface(SDL_CreateRGBSurfaceWithFormat(0, 640, 960, 32, SDL_PIXELFORMAT_ARGB8888)),
+  explicit SoftwareTarget(const std::filesystem::path& documents, const std::string& resources = TOVIK_ASSET_DIR,
+                          int width = 640, int height = 960)
+      : surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)),
         sdl(SDL_CreateSoftwareRenderer(surface)),
         renderer(std::make_unique<engine::Renderer>(sdl, std::make_shared<engine::ImageLibrary>(resources, documents.string()),
                                                     std::make_shared<engine::FontLibrary>(TOVIK_ASSET_DIR))) {}
