@@ -584,7 +584,7 @@ bool Renderer::readyToDraw(const DisplayObject& root) {
       [](const DisplayObject&) {});
   // Tracked like pictures decoded for hidden objects: let go if they never draw.
   for (auto& file : images_->decodeAhead(waiting, true)) decodingAhead_.emplace_back(std::move(file), frame_);
-  return waiting.empty();
+  return masksReady(root) && waiting.empty();
 }
 
 void Renderer::preloadNew(const DisplayObject& root) {

@@ -284,14 +284,27 @@ class Renderer {
   };
   struct Coverage {
     CoverageKey key;
-    int maskW = 0, maskH = 0;
-    std::vector<Uint8> texels;   // the mask picture's own levels, kept while the group moves
     SDL_Rect region{};           // the pixels under the mask's rectangle that may be drawn
     std::vector<Uint8> levels;   // region.w by region.h: 255 shows, 0 hides
     std::vector<SDL_Rect> soft;  // where the levels are below 255: all a frame blends
     std::uint64_t lastUsed = 0;
     bool missing = false;  // no mask picture: the rectangle alone cuts
   };
+  // A mask picture's own levels, by picture: shared by the groups it masks and kept across
+  // scenes, so a list's mask is decoded once rather than at every visit of its screen.
+  struct MaskTexels {
+    int w = 0, h = 0;
+    std::vector<Uint8> levels;  // w by h; none: the picture is missing or unreadable
+    std::uint64_t lastUsed = 0;
+  };
+  // Made (the picture decoded here if not decoded ahead) when not kept.
+  const MaskTexels& maskTexels(const std::string& picture);
+  // Has the mask pictures of the shown groups not kept yet decoded off this thread; false
+  // while any of them is not decoded.
+  bool masksReady(const DisplayObject& root);
+  std::map<ImageKey, MaskTexels> maskTexels_;
+  std::vector<std::string> maskAhead_;  // asked to be decoded ahead, not made into texels yet
+  static constexpr std::size_t kMaskTexelsBudget = 2u << 20;
   // Null when the group draws cut by its rectangle only.
   const Coverage* coverageFor(const Group& group, const Paint& paint);
   // Before the group draws: what lies under its mask's soft parts, kept; returns where in

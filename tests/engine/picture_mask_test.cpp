@@ -11,6 +11,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/images.hpp"
+#include "engine/render/renderer.hpp"
+
 #include "engine/render/fonts.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "support/software_target.hpp"
@@ -300,6 +303,138 @@ TEST(PictureMask, TheMaskedPictureIsMadeOnceAndLetGoWithItsImage) {
   image->removeSelf();
   ui.frames(1);
   EXPECT_EQ(ui.app().pictureBytes(), 0u);
+}
+
+// w by h: greys from black at the top to white at the bottom, clear on the left to opaque
+// on the right, so each texel has a level of its own.
+void writeShaded(const std::filesystem::path& file, int w, int h) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const Uint8 grey = Uint8(255 * y / (h - 1)), alpha = Uint8(255 * x / (w - 1));
+      reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x] = SDL_MapRGBA(s->format, grey, grey, grey, alpha);
+    }
+  }
+  ASSERT_EQ(IMG_SavePNG(s, file.string().c_str()), 0);
+  SDL_FreeSurface(s);
+}
+
+// A box under a group masked by `picture` over a gradient: x, scale place the group.
+std::shared_ptr<Group> maskedScene(const std::string& picture, double x, double scale) {
+  auto root = std::make_shared<Group>();
+  auto back = std::make_shared<Rect>();
+  back->width = 320, back->height = 480, back->x = 160, back->y = 240;
+  back->gradient = Gradient{{0.1f, 0.2f, 0.9f, 1}, {0.8f, 0.1f, 0.3f, 1}};
+  root->insert(back);
+  auto group = std::make_shared<Group>();
+  group->name = "list";
+  group->x = x, group->y = 240, group->xScale = group->yScale = scale;
+  group->mask = MaskRect{176, 244, 0, 0, picture};
+  root->insert(group);
+  auto box = std::make_shared<Rect>();
+  box->width = 200, box->height = 300, box->fill = {1, 0.9f, 0.2f, 1};
+  group->insert(box);
+  return root;
+}
+
+// Masked scenes, each kept while the test runs, so no later group takes the place in
+// memory of one drawn before.
+struct Scenes {
+  std::vector<std::shared_ptr<Group>> kept;
+  const Group& operator()(const std::string& picture, double x, double scale) {
+    return *kept.emplace_back(maskedScene(picture, x, scale));
+  }
+};
+
+// The target's pixels after two frames of the tree.
+std::vector<Uint32> drawn(tovik::testing::SoftwareTarget& target, const DisplayObject& root) {
+  for (int frame = 0; frame < 2; ++frame) target.renderer->draw(root, contentAreaFor(640, 960), target.surface);
+  const auto* first = static_cast<const Uint32*>(target.surface->pixels);
+  return {first, first + std::size_t(target.surface->pitch / 4) * target.surface->h};
+}
+
+std::size_t differing(const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) count += a[i] != b[i];
+  return count + (a.size() > b.size() ? a.size() - b.size() : b.size() - a.size());
+}
+
+// A mask picture is read once: a later group it masks (the same list on the next visit of
+// its screen, or one elsewhere) finds its levels kept, and draws as with the file there.
+TEST(PictureMask, AMaskPictureIsReadOnceForEveryGroupItMasks) {
+  TestApp files;
+  const auto resources = files.documentsDir() / "resources";
+  std::filesystem::create_directories(resources);
+  writeShaded(resources / "shaded.png", 352, 488);
+  Scenes scene;
+  struct Place {
+    const char* what;
+    double x, scale;
+  };
+  const std::vector<Place> places{{"where the first group was", 160, 1}, {"half a pixel over", 160.25, 1},
+                                  {"scaled up", 150, 1.7}, {"scaled down", 171.3, 0.37}};
+  std::vector<std::vector<Uint32>> fresh;  // each drawn by a renderer of its own, the file there
+  for (const Place& p : places) {
+    tovik::testing::SoftwareTarget target(files.documentsDir(), resources.string());
+    fresh.push_back(drawn(target, scene("shaded.png", p.x, p.scale)));
+  }
+  tovik::testing::SoftwareTarget kept(files.documentsDir(), resources.string());
+  EXPECT_EQ(differing(drawn(kept, scene("shaded.png", 160, 1)), fresh[0]), 0u);
+  std::filesystem::remove(resources / "shaded.png");
+  LogCapture logs;
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    SCOPED_TRACE(places[i].what);
+    EXPECT_EQ(differing(drawn(kept, scene("shaded.png", places[i].x, places[i].scale)), fresh[i]), 0u);
+  }
+  EXPECT_FALSE(logs.contains("shaded.png"));
+}
+
+// The levels kept stay within a budget: with more large mask pictures shown than it holds,
+// the one shown longest ago is read again when it shows next.
+TEST(PictureMask, KeptMaskLevelsStayWithinTheirBudget) {
+  TestApp files;
+  const auto resources = files.documentsDir() / "resources";
+  std::filesystem::create_directories(resources);
+  for (const char* name : {"big0.png", "big1.png", "big2.png"}) writeShaded(resources / name, 1024, 1024);
+  Scenes scene;
+  tovik::testing::SoftwareTarget target(files.documentsDir(), resources.string());
+  std::vector<std::vector<Uint32>> first;
+  for (const char* name : {"big0.png", "big1.png", "big2.png"}) first.push_back(drawn(target, scene(name, 160, 1)));
+  for (const char* name : {"big0.png", "big1.png", "big2.png"}) std::filesystem::remove(resources / name);
+  LogCapture logs;
+  EXPECT_EQ(differing(drawn(target, scene("big2.png", 160, 1)), first[2]), 0u) << "the last shown is kept";
+  EXPECT_FALSE(logs.contains("big2.png"));
+  drawn(target, scene("big0.png", 160, 1));
+  EXPECT_TRUE(logs.contains("mask picture big0.png is missing")) << "the first shown was let go";
+}
+
+// The frame that first shows a masked group waits, as for a new picture, while its mask
+// picture is decoded off the drawing thread; a hidden group holds no frame, and once drawn
+// the decoded picture is let go.
+TEST(PictureMask, AShownGroupsMaskPictureIsDecodedAheadOfItsFirstFrame) {
+  TestApp files;
+  const auto resources = files.documentsDir() / "resources";
+  std::filesystem::create_directories(resources);
+  writeShaded(resources / "shaded.png", 352, 488);
+  auto images = std::make_shared<ImageLibrary>(resources.string(), files.documentsDir().string());
+  tovik::testing::SoftwareTarget target(files.documentsDir(), resources.string());
+  target.renderer = std::make_unique<Renderer>(target.sdl, images, std::make_shared<FontLibrary>(TOVIK_ASSET_DIR));
+  auto root = maskedScene("shaded.png", 160, 1);
+  Group& list = static_cast<Group&>(*root->child(1));
+  list.isVisible = false;
+  EXPECT_TRUE(target.renderer->readyToDraw(*root));
+  EXPECT_FALSE(images->decoded("shaded.png", ImageFolder::Resource)) << "not decoded for a hidden group";
+  list.isVisible = true;
+  bool ready = false;
+  for (int tries = 0; tries < 10000 && !(ready = target.renderer->readyToDraw(*root)); ++tries) SDL_Delay(1);
+  ASSERT_TRUE(ready);
+  EXPECT_TRUE(images->decoded("shaded.png", ImageFolder::Resource)) << "decoded before the frame draws it";
+  const auto pixels = drawn(target, *root);
+  EXPECT_EQ(images->decodedBytes(), 0u);
+  EXPECT_TRUE(target.renderer->readyToDraw(*root));
+  tovik::testing::SoftwareTarget plain(files.documentsDir(), resources.string());
+  Scenes scene;
+  EXPECT_EQ(differing(pixels, drawn(plain, scene("shaded.png", 160, 1))), 0u);
 }
 
 }  // namespace
