@@ -50,6 +50,16 @@ void writeMask(const std::filesystem::path& file) {
 bool red(tovik::testing::Pixel p) { return p.r > 200 && p.g < 40 && p.b < 40; }
 bool dark(tovik::testing::Pixel p) { return p.r + p.g + p.b < 30; }
 
+// A root holding a gradient over the whole screen, for masked things to lie over.
+std::shared_ptr<Group> overGradient() {
+  auto root = std::make_shared<Group>();
+  auto back = std::make_shared<Rect>();
+  back->width = 320, back->height = 480, back->x = 160, back->y = 240;
+  back->gradient = Gradient{{0.1f, 0.2f, 0.9f, 1}, {0.8f, 0.1f, 0.3f, 1}};
+  root->insert(back);
+  return root;
+}
+
 TEST(PictureMask, ShowsTheObjectWhereTheMaskIsWhiteOnly) {
   struct Case {
     const char* what;
@@ -215,11 +225,7 @@ TEST(PictureMask, EverythingInAGroupTakesItsMaskPicturesLevels) {
   for (const Case& c : cases) {
     for (bool ownPixels : {true, false}) {
       SCOPED_TRACE(std::string(c.what) + (ownPixels ? ", into the target's pixels" : ", through SDL"));
-      auto root = std::make_shared<Group>();
-      auto back = std::make_shared<Rect>();
-      back->width = 320, back->height = 480, back->x = 160, back->y = 240;
-      back->gradient = Gradient{{0.1f, 0.2f, 0.9f, 1}, {0.8f, 0.1f, 0.3f, 1}};
-      root->insert(back);
+      auto root = overGradient();
       auto group = std::make_shared<Group>();
       group->x = 160, group->y = 240;
       root->insert(group);
@@ -321,11 +327,7 @@ void writeShaded(const std::filesystem::path& file, int w, int h) {
 
 // A box under a group masked by `picture` over a gradient: x, scale place the group.
 std::shared_ptr<Group> maskedScene(const std::string& picture, double x, double scale) {
-  auto root = std::make_shared<Group>();
-  auto back = std::make_shared<Rect>();
-  back->width = 320, back->height = 480, back->x = 160, back->y = 240;
-  back->gradient = Gradient{{0.1f, 0.2f, 0.9f, 1}, {0.8f, 0.1f, 0.3f, 1}};
-  root->insert(back);
+  auto root = overGradient();
   auto group = std::make_shared<Group>();
   group->name = "list";
   group->x = x, group->y = 240, group->xScale = group->yScale = scale;
