@@ -517,7 +517,7 @@ void Renderer::draw(const DisplayObject& root, const ContentArea& area, SDL_Surf
     preloadNew(root);
     if (pixels_) {
       steps_.clear();
-      boxes_.clear();
+      drawn_.clear();
       clip_ = wholeClip_ = visible;
       recording_ = true;
       drawObject(root, paint);
@@ -527,9 +527,35 @@ void Renderer::draw(const DisplayObject& root, const ContentArea& area, SDL_Surf
       parts = {visible};
     }
   }
-  if (wholeFrame_) clearScreen();
+  fromBase_ = false;
+  std::size_t steady = 0;  // first steps that stayed the same the last few frames
+  if (pixels_ && shown) {
+    std::size_t same = 0;
+    if (last_.pixels == pixels_) {
+      while (same < steps_.size() && same < lastSteps_.size() && steps_[same] == lastSteps_[same]) ++same;
+    }
+    std::rotate(samePrefix_.rbegin(), samePrefix_.rbegin() + 1, samePrefix_.rend());
+    samePrefix_[0] = same;
+    steady = cleanCut(*std::min_element(samePrefix_.begin(), samePrefix_.end()));
+  }
+  const bool baseHolds = pixels_ && shown && baseFits(visible);
+  // A new base when there is none to start from, or when more layers have stayed still
+  // a while (not every frame: each costs a copy of the screen).
+  constexpr std::uint64_t kBaseKeptFrames = 30;
+  const bool remake = steady > 0 && (!baseHolds || (steady > base_.steps.size() && base_.made + kBaseKeptFrames < frame_));
+  if (remake) {
+    makeBase(root, paint, visible, steady);
+    wholeFrame_ = true;
+    parts.clear();
+  }
+  if (wholeFrame_ && !remake) clearScreen();
+  const bool fromBase = baseHolds && !remake;
+  fromBase_ = fromBase && !parts.empty();
+  if (fromBase) below_ = base_.steps.size();
   for (const SDL_Rect& part : parts) {
-    if (!wholeFrame_) {
+    if (fromBase) {
+      restoreFromBase(part);
+    } else if (!wholeFrame_) {
       // Cleared by hand: SDL_FillRect would keep to the clip SDL last left on the surface.
       SDL_RenderFlush(renderer_);
       const Uint32 black = SDL_MapRGBA(pixels_->format, 0, 0, 0, 255);
@@ -543,6 +569,7 @@ void Renderer::draw(const DisplayObject& root, const ContentArea& area, SDL_Surf
     SDL_RenderSetClipRect(renderer_, &clip_);
     drawObject(root, paint);
   }
+  below_ = 0;
   if (shown) {
     // Decoded for pictures that did not draw after all (cut away by a mask): not kept.
     for (const auto& file : preloaded_) {
@@ -558,6 +585,7 @@ void Renderer::draw(const DisplayObject& root, const ContentArea& area, SDL_Surf
   } else {
     lastSteps_.clear();
     last_ = {};
+    base_ = {};
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   for (auto& [key, picture] : imagePictures_) forgetStretches(picture);
@@ -665,15 +693,81 @@ void Renderer::drawObject(const DisplayObject& object, const Paint& parent) {
     if (steps_.size() == first) return;
     SDL_Rect box = steps_[first].box;
     for (std::size_t i = first + 1; i < steps_.size(); ++i) SDL_UnionRect(&box, &steps_[i].box, &box);
-    boxes_[&object] = box;
+    const bool leaf = object.kind() != ObjectKind::Group || (static_cast<const Group&>(object).mask &&
+                                                             !static_cast<const Group&>(object).mask->picture.empty());
+    drawn_[&object] = {box, first, steps_.size(), leaf};
     return;
   }
-  if (!wholeFrame_) {
-    // Drawing a changed part: what drew nothing there is passed over.
-    auto it = boxes_.find(&object);
-    if (it == boxes_.end() || !SDL_HasIntersection(&it->second, &clip_)) return;
+  if (pixels_) {
+    // What drew nothing here, or only steps another pass draws, is passed over.
+    auto it = drawn_.find(&object);
+    if (it == drawn_.end()) return;
+    const Drawn& d = it->second;
+    if (d.last <= below_ || d.first >= upTo_ || !SDL_HasIntersection(&d.box, &clip_)) return;
   }
   drawPainted(object, parent);
+}
+
+std::size_t Renderer::cleanCut(std::size_t most) const {
+  // Steps inside a leaf's run cannot start or end a base: a masked group blends what
+  // lies under it, a box and its outline are one object.
+  std::vector<int> inside(steps_.size() + 1, 0);
+  for (const auto& [object, d] : drawn_) {
+    if (d.leaf && d.last - d.first >= 2) ++inside[d.first + 1], --inside[d.last];
+  }
+  std::size_t best = 0;
+  int depth = 0;
+  double area = 0;  // of the steps before the cut
+  for (std::size_t k = 0; k <= std::min(most, steps_.size()); ++k) {
+    depth += inside[k];
+    if (k > 0 && depth == 0) best = k;
+    if (k < steps_.size()) area += double(steps_[k].box.w) * steps_[k].box.h;
+  }
+  // Worth a copy of the screen only when the steps it saves cover more than a screen.
+  double saved = 0;
+  for (std::size_t k = 0; k < best; ++k) saved += double(steps_[k].box.w) * steps_[k].box.h;
+  return saved >= double(last_.content.w) * last_.content.h && saved > 0 ? best : 0;
+}
+
+bool Renderer::baseFits(const SDL_Rect& content) const {
+  if (base_.steps.empty() || base_.screen.pixels != pixels_ || base_.screen.w != pixels_->w || base_.screen.h != pixels_->h ||
+      !SDL_RectEquals(&base_.screen.content, &content) || base_.steps.size() > steps_.size() ||
+      !std::equal(base_.steps.begin(), base_.steps.end(), steps_.begin()))
+    return false;
+  // Still a clean cut: no leaf runs across it this frame.
+  const std::size_t k = base_.steps.size();
+  return std::none_of(drawn_.begin(), drawn_.end(),
+                      [&](const auto& entry) { return entry.second.leaf && entry.second.first < k && k < entry.second.last; });
+}
+
+void Renderer::makeBase(const DisplayObject& root, const Paint& paint, const SDL_Rect& visible, std::size_t first) {
+  clearScreen();
+  wholeClip_ = clip_ = visible;
+  SDL_RenderSetClipRect(renderer_, &clip_);
+  upTo_ = first;
+  drawObject(root, paint);
+  upTo_ = SIZE_MAX;
+  SDL_RenderFlush(renderer_);
+  base_.pixels.resize(std::size_t(pixels_->w) * pixels_->h);
+  for (int y = visible.y; y < visible.y + visible.h; ++y) {
+    blend::copyRow(base_.pixels.data() + std::size_t(y) * pixels_->w + visible.x,
+                   reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels_->pixels) + std::size_t(y) * pixels_->pitch) + visible.x,
+                   visible.w);
+  }
+  base_.steps.assign(steps_.begin(), steps_.begin() + std::ptrdiff_t(first));
+  base_.screen = {pixels_, pixels_->w, pixels_->h, visible};
+  base_.made = frame_;
+  below_ = first;
+  drawObject(root, paint);
+  below_ = 0;
+}
+
+void Renderer::restoreFromBase(const SDL_Rect& part) {
+  SDL_RenderFlush(renderer_);
+  for (int y = part.y; y < part.y + part.h; ++y) {
+    blend::copyRow(reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels_->pixels) + std::size_t(y) * pixels_->pitch) + part.x,
+                   base_.pixels.data() + std::size_t(y) * pixels_->w + part.x, part.w);
+  }
 }
 
 void Renderer::drawPainted(const DisplayObject& object, const Paint& parent) {

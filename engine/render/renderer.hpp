@@ -60,6 +60,8 @@ class Renderer {
   void expectShown(std::vector<std::weak_ptr<DisplayObject>> objects) { fadingIn_ = std::move(objects); }
   // Whether the last frame was drawn whole rather than only where it changed.
   bool drewWholeFrame() const { return wholeFrame_; }
+  // Whether it started from the screen kept after its steady first layers.
+  bool startedFromBase() const { return fromBase_; }
   // The screen no longer holds the last frame (something else drew on it): the next
   // frame is drawn whole.
   void forgetScreen() { last_ = {}; }
@@ -355,9 +357,15 @@ class Renderer {
   // content area when that is most of it, or when there is no last frame to start from.
   std::vector<SDL_Rect> changedParts(const SDL_Rect& content);
   std::vector<Step> steps_, lastSteps_;
-  // The box of everything each object drew in the pass over the tree: the passes that
-  // draw skip what lies outside their rectangle.
-  std::unordered_map<const DisplayObject*, SDL_Rect> boxes_;
+  // What each object drew in the pass over the tree: the box of it all and its steps
+  // [first, last). The passes that draw skip what lies outside their rectangle or their
+  // steps. A leaf's steps (an object's own, or a picture-masked group's) draw together.
+  struct Drawn {
+    SDL_Rect box;
+    std::size_t first, last;
+    bool leaf;
+  };
+  std::unordered_map<const DisplayObject*, Drawn> drawn_;
   bool recording_ = false;  // passing over the tree without drawing
   // The clip a whole frame has here: what decides how a step draws, while clip_ (in a
   // pass over a changed part) also cuts it to that part.
@@ -369,6 +377,26 @@ class Renderer {
   };
   LastScreen last_;           // what the screen holds from the last frame drawn
   bool wholeFrame_ = true;    // the last frame was drawn whole
+  // A scene's first layers (a background, a board's frame, a veil) mostly stay the same
+  // frame after frame: the screen after them is kept, and a part drawn again starts
+  // from it and draws only the steps after them.
+  struct BaseScreen {
+    std::vector<Step> steps;  // the steps it holds: the first of the frame that made it
+    std::vector<Uint32> pixels;
+    LastScreen screen;
+    std::uint64_t made = 0;  // the frame
+  };
+  BaseScreen base_;
+  std::array<std::size_t, 3> samePrefix_{};  // the last frames' first steps the same as the frame before's
+  std::size_t below_ = 0;                   // drawing only the steps from here on
+  std::size_t upTo_ = SIZE_MAX;             // drawing only the steps before this one
+  bool fromBase_ = false;
+  // The most first steps, up to `most`, after which no leaf's steps go on: 0 when none.
+  std::size_t cleanCut(std::size_t most) const;
+  bool baseFits(const SDL_Rect& content) const;
+  // Draws the frame whole, keeping the screen after its first `first` steps.
+  void makeBase(const DisplayObject& root, const Paint& paint, const SDL_Rect& visible, std::size_t first);
+  void restoreFromBase(const SDL_Rect& part);
   std::uint64_t nextSerial_ = 1;
   double copiedPixels_ = 0;  // pixels of the prepared copies made this frame
   // Decoded ahead for hidden objects, by the frame they were asked for; at most a few

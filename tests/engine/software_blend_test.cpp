@@ -340,7 +340,7 @@ TEST(SoftwareBlend, FramesDrawnOnlyWhereTheyChangedShowWhatTheWholeTreeShows) {
   root->insert(wide);
   ContentArea area = contentAreaFor(640, 960);
   Target kept(files.documentsDir());
-  int inParts = 0;
+  int inParts = 0, fromBase = 0;
   // Each change happens at its frame; the coin moves every frame, the turned picture turns
   // and the list's rows slide.
   const std::vector<std::pair<int, std::function<void()>>> changes{
@@ -372,6 +372,7 @@ TEST(SoftwareBlend, FramesDrawnOnlyWhereTheyChangedShowWhatTheWholeTreeShows) {
     rows->y = -2.0 * (f % 40);
     kept.renderer->draw(*root, area, kept.surface);
     inParts += !kept.renderer->drewWholeFrame();
+    fromBase += kept.renderer->startedFromBase();
     // The same tree drawn whole, by a renderer whose prepared copies are made as the one
     // drawing in parts makes them.
     Target whole(files.documentsDir());
@@ -383,8 +384,10 @@ TEST(SoftwareBlend, FramesDrawnOnlyWhereTheyChangedShowWhatTheWholeTreeShows) {
     for (int y = 0; y < 960; ++y) for (int x = 0; x < 640; ++x) if (kept.at(x, y) != whole.at(x, y)) { ADD_FAILURE() << "first differs at " << x << "," << y << " " << std::hex << kept.at(x, y) << " vs " << whole.at(x, y); y = 960; break; }
     ASSERT_EQ(std::memcmp(kept.surface->pixels, whole.surface->pixels, std::size_t(kept.surface->pitch) * 960), 0);
   }
-  // Nearly every frame but the first was drawn in parts.
-  EXPECT_GT(inParts, 200);
+  // Nearly every frame but the first was drawn in parts, most of them from the screen
+  // kept after the layers that stayed still.
+  EXPECT_GT(inParts, 190) << "drawn in parts";
+  EXPECT_GT(fromBase, 100) << "from the kept screen";
 }
 
 }  // namespace
