@@ -179,7 +179,10 @@ void App::step(double targetMs) {
   if (!backend_->headless() || options_.drawEveryFrame) {
     // Decoding a scene's new pictures in the frame would stall it for tens of ms: the
     // last screen stays up a few frames instead, while timers, sound and input go on.
-    if (heldFrames_ < kMostHeldFrames && !renderer_->readyToDraw(display_->stage())) {
+    // Each of those frames spends what is left of its budget on them; once late, the
+    // screen waits for their textures too, so the frame that draws only draws.
+    if (heldFrames_ < kMostHeldFrames &&
+        !renderer_->readyToDraw(display_->stage(), start + kHeldFrameWork, heldFrames_ > 0)) {
       ++heldFrames_;
       lastFrameHeld_ = true;
     } else {

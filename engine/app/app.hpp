@@ -7,6 +7,7 @@
 // frame, advance the engine's timers, then the game's manager, then the sprites, run the
 // frame-end hooks, let go of the pictures nothing uses any more, then draw (every frame in
 // the window and with --draw-every-frame; otherwise on demand headless).
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -154,6 +155,9 @@ class App {
   // A scene showing new pictures appears this many frames late at most; past that the
   // frame decodes what is left itself.
   static constexpr int kMostHeldFrames = 6;
+  // A frame keeping the last screen waits for the new pictures, and makes their textures,
+  // until this long after it began: well within a frame, whatever one texture overruns.
+  static constexpr std::chrono::milliseconds kHeldFrameWork{8};
   FrameParts lastFrameParts_;
   std::vector<timing::SlowHandler> lastSlowHandlers_;
 };

@@ -5,6 +5,7 @@
 // once: a file still queued leaves the queue, for the taker to decode where it is; one
 // being decoded is waited for. Results nobody took are freed with the decoder.
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -95,6 +96,15 @@ class BackgroundDecoder {
     auto found = jobs_.find(key);
     return found != jobs_.end() && found->second.state == State::Done;
   }
+  // Waits until the key's result is there to take or `until` passes; false when it is
+  // still queued or being decoded then. A key not asked for has nothing to wait for.
+  bool waitDone(const Key& key, std::chrono::steady_clock::time_point until) const {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_until(lock, until, [&] {
+      auto found = jobs_.find(key);
+      return found == jobs_.end() || found->second.state == State::Done;
+    });
+  }
   // Calls `f` with each finished result nobody took yet.
   template <class F>
   void forEachDone(F&& f) const {
@@ -137,7 +147,7 @@ class BackgroundDecoder {
   std::function<Result(const std::string&)> decode_;
   std::function<void(Result&)> free_;
   mutable std::mutex mutex_;
-  std::condition_variable changed_;
+  mutable std::condition_variable changed_;
   std::deque<Key> queue_;
   std::map<Key, Job> jobs_;
   bool stopping_ = false;

@@ -248,6 +248,13 @@ bool ImageLibrary::decoded(const std::string& path, ImageFolder folder) const {
   return (ahead_ && ahead_->done(key)) || !toDecode(key);
 }
 
+bool ImageLibrary::awaitDecoded(const std::vector<std::pair<std::string, ImageFolder>>& files,
+                                std::chrono::steady_clock::time_point until) const {
+  if (!ahead_) return true;
+  return std::all_of(files.begin(), files.end(),
+                     [&](const auto& file) { return ahead_->waitDone(Key{file.second, file.first}, until); });
+}
+
 std::size_t ImageLibrary::decodedBytes() const {
   std::size_t bytes = 0;
   for (auto& [key, entry] : loaded_) {

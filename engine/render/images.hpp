@@ -7,6 +7,7 @@
 // no pixel is see-through), put so by whichever thread decoded them.
 #include <SDL.h>
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
@@ -52,6 +53,10 @@ class ImageLibrary {
   // The file can be drawn without decoding it on this thread: decoded (here or ahead),
   // missing or refused.
   bool decoded(const std::string& path, ImageFolder folder) const;
+  // Waits until the files decoding ahead are decoded, or `until` passes; true when none
+  // is still decoding or queued.
+  bool awaitDecoded(const std::vector<std::pair<std::string, ImageFolder>>& files,
+                    std::chrono::steady_clock::time_point until) const;
   // Frees the decoded pixels (the size stays known).
   void release(const std::string& path, ImageFolder folder);
   // A file that appeared since (a download finished) is read on the next look.

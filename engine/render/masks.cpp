@@ -151,7 +151,7 @@ const Renderer::MaskTexels& Renderer::maskTexels(const std::string& picture) {
   return t;
 }
 
-bool Renderer::masksReady(const DisplayObject& root) {
+void Renderer::masksReady(const DisplayObject& root, std::vector<std::pair<std::string, ImageFolder>>& waiting) {
   std::vector<std::pair<std::string, ImageFolder>> files;
   std::vector<const DisplayObject*> pending{&root};
   while (!pending.empty()) {
@@ -175,7 +175,9 @@ bool Renderer::masksReady(const DisplayObject& root) {
     return true;
   });
   for (auto& file : images_->decodeAhead(files, true)) maskAhead_.push_back(std::move(file.first));
-  return std::all_of(files.begin(), files.end(), [&](const auto& file) { return images_->decoded(file.first, file.second); });
+  for (auto& file : files) {
+    if (!images_->decoded(file.first, file.second)) waiting.push_back(std::move(file));
+  }
 }
 
 const Renderer::Coverage* Renderer::coverageFor(const Group& group, const Paint& paint) {

@@ -1,6 +1,7 @@
 #include "engine/render/renderer.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <numbers>
@@ -597,22 +598,46 @@ void Renderer::draw(const DisplayObject& root, const ContentArea& area, SDL_Surf
   pixels_ = nullptr;
 }
 
-bool Renderer::readyToDraw(const DisplayObject& root) {
-  std::vector<std::pair<std::string, ImageFolder>> waiting;
+bool Renderer::readyToDraw(const DisplayObject& root, std::chrono::steady_clock::time_point until, bool late) {
+  using File = std::pair<std::string, ImageFolder>;
+  std::vector<File> waiting, decoded;  // new on screen: still to decode; decoded, with no texture yet
   visit(
       root, true,
       [&](const std::string& path, ImageFolder folder) {
-        std::pair<std::string, ImageFolder> file{path, folder};
-        if (holds({folder, path}) || images_->decoded(path, folder) ||
-            std::find(cutAway_.begin(), cutAway_.end(), file) != cutAway_.end() ||
-            std::find(waiting.begin(), waiting.end(), file) != waiting.end())
-          return;
-        waiting.push_back(std::move(file));
+        File file{path, folder};
+        auto listed = [&](const std::vector<File>& files) {
+          return std::find(files.begin(), files.end(), file) != files.end();
+        };
+        if (holds({folder, path}) || listed(cutAway_) || listed(waiting) || listed(decoded)) return;
+        (images_->decoded(path, folder) ? decoded : waiting).push_back(std::move(file));
       },
       [](const DisplayObject&) {});
   // Tracked like pictures decoded for hidden objects: let go if they never draw.
   for (auto& file : images_->decodeAhead(waiting, true)) decodingAhead_.emplace_back(std::move(file), frame_);
-  return masksReady(root) && waiting.empty();
+  // Mask pictures too: a masked group's first frame would read its mask.
+  const std::size_t pictures = waiting.size();
+  masksReady(root, waiting);
+  if (waiting.empty() && (!late || decoded.empty())) return true;
+  if (waiting.empty()) {
+    // A few small textures are made as fast in the frame that draws them.
+    std::size_t bytes = 0;
+    for (const auto& [path, folder] : decoded) {
+      if (SDL_Surface* surface = images_->surface(path, folder)) bytes += std::size_t(surface->pitch) * surface->h;
+    }
+    if (bytes <= kTexturesWhereDrawn) return true;
+  }
+  // The last screen stays: until `until` this thread waits for the decodes and makes the
+  // textures of what is decoded, so that work is spread over the frames kept rather than
+  // left to the one that draws.
+  images_->awaitDecoded(waiting, until);
+  waiting.resize(pictures);  // masks have no texture to make
+  for (const auto& list : {decoded, waiting}) {
+    for (const auto& [path, folder] : list) {
+      if (std::chrono::steady_clock::now() >= until) return false;
+      if (images_->decoded(path, folder)) imagePicture(path, folder);
+    }
+  }
+  return false;
 }
 
 void Renderer::preloadNew(const DisplayObject& root) {

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <compare>
 #include <cstdint>
 #include <map>
@@ -46,10 +47,12 @@ class Renderer {
   // surface a software renderer draws into, when there is one: plain translucent copies
   // are blended straight into it, several times faster than SDL's own blender.
   void draw(const DisplayObject& root, const ContentArea& area, SDL_Surface* pixels = nullptr);
-  // False when the tree shows pictures whose files are not decoded yet; their decoding
-  // is started off this thread, so a frame can keep the last screen a little longer
-  // rather than stop for them.
-  bool readyToDraw(const DisplayObject& root);
+  // False when the tree shows pictures whose files are not decoded yet, or (when `late`:
+  // the last frame kept the screen already) over a few MB of them with no texture yet.
+  // Their decoding is started off this thread, so a frame can keep the last screen a
+  // little longer rather than stop for them; until `until` it waits for them and makes
+  // the textures of those decoded.
+  bool readyToDraw(const DisplayObject& root, std::chrono::steady_clock::time_point until = {}, bool late = false);
   // Lets go of what no object in the tree uses any more: image textures and decoded
   // files, texts' pictures, placeholders. Hidden objects keep theirs for a while (they
   // may show again soon); pictures only hidden objects have used for some seconds go,
@@ -301,9 +304,9 @@ class Renderer {
   };
   // Made (the picture decoded here if not decoded ahead) when not kept.
   const MaskTexels& maskTexels(const std::string& picture);
-  // Has the mask pictures of the shown groups not kept yet decoded off this thread; false
-  // while any of them is not decoded.
-  bool masksReady(const DisplayObject& root);
+  // Has the mask pictures of the shown groups not kept yet decoded off this thread; adds
+  // to `waiting` those not decoded yet.
+  void masksReady(const DisplayObject& root, std::vector<std::pair<std::string, ImageFolder>>& waiting);
   std::map<ImageKey, MaskTexels> maskTexels_;
   std::vector<std::string> maskAhead_;  // asked to be decoded ahead, not made into texels yet
   static constexpr std::size_t kMaskTexelsBudget = 2u << 20;
@@ -326,6 +329,8 @@ class Renderer {
   std::vector<int> indices_;
   std::vector<int> keptIndices_;
   std::vector<Uint32> tinted_;  // a row tinted before it is blended
+  // Bytes of new textures the frames keeping the screen leave to the frame that draws.
+  static constexpr std::size_t kTexturesWhereDrawn = 2u << 20;
   std::vector<std::pair<std::string, ImageFolder>> preloaded_;
   // Decoded ahead for a frame that then did not draw them (cut away by a mask): not
   // decoded ahead again while they stay in the tree undrawn.

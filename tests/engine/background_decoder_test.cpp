@@ -90,4 +90,25 @@ TEST(BackgroundDecoder, SeveralThreadsDecodeSideBySideAndEachResultIsTakenOnce) 
   EXPECT_EQ(decoder.take(0, out), Decoder::Taken::NotAsked);
   EXPECT_EQ(gate.order.size(), 4u) << "the file taken while queued is not decoded";
 }
+
+// A frame keeping the last screen waits for decodes up to its own deadline, never longer,
+// and is let go as soon as they are done.
+TEST(BackgroundDecoder, AWaitEndsWhenTheDecodeIsDoneOrTheDeadlinePasses) {
+  using Clock = std::chrono::steady_clock;
+  Gate gate;
+  Decoder decoder([&](const std::string& f) { return gate.pass(f); }, [](std::string&) {});
+  OpenAtEnd opener{gate};
+  EXPECT_TRUE(decoder.waitDone(7, Clock::now())) << "not asked: nothing to wait for";
+  decoder.request(1, "a");
+  decoder.request(2, "b");
+  ASSERT_TRUE(gate.waitFor(1));
+  EXPECT_FALSE(decoder.waitDone(1, Clock::now() + std::chrono::milliseconds(20))) << "under way";
+  EXPECT_FALSE(decoder.waitDone(2, Clock::now())) << "queued";
+  gate.let(1);
+  EXPECT_TRUE(decoder.waitDone(1, Clock::now() + std::chrono::seconds(5)));
+  EXPECT_TRUE(decoder.done(1));
+  std::string out;
+  EXPECT_EQ(decoder.take(1, out), Decoder::Taken::Done);
+  EXPECT_TRUE(decoder.waitDone(1, Clock::now())) << "taken: nothing left to wait for";
+}
 }  // namespace
