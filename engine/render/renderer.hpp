@@ -8,6 +8,10 @@
 // matching part of its source first, mirrored pictures are drawn from mirrored copies of
 // their textures, and the pictures made here (shapes, placeholders, texts) are never
 // larger than the screen needs.
+//
+// In software a frame is drawn only where it differs from the last one, and a part
+// drawn again starts from the screen kept after the layers that stay still (see Step):
+// a still screen costs a pass over the tree, a coin moving costs its own pixels.
 #include <SDL.h>
 
 #include <algorithm>
