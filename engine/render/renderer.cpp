@@ -537,7 +537,7 @@ void Renderer::draw(const DisplayObject& root, const ContentArea& area, SDL_Surf
     }
     std::rotate(samePrefix_.rbegin(), samePrefix_.rbegin() + 1, samePrefix_.rend());
     samePrefix_[0] = same;
-    steady = cleanCut(*std::min_element(samePrefix_.begin(), samePrefix_.end()));
+    steady = cleanCut(*std::min_element(samePrefix_.begin(), samePrefix_.end()), visible);
   }
   const bool baseHolds = pixels_ && shown && baseFits(visible);
   // A new base when there is none to start from, or when more layers have stayed still
@@ -733,7 +733,7 @@ void Renderer::drawObject(const DisplayObject& object, const Paint& parent) {
   drawPainted(object, parent);
 }
 
-std::size_t Renderer::cleanCut(std::size_t most) const {
+std::size_t Renderer::cleanCut(std::size_t most, const SDL_Rect& content) const {
   // Steps inside a leaf's run cannot start or end a base: a masked group blends what
   // lies under it, a box and its outline are one object.
   std::vector<int> inside(steps_.size() + 1, 0);
@@ -742,16 +742,14 @@ std::size_t Renderer::cleanCut(std::size_t most) const {
   }
   std::size_t best = 0;
   int depth = 0;
-  double area = 0;  // of the steps before the cut
   for (std::size_t k = 0; k <= std::min(most, steps_.size()); ++k) {
     depth += inside[k];
     if (k > 0 && depth == 0) best = k;
-    if (k < steps_.size()) area += double(steps_[k].box.w) * steps_[k].box.h;
   }
   // Worth a copy of the screen only when the steps it saves cover more than a screen.
   double saved = 0;
-  for (std::size_t k = 0; k < best; ++k) saved += double(steps_[k].box.w) * steps_[k].box.h;
-  return saved >= double(last_.content.w) * last_.content.h && saved > 0 ? best : 0;
+  for (std::size_t k = 0; k < best; ++k) saved += area(steps_[k].box);
+  return saved >= area(content) ? best : 0;
 }
 
 bool Renderer::baseFits(const SDL_Rect& content) const {

@@ -400,8 +400,9 @@ class Renderer {
   std::size_t below_ = 0;                   // drawing only the steps from here on
   std::size_t upTo_ = SIZE_MAX;             // drawing only the steps before this one
   bool fromBase_ = false;
-  // The most first steps, up to `most`, after which no leaf's steps go on: 0 when none.
-  std::size_t cleanCut(std::size_t most) const;
+  // The most first steps, up to `most`, after which no leaf's steps go on, when they
+  // cover more than the content area; 0 otherwise.
+  std::size_t cleanCut(std::size_t most, const SDL_Rect& content) const;
   bool baseFits(const SDL_Rect& content) const;
   // Draws the frame whole, keeping the screen after its first `first` steps.
   void makeBase(const DisplayObject& root, const Paint& paint, const SDL_Rect& visible, std::size_t first);
