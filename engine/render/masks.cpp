@@ -292,7 +292,7 @@ std::size_t Renderer::keepUnderMask(const Coverage& coverage) {
     SDL_RenderFlush(renderer_);  // what SDL drew before lies under the group
     for (const SDL_Rect& r : soft) {
       for (int y = 0; y < r.h; ++y, to += r.w) {
-        std::memcpy(to, static_cast<const Uint8*>(pixels_->pixels) + (r.y + y) * pixels_->pitch + 4 * r.x, 4 * std::size_t(r.w));
+        std::memcpy(to, screenRow(r.y + y) + r.x, 4 * std::size_t(r.w));
       }
     }
     return start;
@@ -318,7 +318,7 @@ void Renderer::blendOverKept(const Coverage& coverage, std::size_t start) {
                           (r.x - coverage.region.x);
     if (pixels_) {
       for (int y = 0; y < r.h; ++y, under += r.w, levels += coverage.region.w) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels_->pixels) + (r.y + y) * pixels_->pitch) + r.x;
+        auto* row = screenRow(r.y + y) + r.x;
         mixByLevels(row, under, levels, r.w);
       }
       continue;

@@ -561,7 +561,7 @@ void Renderer::draw(const DisplayObject& root, const ContentArea& area, SDL_Surf
       SDL_RenderFlush(renderer_);
       const Uint32 black = SDL_MapRGBA(pixels_->format, 0, 0, 0, 255);
       for (int y = part.y; y < part.y + part.h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels_->pixels) + std::size_t(y) * pixels_->pitch);
+        auto* row = screenRow(y);
         std::fill(row + part.x, row + part.x + part.w, black);
       }
     }
@@ -774,7 +774,7 @@ void Renderer::makeBase(const DisplayObject& root, const Paint& paint, const SDL
   base_.pixels.resize(std::size_t(pixels_->w) * pixels_->h);
   for (int y = visible.y; y < visible.y + visible.h; ++y) {
     blend::copyRow(base_.pixels.data() + std::size_t(y) * pixels_->w + visible.x,
-                   reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels_->pixels) + std::size_t(y) * pixels_->pitch) + visible.x,
+                   screenRow(y) + visible.x,
                    visible.w);
   }
   base_.steps.assign(steps_.begin(), steps_.begin() + std::ptrdiff_t(first));
@@ -788,7 +788,7 @@ void Renderer::makeBase(const DisplayObject& root, const Paint& paint, const SDL
 void Renderer::restoreFromBase(const SDL_Rect& part) {
   SDL_RenderFlush(renderer_);
   for (int y = part.y; y < part.y + part.h; ++y) {
-    blend::copyRow(reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels_->pixels) + std::size_t(y) * pixels_->pitch) + part.x,
+    blend::copyRow(screenRow(y) + part.x,
                    base_.pixels.data() + std::size_t(y) * pixels_->w + part.x, part.w);
   }
 }
@@ -938,7 +938,7 @@ bool Renderer::fillInto(SDL_Color c, const SDL_Rect& r) {
   SDL_RenderFlush(renderer_);  // what SDL drew before lies under this
   const Uint32 colour = Uint32(c.r) << 16 | Uint32(c.g) << 8 | c.b;
   for (int y = 0; y < visible.h; ++y) {
-    auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels_->pixels) + (visible.y + y) * pixels_->pitch) + visible.x;
+    auto* out = screenRow(visible.y + y) + visible.x;
     blend::fillRow(out, visible.w, colour, c.a);
   }
   return true;
@@ -1246,7 +1246,7 @@ bool Renderer::blendInto(SDL_Texture* texture, const SDL_Rect& src, const SDL_Re
     int gathered = -1;  // the texel row the row buffer holds
     for (int y = 0; y < visible.h; ++y) {
       const int dy = visible.y - dst.y + y;
-      auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels_->pixels) + (visible.y + y) * pixels_->pitch) + visible.x;
+      auto* out = screenRow(visible.y + y) + visible.x;
       if (!plain && smooth) {
         // Smoothed as SDL smooths: between the four texels around the pixel's centre.
         const std::int64_t fy = blend::betweenOf(dy, stepY, src.h);
@@ -1407,7 +1407,7 @@ bool Renderer::turnedInto(SDL_Texture* texture, const SDL_Rect& src, const Affin
     blend::sampleTurned(row.data(), texels, from.pitch / 4, src.w, src.h, std::llround(u0 * kOne), std::llround(v0 * kOne),
                         std::llround(du * kOne), std::llround(dv * kOne), first, count, alpha);
     if ((tint.r & tint.g & tint.b) != 255) blend::tintRow(row.data(), count, tint.r, tint.g, tint.b);
-    auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels_->pixels) + y * pixels_->pitch) + left + first;
+    auto* out = screenRow(y) + left + first;
     blend::visible(out, row.data(), count, from.fade);
   }
   SDL_UnlockTexture(texture);
@@ -1511,9 +1511,8 @@ void Renderer::texturedQuad(Picture& picture, double l, double t, double w, doub
                                         corners[2].y, uv.x, uv.y, uv.w, uv.h});
     const SDL_Rect part{int(std::lround(uv.x * picture.w)), int(std::lround(uv.y * picture.h)),
                         int(std::lround(uv.w * picture.w)), int(std::lround(uv.h * picture.h))};
-    const float x0 = float(std::clamp(minX, -kFarthestPixel, kFarthestPixel)), y0 = float(std::clamp(minY, -kFarthestPixel, kFarthestPixel));
-    const float x1 = float(std::clamp(maxX, -kFarthestPixel, kFarthestPixel)), y1 = float(std::clamp(maxY, -kFarthestPixel, kFarthestPixel));
-    return record(StepKind::Picture, serialOf(picture.texture), part, {x0, y0, x1 - x0, y1 - y0}, shape, c,
+    return record(StepKind::Picture, serialOf(picture.texture), part,
+                  {float(minX), float(minY), float(maxX - minX), float(maxY - minY)}, shape, c,
                   Uint8(picture.opaque | scale << 1));
   }
   if (upright) {

@@ -263,6 +263,10 @@ class Renderer {
   Uint32 targetFormat_;
   bool software_ = false;
   SDL_Surface* pixels_ = nullptr;  // the software target during a draw
+  // Row y of the software target's pixels.
+  Uint32* screenRow(int y) const {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels_->pixels) + std::ptrdiff_t(y) * pixels_->pitch);
+  }
   bool playing_ = false;           // drawing a playing sprite's frame
   std::shared_ptr<ImageLibrary> images_;
   std::shared_ptr<FontLibrary> fonts_;
