@@ -335,7 +335,8 @@ TEST_F(FeibuTest, AModuleReloadedManyTimesClosesEachDatabaseOnce) {
   modulos.feibu().nuevo();
   for (int i = 0; i < 5; ++i) modulos.recargaFeibu().nuevo();
   auto cierres = [&] {
-    return std::count_if(registro.lines().begin(), registro.lines().end(),
+    const auto lines = registro.lines();
+    return std::count_if(lines.begin(), lines.end(),
                          [](const std::string& l) { return l.find("fbjugadorprueba1.sqlite closed") != std::string::npos; });
   };
   EXPECT_EQ(cierres(), 5) << "each unloaded loading closed its own";

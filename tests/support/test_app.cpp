@@ -151,6 +151,7 @@ Pixel pixelAt(const std::filesystem::path& png, int x, int y) { return Picture(p
 
 LogCapture::LogCapture() {
   log::setSink([this](std::string_view level, std::string_view line) {
+    std::lock_guard lock(mutex_);
     lines_.push_back(std::string(level) + ": " + std::string(line));
   });
 }
@@ -158,6 +159,7 @@ LogCapture::LogCapture() {
 LogCapture::~LogCapture() { log::setSink(nullptr); }
 
 bool LogCapture::contains(std::string_view part) const {
+  std::lock_guard lock(mutex_);
   for (auto& line : lines_) {
     if (line.find(part) != std::string::npos) return true;
   }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <mutex>
 #include <vector>
 
 #include "engine/app/app.hpp"
@@ -110,10 +111,15 @@ class LogCapture {
  public:
   LogCapture();
   ~LogCapture();
-  const std::vector<std::string>& lines() const { return lines_; }
+  // A copy: the HTTP and writer threads log too.
+  std::vector<std::string> lines() const {
+    std::lock_guard lock(mutex_);
+    return lines_;
+  }
   bool contains(std::string_view part) const;
 
  private:
+  mutable std::mutex mutex_;
   std::vector<std::string> lines_;
 };
 
