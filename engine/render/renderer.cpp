@@ -529,7 +529,10 @@ void Renderer::draw(const DisplayObject& root, const ContentArea& area, SDL_Surf
     }
   }
   fromBase_ = false;
-  std::size_t steady = 0;  // first steps that stayed the same the last few frames
+  // The first steps that stayed the same the last few frames, and those that stayed so
+  // for seconds: a base made of the first alone is soon broken by what moves now and
+  // then, and each new base costs a frame drawn whole.
+  std::size_t steady = 0, settled = 0;
   if (pixels_ && shown) {
     std::size_t same = 0;
     if (last_.pixels == pixels_) {
@@ -537,15 +540,19 @@ void Renderer::draw(const DisplayObject& root, const ContentArea& area, SDL_Surf
     }
     std::rotate(samePrefix_.rbegin(), samePrefix_.rbegin() + 1, samePrefix_.rend());
     samePrefix_[0] = same;
-    steady = cleanCut(*std::min_element(samePrefix_.begin(), samePrefix_.end()), visible);
+    constexpr std::size_t kSteadyFrames = 3;
+    steady = cleanCut(*std::min_element(samePrefix_.begin(), samePrefix_.begin() + kSteadyFrames), visible);
+    settled = cleanCut(*std::min_element(samePrefix_.begin(), samePrefix_.end()), visible);
   }
   const bool baseHolds = pixels_ && shown && baseFits(visible);
-  // A new base when there is none to start from, or when more layers have stayed still
-  // a while (not every frame: each costs a copy of the screen).
+  // A new base when there is none to start from (of the settled steps when they are
+  // worth one), or when more steps have settled (not every frame: each costs a copy of
+  // the screen).
   constexpr std::uint64_t kBaseKeptFrames = 30;
-  const bool remake = steady > 0 && (!baseHolds || (steady > base_.steps.size() && base_.made + kBaseKeptFrames < frame_));
+  const std::size_t cut = baseHolds || settled > 0 ? settled : steady;
+  const bool remake = baseHolds ? settled > base_.steps.size() && base_.made + kBaseKeptFrames < frame_ : steady > 0;
   if (remake) {
-    makeBase(root, paint, visible, steady);
+    makeBase(root, paint, visible, cut);
     wholeFrame_ = true;
     parts.clear();
   }

@@ -400,7 +400,7 @@ class Renderer {
     std::uint64_t made = 0;  // the frame
   };
   BaseScreen base_;
-  std::array<std::size_t, 3> samePrefix_{};  // the last frames' first steps the same as the frame before's
+  std::array<std::size_t, 90> samePrefix_{};  // the last frames' first steps the same as the frame before's
   std::size_t below_ = 0;                   // drawing only the steps from here on
   std::size_t upTo_ = SIZE_MAX;             // drawing only the steps before this one
   bool fromBase_ = false;
