@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tovik::engine::blend {
 
 // Written to be vectorised: eight pixels at a time where the processor has AVX2.
@@ -39,11 +43,30 @@ TOVIK_VECTORISED void opaqueRow(Uint32* __restrict dst, const Uint32* __restrict
   for (int i = 0; i < n; ++i) dst[i] = src[i] | 0xFF000000u;
 }
 
-TOVIK_VECTORISED void fillRow(Uint32* __restrict dst, int n, Uint32 colour, Uint32 fade) {
-  // row()'s mix with the same source pixel throughout.
+void fillRow(Uint32* dst, int n, Uint32 colour, Uint32 fade) {
+  // row()'s mix with the same source pixel throughout, each channel worked out as
+  // (d * w + k) / 256: the colours as d + (s - d) * a / 256, the alpha as
+  // a + d * (255 - a) / 256. Every sum fits 16 bits, eight channels at a time.
   const Uint32 a = (255 * fade + 128) * 257 >> 16;
+  int i = 0;
+#if defined(__SSE2__)
+  auto lanes = [](Uint32 alpha, Uint32 red, Uint32 green, Uint32 blue) {
+    return _mm_set_epi16(short(alpha), short(red), short(green), short(blue), short(alpha), short(red), short(green),
+                         short(blue));
+  };
+  const __m128i w = lanes(255 - a, 256 - a, 256 - a, 256 - a);
+  const __m128i k = lanes(256 * a, (colour >> 16 & 0xFF) * a, (colour >> 8 & 0xFF) * a, (colour & 0xFF) * a);
+  const __m128i zero = _mm_setzero_si128();
+  for (; i + 4 <= n; i += 4) {
+    auto* at = reinterpret_cast<__m128i*>(dst + i);
+    const __m128i d = _mm_loadu_si128(at);
+    const __m128i lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), w), k), 8);
+    const __m128i hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), w), k), 8);
+    _mm_storeu_si128(at, _mm_packus_epi16(lo, hi));
+  }
+#endif
   const Uint32 s1 = colour & 0xFF00FF, s2 = colour & 0xFF00;
-  for (int i = 0; i < n; ++i) {
+  for (; i < n; ++i) {
     Uint32 d = dst[i];
     Uint32 d1 = d & 0xFF00FF;
     d1 = (d1 + ((s1 - d1) * a >> 8)) & 0xFF00FF;
@@ -64,10 +87,33 @@ TOVIK_VECTORISED void tintRow(Uint32* __restrict pixels, int n, Uint32 r, Uint32
 }
 
 void visible(Uint32* dst, const Uint32* src, int n, Uint32 fade) {
-  int first = 0, last = n;
-  while (first < last && !(src[first] >> 24)) ++first;
-  while (last > first && !(src[last - 1] >> 24)) --last;
-  if (last > first) row(dst + first, src + first, last - first, fade);
+  int i = 0;
+#if defined(__SSE2__)
+  // row()'s mix four pixels at a time, each channel as d + (s - d) * a / 256 in 16 bits:
+  // (s - d) << 7 times 2a, high half. Groups of clear pixels are passed over.
+  const __m128i zero = _mm_setzero_si128(), fadeBy = _mm_set1_epi32(int(fade)), half = _mm_set1_epi32(128);
+  const __m128i by257 = _mm_set1_epi16(257), full = _mm_set1_epi32(255), colours = _mm_set1_epi32(0x00FFFFFF);
+  for (; i + 4 <= n; i += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    __m128i a = _mm_srli_epi32(s, 24);
+    const __m128i clear = _mm_cmpeq_epi32(a, zero);
+    if (_mm_movemask_epi8(clear) == 0xFFFF) continue;
+    auto* at = reinterpret_cast<__m128i*>(dst + i);
+    const __m128i d = _mm_loadu_si128(at);
+    if (fade != 255) a = _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(a, fadeBy), half), by257);
+    const __m128i twice = _mm_slli_epi16(_mm_or_si128(a, _mm_slli_epi32(a, 16)), 1);
+    const __m128i dl = _mm_unpacklo_epi8(d, zero), dh = _mm_unpackhi_epi8(d, zero);
+    const __m128i sl = _mm_unpacklo_epi8(s, zero), sh = _mm_unpackhi_epi8(s, zero);
+    const __m128i rl = _mm_add_epi16(dl, _mm_mulhi_epi16(_mm_slli_epi16(_mm_sub_epi16(sl, dl), 7), _mm_unpacklo_epi32(twice, twice)));
+    const __m128i rh = _mm_add_epi16(dh, _mm_mulhi_epi16(_mm_slli_epi16(_mm_sub_epi16(sh, dh), 7), _mm_unpackhi_epi32(twice, twice)));
+    const __m128i da = _mm_add_epi32(a, _mm_srli_epi32(_mm_mullo_epi16(_mm_srli_epi32(d, 24), _mm_sub_epi32(full, a)), 8));
+    const __m128i mixed = _mm_or_si128(_mm_and_si128(_mm_packus_epi16(rl, rh), colours), _mm_slli_epi32(da, 24));
+    _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, mixed)));
+  }
+#endif
+  for (; i < n; ++i) {
+    if (src[i] >> 24) row(dst + i, src + i, 1, fade);
+  }
 }
 
 TOVIK_VECTORISED void gatherRow(Uint32* __restrict out, const Uint32* __restrict line, const int* __restrict columns, int n) {

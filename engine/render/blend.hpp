@@ -18,8 +18,8 @@ void row(Uint32* dst, const Uint32* src, int n, Uint32 fade, Uint32 mark = 0);
 void copyRow(Uint32* dst, const Uint32* src, int n);
 // A row of a picture without alpha copied as it is, made opaque.
 void opaqueRow(Uint32* dst, const Uint32* src, int n);
-// The same without the clear pixels at either end of the row, which change nothing:
-// pictures of glows, sheets and coins are mostly clear around what they show.
+// The same, leaving the pixels under clear ones as they are: pictures of glows, rings,
+// sheets and coins are mostly clear around what they show.
 void visible(Uint32* dst, const Uint32* src, int n, Uint32 fade);
 
 // Two pixels mixed by an 8-bit weight, two channels at a time.

@@ -390,6 +390,29 @@ void Renderer::record(StepKind kind, std::uint64_t texture, const SDL_Rect& sour
                     c.b, c.a, mode});
 }
 
+void Renderer::noteCover(const SDL_Rect& drawn) {
+  SDL_Rect covered{};
+  if (masksOpen_ == 0 && SDL_IntersectRect(&drawn, &frameArea_, &covered) && SDL_RectEquals(&covered, &frameArea_)) {
+    hiddenBelow_ = steps_.size();
+  }
+}
+
+void Renderer::dropHidden() {
+  const std::size_t k = hiddenBelow_;
+  if (k == 0) return;
+  steps_.erase(steps_.begin(), steps_.begin() + std::ptrdiff_t(k));
+  for (auto it = drawn_.begin(); it != drawn_.end();) {
+    Drawn& d = it->second;
+    if (d.last <= k) {
+      it = drawn_.erase(it);
+      continue;
+    }
+    d.first = d.first > k ? d.first - k : 0;
+    d.last -= k;
+    ++it;
+  }
+}
+
 std::vector<SDL_Rect> Renderer::changedParts(const SDL_Rect& content) {
   const bool comparable = last_.pixels == pixels_ && last_.w == pixels_->w && last_.h == pixels_->h &&
                           SDL_RectEquals(&last_.content, &content);
@@ -519,10 +542,12 @@ void Renderer::draw(const DisplayObject& root, const ContentArea& area, SDL_Surf
     if (pixels_) {
       steps_.clear();
       drawn_.clear();
-      clip_ = wholeClip_ = visible;
+      clip_ = wholeClip_ = frameArea_ = visible;
+      hiddenBelow_ = 0;
       recording_ = true;
       drawObject(root, paint);
       recording_ = false;
+      dropHidden();
       parts = changedParts(visible);
     } else {
       parts = {visible};
@@ -847,7 +872,9 @@ void Renderer::drawPainted(const DisplayObject& object, const Paint& parent) {
                           paint.toPixels.ty, m.x, m.y, m.width, m.height}) ^ std::hash<std::string>{}(m.picture);
       record(StepKind::MaskIn, 0, {}, toFloat(wholeClip_), placement, {255, 255, 255, 255}, 0);
     }
+    masksOpen_ += pictureMask;
     for (const auto& child : group.children()) drawObject(*child, paint);
+    masksOpen_ -= pictureMask;
     if (pictureMask) record(StepKind::MaskOut, 0, {}, toFloat(wholeClip_), placement, {255, 255, 255, 255}, 0);
   } else {
     const Coverage* coverage = pictureMask ? coverageFor(group, paint) : nullptr;
@@ -878,7 +905,11 @@ void Renderer::fillShape(double l, double t, double w, double h, double radius, 
     const SDL_Rect whole{int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
     SDL_Rect shown{}, r{};
     if (whole.w <= 0 || whole.h <= 0 || !SDL_IntersectRect(&whole, &wholeClip_, &shown)) return;
-    if (recording_) return record(StepKind::Fill, 0, {}, toFloat(shown), 0, c, c.a == 255);
+    if (recording_) {
+      // Drawn without blending: what lay under it is gone.
+      if (c.a == 255) noteCover(shown);
+      return record(StepKind::Fill, 0, {}, toFloat(shown), 0, c, c.a == 255);
+    }
     if (!SDL_IntersectRect(&shown, &clip_, &r)) return;
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     // Veils and dimmers: large, translucent and few in colour. Told by all of them on
@@ -1587,6 +1618,8 @@ void Renderer::texturedQuad(Picture& picture, double l, double t, double w, doub
       // otherwise than the picture drawn straight.
       SDL_ScaleMode scale = SDL_ScaleModeNearest;
       SDL_GetTextureScaleMode(texture, &scale);
+      // Copied without blending over its truncated whole pixels (see copyClipped).
+      if (!blended && !flip) noteCover({int(dst.x), int(dst.y), int(dst.w), int(dst.h)});
       return record(StepKind::Picture, serialOf(texture), src, dst, hashed({dst.x, dst.y, dst.w, dst.h}), c,
                     Uint8(blended | scale << 1 | flip << 3));
     }

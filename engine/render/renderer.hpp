@@ -380,6 +380,14 @@ class Renderer {
   };
   std::unordered_map<const DisplayObject*, Drawn> drawn_;
   bool recording_ = false;  // passing over the tree without drawing
+  // An opaque picture or fill over all the frame's content (a scene's background, an
+  // overlay's) hides every step before it: those are dropped after the pass, and the
+  // objects that drew only them are not drawn.
+  SDL_Rect frameArea_{0, 0, 0, 0};
+  int masksOpen_ = 0;          // picture-masked groups the pass is inside of
+  std::size_t hiddenBelow_ = 0;  // the last step that hides those before it
+  void noteCover(const SDL_Rect& drawn);
+  void dropHidden();
   // The clip a whole frame has here: what decides how a step draws, while clip_ (in a
   // pass over a changed part) also cuts it to that part.
   SDL_Rect wholeClip_{0, 0, 0, 0};

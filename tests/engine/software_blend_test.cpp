@@ -232,6 +232,39 @@ TEST(SoftwareBlend, VeilsDrawWhatSdlDraws) {
   }
 }
 
+// The row loops that mix several pixels at a time mix each as row() mixes it alone: a
+// fill as a picture of its colour without alpha, a translucent row everywhere but under
+// its clear pixels, which stay as they were. Every pair of channel values is tried, in
+// rows of odd lengths and starts so the last pixels fall outside a group.
+TEST(SoftwareBlend, RowsMixedTogetherMixEachPixelAsAlone) {
+  std::vector<Uint32> under, over;
+  for (Uint32 d = 0; d < 256; ++d) {
+    for (Uint32 s = 0; s < 256; ++s) {
+      under.push_back((d ^ s) << 24 | d << 16 | (255 - d) << 8 | (d * 7 & 0xFF));
+      // Clear now and then, in runs of every length.
+      const Uint32 alpha = (s * 13 + d) % 11 < 3 ? 0 : (s * 29 + d * 3) & 0xFF;
+      over.push_back(alpha << 24 | s << 16 | (s * 5 & 0xFF) << 8 | (255 - s));
+    }
+  }
+  for (Uint32 fade : {255u, 254u, 128u, 31u, 1u, 0u}) {
+    for (int start : {0, 3}) {
+      SCOPED_TRACE("fade " + std::to_string(fade) + ", from " + std::to_string(start));
+      const int n = int(under.size()) - start - 2;
+      std::vector<Uint32> mixed(under), alone(under);
+      blend::visible(mixed.data() + start, over.data() + start, n, fade);
+      for (int i = start; i < start + n; ++i) {
+        if (over[std::size_t(i)] >> 24) blend::row(alone.data() + i, over.data() + i, 1, fade);
+      }
+      EXPECT_TRUE(mixed == alone) << "translucent row";
+      const Uint32 colour = 0x3C9AE1;
+      std::vector<Uint32> filled(under), painted(under), plain(std::size_t(n), colour);
+      blend::fillRow(filled.data() + start, n, colour, fade);
+      for (int i = 0; i < n; ++i) blend::row(painted.data() + start + i, plain.data() + i, 1, fade, 0xFF000000u);
+      EXPECT_TRUE(filled == painted) << "fill";
+    }
+  }
+}
+
 // A smoothed row made only where its texels show matches the row made whole, pixel for
 // pixel, wherever the clear runs lie and however it is cut or stretched.
 TEST(SoftwareBlend, SmoothedRowsSkipOnlyWhatIsClear) {
@@ -276,6 +309,85 @@ TEST(SoftwareBlend, SmoothedRowsSkipOnlyWhatIsClear) {
         EXPECT_EQ(whole[std::size_t(i)] >> 24, 0u) << "pixel " << i << " shows but was not made";
         EXPECT_EQ(made[std::size_t(i)], 0xDEADBEEF) << "pixel " << i;
       }
+    }
+  }
+}
+
+// An opaque fill or picture over all the content hides what lies under it, which is
+// then not drawn at all: the screen shows what SDL shows drawing everything, and the
+// same as with nothing under it. What only nearly covers the content hides nothing.
+TEST(SoftwareBlend, AnOpaqueCoverHidesOnlyWhatLiesUnderIt) {
+  tovik::testing::TestApp files;
+  writeTranslucent(files.documentsDir() / "soft.png");
+  SDL_Surface* opaque = SDL_CreateRGBSurfaceWithFormat(0, 640, 960, 32, SDL_PIXELFORMAT_RGBA32);
+  for (int y = 0; y < 960; ++y) {
+    for (int x = 0; x < 640; ++x) {
+      static_cast<Uint32*>(opaque->pixels)[y * opaque->pitch / 4 + x] = SDL_MapRGBA(opaque->format, Uint8(x), Uint8(y), 90, 255);
+    }
+  }
+  ASSERT_EQ(IMG_SavePNG(opaque, (files.documentsDir() / "cover.png").string().c_str()), 0);
+  SDL_FreeSurface(opaque);
+  struct Case {
+    const char* what;
+    bool picture;
+    double w, h, alpha;
+    bool masked;  // inside a group masked by a picture
+    bool hides;
+  };
+  for (const Case& c : {Case{"an opaque fill over the content", false, 320, 480, 1, false, true},
+                        Case{"an opaque fill larger than the screen", false, 400, 600, 1, false, true},
+                        Case{"an opaque picture over the content", true, 320, 480, 1, false, true},
+                        Case{"a fill a little short of the edge", false, 319.6, 480, 1, false, false},
+                        Case{"a nearly opaque fill", false, 320, 480, 0.99, false, false},
+                        Case{"an opaque fill under a mask picture", false, 320, 480, 1, true, false}}) {
+    SCOPED_TRACE(c.what);
+    auto tree = [&](bool under) {
+      auto root = std::make_shared<Group>();
+      auto back = std::make_shared<Rect>();
+      back->width = 320, back->height = 480, back->x = 160, back->y = 240;
+      back->gradient = Gradient{{0.9f, 0.2f, 0.1f, 1}, {0.1f, 0.3f, 0.8f, 1}};
+      auto moving = std::make_shared<Image>("soft.png", ImageFolder::Documents);
+      moving->width = 120, moving->height = 90, moving->x = 200, moving->y = 200;
+      moving->name = "moving";
+      if (under) root->insert(back), root->insert(moving);
+      std::shared_ptr<DisplayObject> cover;
+      if (c.picture) {
+        cover = std::make_shared<Image>("cover.png", ImageFolder::Documents);
+      } else {
+        auto fill = std::make_shared<Rect>();
+        fill->fill = {0.2f, 0.5f, 0.3f, 1};
+        cover = fill;
+      }
+      cover->width = c.w, cover->height = c.h, cover->x = c.w / 2, cover->y = 240, cover->alpha = c.alpha;
+      if (c.masked) {
+        auto group = std::make_shared<Group>();
+        group->mask = MaskRect{.width = 320, .height = 480, .x = 160, .y = 240, .picture = "mascararanqueo.png"};
+        group->insert(cover);
+        root->insert(group);
+      } else {
+        root->insert(cover);
+      }
+      return root;
+    };
+    auto all = tree(true), coverOnly = tree(false);
+    ContentArea area = contentAreaFor(640, 960);
+    Target drawn(files.documentsDir()), bare(files.documentsDir()), sdl(files.documentsDir());
+    for (int frame = 0; frame < 4; ++frame) {
+      SCOPED_TRACE("frame " + std::to_string(frame));
+      for (const auto& child : all->children()) {
+        if (child->name == "moving") child->x = 200 + 9 * frame;
+      }
+      drawn.renderer->draw(*all, area, drawn.surface);
+      bare.renderer->draw(*coverOnly, area, bare.surface);
+      const bool asBare = std::memcmp(drawn.surface->pixels, bare.surface->pixels, std::size_t(drawn.surface->pitch) * 960) == 0;
+      EXPECT_EQ(asBare, c.hides);
+      if (!c.hides) continue;
+      sdl.renderer->draw(*all, area, nullptr);
+      int differ = 0;
+      for (int y = 0; y < 960; ++y) {
+        for (int x = 0; x < 640; ++x) differ += (drawn.at(x, y) & 0xFFFFFF) != (sdl.at(x, y) & 0xFFFFFF);
+      }
+      EXPECT_EQ(differ, 0);
     }
   }
 }
