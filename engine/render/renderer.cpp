@@ -912,10 +912,12 @@ void Renderer::fillShape(double l, double t, double w, double h, double radius, 
     }
     if (!SDL_IntersectRect(&shown, &clip_, &r)) return;
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    // Veils and dimmers: large, translucent and few in colour. Told by all of them on
-    // screen, so a part of one draws as the whole does.
+    // Translucent fills are blended here: SDL blends a fill's pixels one by one through
+    // its generic path, many times slower. Veils and dimmers (large ones) drawn by SDL
+    // go through a fill picture. Told by all of the fill on screen, so a part of one
+    // draws as the whole does.
+    if (c.a < 255 && fillInto(c, r)) return;
     bool veil = c.a < 255 && shown.w <= target_.w && shown.h <= target_.h && 4 * shown.w * shown.h >= target_.w * target_.h;
-    if (veil && fillInto(c, r)) return;
     Picture* fill = veil ? fillPicture(c) : nullptr;
     if (fill) {
       SDL_Rect src{0, 0, r.w, r.h};
