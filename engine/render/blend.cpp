@@ -93,12 +93,18 @@ void visible(Uint32* dst, const Uint32* src, int n, Uint32 fade) {
   // (s - d) << 7 times 2a, high half. Groups of clear pixels are passed over.
   const __m128i zero = _mm_setzero_si128(), fadeBy = _mm_set1_epi32(int(fade)), half = _mm_set1_epi32(128);
   const __m128i by257 = _mm_set1_epi16(257), full = _mm_set1_epi32(255), colours = _mm_set1_epi32(0x00FFFFFF);
+  const __m128i opaqueAt = _mm_set1_epi32(fade == 255 ? 255 : 256);  // no alpha is 256: nothing is opaque
   for (; i + 4 <= n; i += 4) {
     const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
     __m128i a = _mm_srli_epi32(s, 24);
     const __m128i clear = _mm_cmpeq_epi32(a, zero);
     if (_mm_movemask_epi8(clear) == 0xFFFF) continue;
     auto* at = reinterpret_cast<__m128i*>(dst + i);
+    const __m128i opaque = _mm_cmpeq_epi32(a, opaqueAt);
+    if (_mm_movemask_epi8(opaque) == 0xFFFF) {
+      _mm_storeu_si128(at, s);
+      continue;
+    }
     const __m128i d = _mm_loadu_si128(at);
     if (fade != 255) a = _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(a, fadeBy), half), by257);
     const __m128i twice = _mm_slli_epi16(_mm_or_si128(a, _mm_slli_epi32(a, 16)), 1);
@@ -108,11 +114,17 @@ void visible(Uint32* dst, const Uint32* src, int n, Uint32 fade) {
     const __m128i rh = _mm_add_epi16(dh, _mm_mulhi_epi16(_mm_slli_epi16(_mm_sub_epi16(sh, dh), 7), _mm_unpackhi_epi32(twice, twice)));
     const __m128i da = _mm_add_epi32(a, _mm_srli_epi32(_mm_mullo_epi16(_mm_srli_epi32(d, 24), _mm_sub_epi32(full, a)), 8));
     const __m128i mixed = _mm_or_si128(_mm_and_si128(_mm_packus_epi16(rl, rh), colours), _mm_slli_epi32(da, 24));
-    _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, mixed)));
+    const __m128i shown = _mm_or_si128(_mm_and_si128(opaque, s), _mm_andnot_si128(opaque, mixed));
+    _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, shown)));
   }
 #endif
   for (; i < n; ++i) {
-    if (src[i] >> 24) row(dst + i, src + i, 1, fade);
+    const Uint32 alpha = src[i] >> 24;
+    if (alpha == 255 && fade == 255) {
+      dst[i] = src[i];
+    } else if (alpha) {
+      row(dst + i, src + i, 1, fade);
+    }
   }
 }
 

@@ -18,8 +18,9 @@ void row(Uint32* dst, const Uint32* src, int n, Uint32 fade, Uint32 mark = 0);
 void copyRow(Uint32* dst, const Uint32* src, int n);
 // A row of a picture without alpha copied as it is, made opaque.
 void opaqueRow(Uint32* dst, const Uint32* src, int n);
-// The same, leaving the pixels under clear ones as they are: pictures of glows, rings,
-// sheets and coins are mostly clear around what they show.
+// The same, leaving the pixels under clear ones as they are (pictures of glows, rings,
+// sheets and coins are mostly clear around what they show) and, unfaded, copying opaque
+// ones, as SDL's blitter does: mixed by 255/256 they would come out a level darker.
 void visible(Uint32* dst, const Uint32* src, int n, Uint32 fade);
 
 // Two pixels mixed by an 8-bit weight, two channels at a time.

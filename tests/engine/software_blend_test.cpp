@@ -234,15 +234,17 @@ TEST(SoftwareBlend, VeilsDrawWhatSdlDraws) {
 
 // The row loops that mix several pixels at a time mix each as row() mixes it alone: a
 // fill as a picture of its colour without alpha, a translucent row everywhere but under
-// its clear pixels, which stay as they were. Every pair of channel values is tried, in
-// rows of odd lengths and starts so the last pixels fall outside a group.
+// its clear pixels, which stay as they were, and its opaque ones, copied when unfaded.
+// Every pair of channel values is tried, in rows of odd lengths and starts so the last
+// pixels fall outside a group.
 TEST(SoftwareBlend, RowsMixedTogetherMixEachPixelAsAlone) {
   std::vector<Uint32> under, over;
   for (Uint32 d = 0; d < 256; ++d) {
     for (Uint32 s = 0; s < 256; ++s) {
       under.push_back((d ^ s) << 24 | d << 16 | (255 - d) << 8 | (d * 7 & 0xFF));
-      // Clear now and then, in runs of every length.
-      const Uint32 alpha = (s * 13 + d) % 11 < 3 ? 0 : (s * 29 + d * 3) & 0xFF;
+      // Clear or opaque now and then, in runs of every length.
+      const Uint32 pick = (s * 13 + d) % 11;
+      const Uint32 alpha = pick < 3 ? 0 : pick < 5 ? 255 : (s * 29 + d * 3) & 0xFF;
       over.push_back(alpha << 24 | s << 16 | (s * 5 & 0xFF) << 8 | (255 - s));
     }
   }
@@ -253,7 +255,12 @@ TEST(SoftwareBlend, RowsMixedTogetherMixEachPixelAsAlone) {
       std::vector<Uint32> mixed(under), alone(under);
       blend::visible(mixed.data() + start, over.data() + start, n, fade);
       for (int i = start; i < start + n; ++i) {
-        if (over[std::size_t(i)] >> 24) blend::row(alone.data() + i, over.data() + i, 1, fade);
+        const Uint32 alpha = over[std::size_t(i)] >> 24;
+        if (alpha == 255 && fade == 255) {
+          alone[std::size_t(i)] = over[std::size_t(i)];
+        } else if (alpha) {
+          blend::row(alone.data() + i, over.data() + i, 1, fade);
+        }
       }
       EXPECT_TRUE(mixed == alone) << "translucent row";
       const Uint32 colour = 0x3C9AE1;
