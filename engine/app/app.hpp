@@ -154,10 +154,12 @@ class App {
   int heldFrames_ = 0;  // in a row
   // A scene showing new pictures appears this many frames late at most; past that the
   // frame decodes what is left itself.
-  static constexpr int kMostHeldFrames = 6;
+  static constexpr int kMostHeldFrames = 12;
   // A frame keeping the last screen waits for the new pictures, and makes their textures,
   // until this long after it began: well within a frame, whatever one texture overruns.
-  static constexpr std::chrono::milliseconds kHeldFrameWork{8};
+  // In a window the decoding goes on while the frame sleeps; run back to back (headless,
+  // or late) more held frames of less work each keep every frame short.
+  static constexpr std::chrono::milliseconds kHeldFrameWork{4};
   FrameParts lastFrameParts_;
   std::vector<timing::SlowHandler> lastSlowHandlers_;
 };
