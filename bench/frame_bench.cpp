@@ -53,13 +53,15 @@ double percentile(std::vector<double> values, double p) {
   return values[std::min(values.size() - 1, std::size_t(p * double(values.size() - 1) + 0.5))];
 }
 
+// With the frames over 5 ms: the 99th percentile's goal.
 void printTimes(const char* title, const std::vector<std::string>& order,
                 const std::map<std::string, std::vector<double>>& byScene) {
-  std::printf("%s\n  %-16s %7s %9s %9s %9s\n", title, "scene", "frames", "median", "p99", "worst");
+  std::printf("%s\n  %-16s %7s %9s %9s %9s %7s\n", title, "scene", "frames", "median", "p99", "worst", "> 5ms");
   std::vector<double> all;
   auto row = [](const std::string& name, const std::vector<double>& v) {
-    std::printf("  %-16s %7zu %7.2fms %7.2fms %7.2fms\n", name.c_str(), v.size(), percentile(v, 0.5),
-                percentile(v, 0.99), *std::max_element(v.begin(), v.end()));
+    std::printf("  %-16s %7zu %7.2fms %7.2fms %7.2fms %7td\n", name.c_str(), v.size(), percentile(v, 0.5),
+                percentile(v, 0.99), *std::max_element(v.begin(), v.end()),
+                std::count_if(v.begin(), v.end(), [](double ms) { return ms > 5; }));
   };
   for (const auto& scene : order) {
     const auto& v = byScene.at(scene);
