@@ -1533,6 +1533,21 @@ void Renderer::forgetStretches(Picture& picture) {
   }
 }
 
+std::pair<SDL_Texture*, SDL_Rect> Renderer::turnedSource(Picture& picture, const Affine& toPixels, double w, double h,
+                                                         const SDL_Rect& part) {
+  if (!pixels_ || part.w <= 0 || part.h <= 0) return {picture.texture, part};
+  // Pixels per texel along the picture's own sides.
+  const double across = std::hypot(toPixels.a, toPixels.b) * w / part.w, down = std::hypot(toPixels.c, toPixels.d) * h / part.h;
+  constexpr double kShrunk = 0.8;
+  if (!(across < kShrunk && down < kShrunk)) return {picture.texture, part};
+  const int toW = std::max(1, int(std::lround(part.w * across))), toH = std::max(1, int(std::lround(part.h * down)));
+  Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+  SDL_QueryTexture(picture.texture, &format, nullptr, nullptr, nullptr);
+  const Stretch key{0, part.x, part.y, part.w, part.h, toW, toH, 255, 255, 255, 255, format};
+  if (SDL_Texture* copy = stretchedTexture(picture, picture.texture, key)) return {copy, {0, 0, toW, toH}};
+  return {picture.texture, part};
+}
+
 void Renderer::texturedQuad(Picture& picture, double l, double t, double w, double h, SDL_FRect uv, Color color,
                             const Paint& paint) {
   picture.lastDraw = frame_;
@@ -1551,7 +1566,8 @@ void Renderer::texturedQuad(Picture& picture, double l, double t, double w, doub
                                         corners[2].y, uv.x, uv.y, uv.w, uv.h});
     const SDL_Rect part{int(std::lround(uv.x * picture.w)), int(std::lround(uv.y * picture.h)),
                         int(std::lround(uv.w * picture.w)), int(std::lround(uv.h * picture.h))};
-    return record(StepKind::Picture, serialOf(picture.texture), part,
+    const auto [texture, from] = turnedSource(picture, m, w, h, part);
+    return record(StepKind::Picture, serialOf(texture), from,
                   {float(minX), float(minY), float(maxX - minX), float(maxY - minY)}, shape, c,
                   Uint8(picture.opaque | scale << 1));
   }
@@ -1637,13 +1653,15 @@ void Renderer::texturedQuad(Picture& picture, double l, double t, double w, doub
   SDL_SetTextureAlphaMod(picture.texture, 255);
   const Point corners[4] = {{l, t}, {l + w, t}, {l, t + h}, {l + w, t + h}};
   {
-    SDL_SetTextureAlphaMod(picture.texture, c.a);
     Point onScreen[4];
     for (int i = 0; i < 4; ++i) onScreen[i] = m.apply(corners[i]);
-    SDL_Rect src{int(std::lround(uv.x * picture.w)), int(std::lround(uv.y * picture.h)), int(std::lround(uv.w * picture.w)),
-                 int(std::lround(uv.h * picture.h))};
-    bool done = turnedInto(picture.texture, src, m, l, t, w, h, onScreen, c);
-    SDL_SetTextureAlphaMod(picture.texture, 255);
+    const SDL_Rect part{int(std::lround(uv.x * picture.w)), int(std::lround(uv.y * picture.h)),
+                        int(std::lround(uv.w * picture.w)), int(std::lround(uv.h * picture.h))};
+    const auto [texture, src] = turnedSource(picture, m, w, h, part);
+    SDL_SetTextureBlendMode(texture, picture.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    bool done = turnedInto(texture, src, m, l, t, w, h, onScreen, c);
+    SDL_SetTextureAlphaMod(texture, 255);
     if (done) return;
   }
   SDL_Vertex quad[4];

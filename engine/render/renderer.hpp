@@ -198,6 +198,11 @@ class Renderer {
   // (unknown: the texture's own); null when this renderer cannot read the texture.
   SDL_Texture* stretchedCopy(SDL_Texture* texture, const SDL_Rect& src, int w, int h, SDL_Color tint,
                              Uint32 toFormat = SDL_PIXELFORMAT_UNKNOWN);
+  // What a turned picture is turned from: drawn well smaller than its texels, a copy of
+  // its part at its size on screen (turning reads texels across rows, and over the
+  // whole picture nearly every read misses the cache); else the part itself.
+  std::pair<SDL_Texture*, SDL_Rect> turnedSource(Picture& picture, const Affine& toPixels, double w, double h,
+                                                 const SDL_Rect& part);
   // A turned or skewed picture blended straight into the software target, pixel by pixel
   // from the texel under each, its colours times the tint's; false when SDL must draw it.
   bool turnedInto(SDL_Texture* texture, const SDL_Rect& src, const Affine& toPixels, double l, double t, double w,

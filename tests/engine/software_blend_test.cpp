@@ -400,9 +400,9 @@ TEST(SoftwareBlend, AnOpaqueCoverHidesOnlyWhatLiesUnderIt) {
 }
 
 // A frame drawn only where it differs from the last one shows what the same tree drawn
-// whole shows, byte for byte, as its layers (pictures, fills, a turned coin, an outline,
-// a group under a mask picture) fade, move, turn, change picture or colour, change
-// places, gain a layer, lose one or are cut by a mask.
+// whole shows, byte for byte, as its layers (pictures, fills, a turned coin, a shrunk
+// one turning, an outline, a group under a mask picture) fade, move, turn, change
+// picture or colour, change places, gain a layer, lose one or are cut by a mask.
 TEST(SoftwareBlend, FramesDrawnOnlyWhereTheyChangedShowWhatTheWholeTreeShows) {
   tovik::testing::TestApp files;
   writeTranslucent(files.documentsDir() / "soft.png");
@@ -433,6 +433,9 @@ TEST(SoftwareBlend, FramesDrawnOnlyWhereTheyChangedShowWhatTheWholeTreeShows) {
   auto frame = image("other.png", 280, 300, 160, 240, 1);
   auto coin = image("soft.png", 40, 40, 60, 100, 1);
   auto turned = image("soft.png", 50, 30, 400, 700, 0.8);
+  // Drawn smaller than its texels: turned from a copy at its size once it has turned
+  // two frames at that size.
+  auto shrunk = image("soft.png", 6, 5, 250, 650, 0.9);
   auto outline = std::make_shared<Rect>();
   outline->width = 90, outline->height = 40, outline->x = 420, outline->y = 600, outline->cornerRadius = 8;
   outline->fill = {0, 0, 0, 0}, outline->stroke = {0.9f, 0.8f, 0.1f, 1}, outline->strokeWidth = 3;
@@ -454,6 +457,7 @@ TEST(SoftwareBlend, FramesDrawnOnlyWhereTheyChangedShowWhatTheWholeTreeShows) {
   root->insert(dim);
   root->insert(coin);
   root->insert(turned);
+  root->insert(shrunk);
   root->insert(outline);
   root->insert(list);
   root->insert(wide);
@@ -488,6 +492,7 @@ TEST(SoftwareBlend, FramesDrawnOnlyWhereTheyChangedShowWhatTheWholeTreeShows) {
     }
     coin->x = 60 + 5 * (f % 100);
     turned->rotation = 7.0 * f;
+    shrunk->rotation = -11.0 * f;
     rows->y = -2.0 * (f % 40);
     kept.renderer->draw(*root, area, kept.surface);
     inParts += !kept.renderer->drewWholeFrame();
