@@ -649,14 +649,17 @@ bool Renderer::readyToDraw(const DisplayObject& root, std::chrono::steady_clock:
   // Mask pictures too: a masked group's first frame would read its mask.
   const std::size_t pictures = waiting.size();
   masksReady(root, waiting);
-  if (waiting.empty() && (!late || decoded.empty())) return true;
+  // The pictures are ready: the new texts are made while there is time, and the frame
+  // keeps the screen for those left, unless it is late already.
+  auto texts = [&] { return textsReady(root, until) || late; };
+  if (waiting.empty() && (!late || decoded.empty())) return texts();
   if (waiting.empty()) {
     // A few small textures are made as fast in the frame that draws them.
     std::size_t bytes = 0;
     for (const auto& [path, folder] : decoded) {
       if (SDL_Surface* surface = images_->surface(path, folder)) bytes += std::size_t(surface->pitch) * surface->h;
     }
-    if (bytes <= kTexturesWhereDrawn) return true;
+    if (bytes <= kTexturesWhereDrawn) return texts();
   }
   // The last screen stays: until `until` this thread waits for the decodes and makes the
   // textures of what is decoded, so that work is spread over the frames kept rather than
@@ -1849,12 +1852,12 @@ Renderer::Picture* Renderer::placeholderPicture(const std::string& path, int w, 
   return &placeholders_.add(key, picture, frame_);
 }
 
-void Renderer::drawText(const Text& text, const Paint& paint) {
-  if (text.text().empty()) return;
+Renderer::TextPicture* Renderer::textPicture(const Text& text) {
+  if (text.text().empty()) return nullptr;
   double size = text.fontSize() * pixelScale_;
   if (!(size > 0) || !std::isfinite(size)) {
     if (!(size == 0)) log::once("draw-size:" + describe(text), "not drawing " + describe(text) + ": its font size is negative or not a number");
-    return;
+    return nullptr;
   }
   int pixelSize = std::clamp(int(std::lround(std::min(size, 1e6))), 1, FontLibrary::kLargestFontPx);
   int boxPx = text.boxWidth() > 0 ? int(std::lround(std::min(text.boxWidth() * pixelScale_, 1e6))) : 0;
@@ -1871,9 +1874,35 @@ void Renderer::drawText(const Text& text, const Paint& paint) {
       SDL_FreeSurface(surface);
     }
   }
-  if (!entry.picture.texture) return;
+  return &entry;
+}
+
+bool Renderer::textsReady(const DisplayObject& root, std::chrono::steady_clock::time_point until) {
+  if (!(pixelScale_ > 0)) return true;  // nothing drawn yet: no size to make them at
+  std::vector<const Text*> fresh;
+  visit(
+      root, true, [](const std::string&, ImageFolder) {},
+      [&](const DisplayObject& object) {
+        const auto& text = static_cast<const Text&>(object);
+        auto it = texts_.find(&text);
+        const bool made = it != texts_.end() && it->second.owner.lock().get() == &text && it->second.text == text.text() &&
+                          it->second.font == text.font() && it->second.align == text.align();
+        if (!made && !text.text().empty()) fresh.push_back(&text);
+      });
+  if (int(fresh.size()) <= kTextsWhereDrawn) return true;
+  for (const Text* text : fresh) {
+    if (std::chrono::steady_clock::now() >= until) return false;
+    textPicture(*text);
+  }
+  return true;
+}
+
+void Renderer::drawText(const Text& text, const Paint& paint) {
+  TextPicture* made = textPicture(text);
+  if (!made || !made->picture.texture) return;
+  TextPicture& entry = *made;
   // The picture was drawn at the pixel size; in content units it is this big.
-  double unit = text.fontSize() / pixelSize;
+  double unit = text.fontSize() / entry.pixelSize;
   double w = entry.picture.w * unit, h = entry.picture.h * unit;
   double l = text.left();
   // A line cut to the largest picture is placed by what is drawn of it, not by the width

@@ -168,6 +168,12 @@ class Renderer {
   void drawRect(const Rect& rect, const Paint& paint);
   void drawImage(const Image& image, const Paint& paint);
   void drawText(const Text& text, const Paint& paint);
+  // The text's picture at its size on screen, made when its words, face or size changed;
+  // null when it has no size to be drawn at.
+  TextPicture* textPicture(const Text& text);
+  // Makes the pictures of the shown texts that have none, until `until`: false when some
+  // are left. A scene's new texts would otherwise all be made in its first frame.
+  bool textsReady(const DisplayObject& root, std::chrono::steady_clock::time_point until);
   void drawSprite(const Sprite& sprite, const Paint& paint);
   void drawPlaceholder(const DisplayObject& object, const std::string& path, const Paint& paint);
   // The part (x, y, w, h) of an image masked by `mask`, for an object whose rectangle is
@@ -344,6 +350,9 @@ class Renderer {
   std::vector<Uint32> tinted_;  // a row tinted before it is blended
   // Bytes of new textures the frames keeping the screen leave to the frame that draws.
   static constexpr std::size_t kTexturesWhereDrawn = 2u << 20;
+  // New texts the frame that draws makes itself (a counter's new number); more are made
+  // by frames keeping the screen.
+  static constexpr int kTextsWhereDrawn = 4;
   std::vector<std::pair<std::string, ImageFolder>> preloaded_;
   // Decoded ahead for a frame that then did not draw them (cut away by a mask): not
   // decoded ahead again while they stay in the tree undrawn.

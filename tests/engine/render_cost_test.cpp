@@ -655,6 +655,34 @@ TEST(RenderCost, NewPicturesDecodeWhileTheFrameKeepsTheLastScreen) {
 }
 
 
+// A screen of many new texts keeps the last one while their pictures are made, a few
+// frames at most; a few new words (a counter's) are made by the frame that draws them.
+TEST(RenderCost, ManyNewTextsAreMadeWhileTheFrameKeepsTheLastScreen) {
+  App app(headlessConfig(640, 960, true));
+  auto& d = app.display();
+  app.frame();
+  std::vector<std::shared_ptr<Text>> texts;
+  // Each at least a few microseconds to make: together more than a held frame's work.
+  for (int i = 0; i < 2000; ++i) {
+    TextOptions t;
+    t.text = "Fila " + std::to_string(i) + " TBilletes";
+    t.fontSize = 12;
+    t.x = 20 + (i % 4) * 80;
+    t.y = 10 + (i / 4) % 48 * 10;
+    texts.push_back(d.newText(d.stage(), t));
+  }
+  int held = 0;
+  for (; held < 20; ++held) {
+    app.frame();
+    if (!app.lastFrameHeld()) break;
+  }
+  EXPECT_GE(held, 1) << "the last screen kept while the texts are made";
+  EXPECT_LE(held, 12) << "never more than a few frames late";
+  for (int i = 0; i < 3; ++i) texts[std::size_t(i)]->setText("Fila " + std::to_string(i) + " nueva");
+  app.frame();
+  EXPECT_FALSE(app.lastFrameHeld()) << "a few new words are made where they are drawn";
+}
+
 // A screen showing several new pictures at once: the frames that keep the last screen
 // wait for the decodes and make the large textures, so the frame that shows them draws
 // and makes a small one at most.
