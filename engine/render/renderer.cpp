@@ -577,7 +577,7 @@ void Renderer::draw(const DisplayObject& root, const ContentArea& area, SDL_Surf
   const std::size_t cut = baseHolds || settled > 0 ? settled : steady;
   const bool remake = baseHolds ? settled > base_.steps.size() && base_.made + kBaseKeptFrames < frame_ : steady > 0;
   if (remake) {
-    makeBase(root, paint, visible, cut);
+    makeBase(root, paint, visible, cut, baseHolds);
     wholeFrame_ = true;
     parts.clear();
   }
@@ -798,13 +798,23 @@ bool Renderer::baseFits(const SDL_Rect& content) const {
                       [&](const auto& entry) { return entry.second.leaf && entry.second.first < k && k < entry.second.last; });
 }
 
-void Renderer::makeBase(const DisplayObject& root, const Paint& paint, const SDL_Rect& visible, std::size_t first) {
-  clearScreen();
+void Renderer::makeBase(const DisplayObject& root, const Paint& paint, const SDL_Rect& visible, std::size_t first,
+                        bool onOld) {
   wholeClip_ = clip_ = visible;
   SDL_RenderSetClipRect(renderer_, &clip_);
+  // The old base's steps are this frame's first: the new one is the old with more on it.
+  if (onOld) {
+    const SDL_Rect whole{0, 0, target_.w, target_.h};
+    if (!SDL_RectEquals(&visible, &whole)) clearScreen();  // the letterbox bars
+    restoreFromBase(visible);
+    below_ = base_.steps.size();
+  } else {
+    clearScreen();
+  }
   upTo_ = first;
   drawObject(root, paint);
   upTo_ = SIZE_MAX;
+  below_ = 0;
   SDL_RenderFlush(renderer_);
   base_.pixels.resize(std::size_t(pixels_->w) * pixels_->h);
   for (int y = visible.y; y < visible.y + visible.h; ++y) {

@@ -430,8 +430,9 @@ class Renderer {
   // cover more than the content area; 0 otherwise.
   std::size_t cleanCut(std::size_t most, const SDL_Rect& content) const;
   bool baseFits(const SDL_Rect& content) const;
-  // Draws the frame whole, keeping the screen after its first `first` steps.
-  void makeBase(const DisplayObject& root, const Paint& paint, const SDL_Rect& visible, std::size_t first);
+  // Draws the frame whole, keeping the screen after its first `first` steps; `onOld`:
+  // starting from the base there is, whose steps come first in this frame too.
+  void makeBase(const DisplayObject& root, const Paint& paint, const SDL_Rect& visible, std::size_t first, bool onOld);
   void restoreFromBase(const SDL_Rect& part);
   std::uint64_t nextSerial_ = 1;
   double copiedPixels_ = 0;  // pixels of the prepared copies made this frame
