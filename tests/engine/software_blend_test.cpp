@@ -402,7 +402,7 @@ TEST(SoftwareBlend, AnOpaqueCoverHidesOnlyWhatLiesUnderIt) {
 // A frame drawn only where it differs from the last one shows what the same tree drawn
 // whole shows, byte for byte, as its layers (pictures, fills, a turned coin, a shrunk
 // one turning, an outline, a group under a mask picture) fade, move, turn, change
-// picture or colour, change places, gain a layer, lose one or are cut by a mask.
+// picture or colour, change places, gain a layer, lose one, are cut by a mask or settle.
 TEST(SoftwareBlend, FramesDrawnOnlyWhereTheyChangedShowWhatTheWholeTreeShows) {
   tovik::testing::TestApp files;
   writeTranslucent(files.documentsDir() / "soft.png");
@@ -484,8 +484,10 @@ TEST(SoftwareBlend, FramesDrawnOnlyWhereTheyChangedShowWhatTheWholeTreeShows) {
       {180, [&] { outline->x += 11; }},
       {192, [&] { list->mask->y += 9; }},
       {204, [&] { wide->x -= 5; }},
+      // Back on top: the layers under it settle, and the kept screen grows on the old one.
+      {216, [&] { root->insert(coin); }},
   };
-  for (int f = 0; f < 216; ++f) {
+  for (int f = 0; f < 330; ++f) {
     SCOPED_TRACE("frame " + std::to_string(f));
     for (auto& [at, change] : changes) {
       if (at == f) change();
@@ -510,8 +512,8 @@ TEST(SoftwareBlend, FramesDrawnOnlyWhereTheyChangedShowWhatTheWholeTreeShows) {
   }
   // Nearly every frame but the first was drawn in parts, most of them from the screen
   // kept after the layers that stayed still.
-  EXPECT_GT(inParts, 190) << "drawn in parts";
-  EXPECT_GT(fromBase, 100) << "from the kept screen";
+  EXPECT_GT(inParts, 300) << "drawn in parts";
+  EXPECT_GT(fromBase, 150) << "from the kept screen";
 }
 
 }  // namespace
