@@ -75,30 +75,53 @@ TOVIK_VECTORISED void gatherRow(Uint32* __restrict out, const Uint32* __restrict
 }
 
 namespace {
-// The same in 16.16 fixed point, where every place along the row fits 32 bits.
-TOVIK_VECTORISED void sampleTurnedNear(Uint32* __restrict out, const Uint32* __restrict texels, int pitch, int w, int h,
-                                       std::int32_t u, std::int32_t v, std::int32_t du, std::int32_t dv, int n,
-                                       Uint32 mark) {
-  for (int i = 0; i < n; ++i) {
-    const int tu = std::min(std::max((u + du * i) >> 16, 0), w - 1);
-    const int tv = std::min(std::max((v + dv * i) >> 16, 0), h - 1);
-    out[i] = texels[tv * pitch + tu] | mark;
-  }
+// Pixels whose texels are known to lie inside: no clamps. Each pixel's place is worked
+// out from the row's start, so the places are made eight at a time.
+TOVIK_VECTORISED void sampleInside(Uint32* __restrict out, const Uint32* __restrict texels, int pitch, std::int32_t u,
+                                   std::int32_t v, std::int32_t du, std::int32_t dv, int n, Uint32 mark) {
+  for (int i = 0; i < n; ++i) out[i] = texels[((v + dv * i) >> 16) * pitch + ((u + du * i) >> 16)] | mark;
 }
 }  // namespace
 
+bool nearTurn(std::int64_t u, std::int64_t v, std::int64_t du, std::int64_t dv, int end, int h, int pitch, NearTurn& near) {
+  // 16.16 drifts by at most end / 2^17 of a texel along a row: nothing a pixel shows.
+  auto round = [](std::int64_t x) { return (x + (std::int64_t(1) << 15)) >> 16; };
+  constexpr std::int64_t kFits = std::int64_t(1) << 30;
+  const std::int64_t last = std::int64_t(end) + 1;
+  auto fits = [&](std::int64_t start, std::int64_t step) {
+    return std::abs(round(start)) < kFits && std::abs(round(step)) * last < kFits;
+  };
+  if (!fits(u, du) || !fits(v, dv) || std::int64_t(h) * pitch >= kFits) return false;
+  near = {std::int32_t(round(u)), std::int32_t(round(v)), std::int32_t(round(du)), std::int32_t(round(dv))};
+  return true;
+}
+
+void sampleTurnedNear(Uint32* out, const Uint32* texels, int pitch, int w, int h, const NearTurn& near, int skip, int n,
+                      Uint32 mark) {
+  const std::int32_t u = std::int32_t(near.u + std::int64_t(skip) * near.du);
+  const std::int32_t v = std::int32_t(near.v + std::int64_t(skip) * near.dv);
+  auto inside = [&](int i) {
+    const std::int32_t tu = (u + near.du * i) >> 16, tv = (v + near.dv * i) >> 16;
+    return tu >= 0 && tu < w && tv >= 0 && tv < h;
+  };
+  auto clamped = [&](int i) {
+    const int tu = std::min(std::max((u + near.du * i) >> 16, 0), w - 1);
+    const int tv = std::min(std::max((v + near.dv * i) >> 16, 0), h - 1);
+    out[i] = texels[tv * pitch + tu] | mark;
+  };
+  // Along a row u and v move steadily, so the pixels whose texels lie inside are one run:
+  // only the few at its ends (where the row was cut in floating point) are clamped.
+  int first = 0, last = n;
+  while (first < last && !inside(first)) clamped(first++);
+  while (last > first && !inside(last - 1)) clamped(--last);
+  sampleInside(out + first, texels, pitch, u + near.du * first, v + near.dv * first, near.du, near.dv, last - first, mark);
+}
+
 void sampleTurned(Uint32* out, const Uint32* texels, int pitch, int w, int h, std::int64_t u, std::int64_t v,
                   std::int64_t du, std::int64_t dv, int skip, int n, Uint32 mark) {
-  // 16.16 drifts by at most (skip + n) / 2^17 of a texel along a row: nothing a pixel shows.
-  auto near = [](std::int64_t x) { return (x + (std::int64_t(1) << 15)) >> 16; };
-  constexpr std::int64_t kFits = std::int64_t(1) << 30;
-  const std::int64_t end = std::int64_t(skip) + n + 1;
-  auto fits = [&](std::int64_t start, std::int64_t step) {
-    return std::abs(near(start)) < kFits && std::abs(near(step)) * end < kFits;
-  };
-  if (fits(u, du) && fits(v, dv) && std::int64_t(h) * pitch < kFits) {
-    sampleTurnedNear(out, texels, pitch, w, h, std::int32_t(near(u) + skip * near(du)), std::int32_t(near(v) + skip * near(dv)),
-                     std::int32_t(near(du)), std::int32_t(near(dv)), n, mark);
+  NearTurn near;
+  if (nearTurn(u, v, du, dv, skip + n, h, pitch, near)) {
+    sampleTurnedNear(out, texels, pitch, w, h, near, skip, n, mark);
     return;
   }
   for (int i = 0; i < n; ++i) {
@@ -184,6 +207,33 @@ Run smoothRow(Uint32* out, const Uint32* upper, const Uint32* lower, Uint32 rowW
   const int last = int(std::upper_bound(columns.left.begin(), columns.left.end(), hi) - columns.left.begin());
   if (first >= last) return {};
   mixSpan(out, upper, lower, rowWeight, columns, first, last);
+  return {first, last};
+}
+
+void ClearEdges::measure(const Uint32* texels, int pitch, int w, int h) {
+  first.assign(std::size_t(std::max(0, h)), w);
+  last.assign(first.size(), -1);
+  for (int y = 0; y < h; ++y) {
+    const Uint32* row = texels + std::ptrdiff_t(y) * pitch;
+    int a = 0, b = w - 1;
+    while (a < w && !(row[a] >> 24)) ++a;
+    while (b > a && !(row[b] >> 24)) --b;
+    if (a < w) first[std::size_t(y)] = a, last[std::size_t(y)] = b;
+  }
+}
+
+Run shownTurned(const NearTurn& near, int w, int h, const ClearEdges& edges, int skip, int n) {
+  const std::int32_t u = std::int32_t(near.u + std::int64_t(skip) * near.du);
+  const std::int32_t v = std::int32_t(near.v + std::int64_t(skip) * near.dv);
+  // The texel sampleTurnedNear takes, clamped as it clamps.
+  auto shows = [&](int i) {
+    const int tu = std::min(std::max((u + near.du * i) >> 16, 0), w - 1);
+    const int tv = std::min(std::max((v + near.dv * i) >> 16, 0), h - 1);
+    return tu >= edges.first[std::size_t(tv)] && tu <= edges.last[std::size_t(tv)];
+  };
+  int first = 0, last = n;
+  while (first < last && !shows(first)) ++first;
+  while (last > first && !shows(last - 1)) --last;
   return {first, last};
 }
 

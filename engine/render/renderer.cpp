@@ -602,6 +602,7 @@ void Renderer::draw(const DisplayObject& root, const ContentArea& area, SDL_Surf
   for (auto& [key, picture] : masked_.pictures) forgetStretches(picture);
   for (auto& [key, picture] : placeholders_.pictures) forgetStretches(picture);
   std::erase_if(coverages_, [&](const auto& entry) { return entry.second.lastUsed + kCoverageKeptFrames < frame_; });
+  std::erase_if(turnedEdges_, [&](const auto& entry) { return entry.second.lastUsed + kCoverageKeptFrames < frame_; });
   pixels_ = nullptr;
 }
 
@@ -1387,6 +1388,14 @@ bool Renderer::turnedInto(SDL_Texture* texture, const SDL_Rect& src, const Affin
   const Uint32 alpha = from.opaque ? 0xFF000000u : 0;
   const auto* texels = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from.pixels) + src.y * from.pitch) + src.x;
   std::vector<Uint32>& row = rowBuffer_;
+  // Where its rows show anything: the pixels before and after, clear, are not sampled.
+  const blend::ClearEdges* edges = nullptr;
+  if (const std::uint64_t serial = serialOf(texture); serial && !from.opaque) {
+    auto [it, fresh] = turnedEdges_.try_emplace({serial, src.x, src.y, src.w, src.h});
+    if (fresh) it->second.edges.measure(texels, from.pitch / 4, src.w, src.h);
+    it->second.lastUsed = frame_;
+    edges = &it->second.edges;
+  }
   // Each row is worked out from the picture's own left edge, not the clip's, so a pixel
   // takes the same texel however much of the row a pass draws.
   const int left = int(std::max(std::floor(minX), double(x0) - 2048));
@@ -1408,11 +1417,23 @@ bool Renderer::turnedInto(SDL_Texture* texture, const SDL_Rect& src, const Affin
     keep(v0, dv, src.h);
     lo = std::max(lo, double(x0 - left)), hi = std::min(hi, double(x1 - left));
     if (hi <= lo) continue;
-    const int first = int(lo), count = int(hi - lo);
-    row.resize(std::size_t(count));
+    int first = int(lo), count = int(hi - lo);
     constexpr double kOne = 4294967296.0;  // 32.32 fixed point
-    blend::sampleTurned(row.data(), texels, from.pitch / 4, src.w, src.h, std::llround(u0 * kOne), std::llround(v0 * kOne),
-                        std::llround(du * kOne), std::llround(dv * kOne), first, count, alpha);
+    const std::int64_t startU = std::llround(u0 * kOne), startV = std::llround(v0 * kOne);
+    const std::int64_t stepU = std::llround(du * kOne), stepV = std::llround(dv * kOne);
+    blend::NearTurn near;
+    const bool fits = blend::nearTurn(startU, startV, stepU, stepV, first + count, src.h, from.pitch / 4, near);
+    if (fits && edges) {
+      const blend::Run shown = blend::shownTurned(near, src.w, src.h, *edges, first, count);
+      first += shown.first, count = shown.last - shown.first;
+      if (count <= 0) continue;
+    }
+    row.resize(std::size_t(count));
+    if (fits) {
+      blend::sampleTurnedNear(row.data(), texels, from.pitch / 4, src.w, src.h, near, first, count, alpha);
+    } else {
+      blend::sampleTurned(row.data(), texels, from.pitch / 4, src.w, src.h, startU, startV, stepU, stepV, first, count, alpha);
+    }
     if ((tint.r & tint.g & tint.b) != 255) blend::tintRow(row.data(), count, tint.r, tint.g, tint.b);
     auto* out = screenRow(y) + left + first;
     blend::visible(out, row.data(), count, from.fade);
@@ -1476,6 +1497,13 @@ SDL_Texture* Renderer::stretchedTexture(Picture& picture, SDL_Texture* texture, 
   return copy.texture;
 }
 
+SDL_Texture* Renderer::tintedForTurning(Picture& picture, const SDL_Rect& part, SDL_Color c) {
+  if (!pixels_ || (c.r & c.g & c.b) == 255 || part.x < 0 || part.y < 0 || part.w <= 0 || part.h <= 0) return nullptr;
+  Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+  SDL_QueryTexture(picture.texture, &format, nullptr, nullptr, nullptr);
+  return stretchedTexture(picture, picture.texture, {0, part.x, part.y, part.w, part.h, part.w, part.h, c.r, c.g, c.b, 255, format});
+}
+
 void Renderer::forgetStretches(Picture& picture) {
   // Sizes a tween passes through are forgotten first: they were asked for longest ago.
   // What this frame drew stays, however many ways it drew one picture (a board of coins
@@ -1518,6 +1546,7 @@ void Renderer::texturedQuad(Picture& picture, double l, double t, double w, doub
                                         corners[2].y, uv.x, uv.y, uv.w, uv.h});
     const SDL_Rect part{int(std::lround(uv.x * picture.w)), int(std::lround(uv.y * picture.h)),
                         int(std::lround(uv.w * picture.w)), int(std::lround(uv.h * picture.h))};
+    tintedForTurning(picture, part, c);
     return record(StepKind::Picture, serialOf(picture.texture), part,
                   {float(minX), float(minY), float(maxX - minX), float(maxY - minY)}, shape, c,
                   Uint8(picture.opaque | scale << 1));
@@ -1607,7 +1636,13 @@ void Renderer::texturedQuad(Picture& picture, double l, double t, double w, doub
     for (int i = 0; i < 4; ++i) onScreen[i] = m.apply(corners[i]);
     SDL_Rect src{int(std::lround(uv.x * picture.w)), int(std::lround(uv.y * picture.h)), int(std::lround(uv.w * picture.w)),
                  int(std::lround(uv.h * picture.h))};
-    bool done = turnedInto(picture.texture, src, m, l, t, w, h, onScreen, c);
+    bool done = false;
+    if (SDL_Texture* tinted = tintedForTurning(picture, src, c)) {
+      SDL_SetTextureBlendMode(tinted, picture.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      SDL_SetTextureAlphaMod(tinted, c.a);
+      done = turnedInto(tinted, {0, 0, src.w, src.h}, m, l, t, w, h, onScreen, {255, 255, 255, c.a});
+    }
+    if (!done) done = turnedInto(picture.texture, src, m, l, t, w, h, onScreen, c);
     SDL_SetTextureAlphaMod(picture.texture, 255);
     if (done) return;
   }

@@ -234,6 +234,10 @@ class Renderer {
   // Null until the same stretch is asked for in two frames running (or twice in one), and
   // while this frame has made two screens' worth of copies already.
   SDL_Texture* stretchedTexture(Picture& picture, SDL_Texture* texture, const Stretch& key);
+  // A turned picture tinted the same way frame after frame is sampled from a copy of its
+  // part tinted once (each texel tinted is the tinted texel sampled); null until there
+  // is one, or when drawn into SDL's target.
+  SDL_Texture* tintedForTurning(Picture& picture, const SDL_Rect& part, SDL_Color c);
   // After a frame: copies not asked for lately go, and no picture keeps more than a few
   // besides what the frame drew.
   void forgetStretches(Picture& picture);
@@ -439,6 +443,12 @@ class Renderer {
   // The most picture memory held since memory was last handed back to the system.
   std::size_t heldSinceReturn_ = 0;
   std::vector<Uint32> rowBuffer_;
+  // Turned pictures' clear edges, by texture serial and part; let go as coverages are.
+  struct TurnedEdges {
+    blend::ClearEdges edges;
+    std::uint64_t lastUsed = 0;
+  };
+  std::map<std::tuple<std::uint64_t, int, int, int, int>, TurnedEdges> turnedEdges_;
   std::vector<int> columnBuffer_;
   blend::SmoothColumns smoothColumns_;
 };
