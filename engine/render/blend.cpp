@@ -1,7 +1,10 @@
 #include "engine/render/blend.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdlib>
+#include <numbers>
 
 namespace tovik::engine::blend {
 
@@ -210,15 +213,38 @@ Run smoothRow(Uint32* out, const Uint32* upper, const Uint32* lower, Uint32 rowW
   return {first, last};
 }
 
+namespace {
+// The directions the outline of what a picture shows is bounded in.
+const std::array<std::array<double, 2>, ClearEdges::kSides>& sides() {
+  static const auto directions = [] {
+    std::array<std::array<double, 2>, ClearEdges::kSides> d{};
+    for (int k = 0; k < ClearEdges::kSides; ++k) {
+      const double a = 2 * std::numbers::pi * k / ClearEdges::kSides;
+      d[std::size_t(k)] = {std::cos(a), std::sin(a)};
+    }
+    return d;
+  }();
+  return directions;
+}
+}  // namespace
+
 void ClearEdges::measure(const Uint32* texels, int pitch, int w, int h) {
   first.assign(std::size_t(std::max(0, h)), w);
   last.assign(first.size(), -1);
+  reach.fill(-1e30);
   for (int y = 0; y < h; ++y) {
     const Uint32* row = texels + std::ptrdiff_t(y) * pitch;
     int a = 0, b = w - 1;
     while (a < w && !(row[a] >> 24)) ++a;
     while (b > a && !(row[b] >> 24)) --b;
-    if (a < w) first[std::size_t(y)] = a, last[std::size_t(y)] = b;
+    if (a == w) continue;
+    first[std::size_t(y)] = a, last[std::size_t(y)] = b;
+    // The box of the places sampling a texel of this row between its edges.
+    for (int k = 0; k < kSides; ++k) {
+      const auto [dx, dy] = sides()[std::size_t(k)];
+      const double far = std::max(dx * a, dx * (b + 1)) + std::max(dy * y, dy * (y + 1));
+      reach[std::size_t(k)] = std::max(reach[std::size_t(k)], far);
+    }
   }
 }
 
@@ -231,9 +257,56 @@ Run shownTurned(const NearTurn& near, int w, int h, const ClearEdges& edges, int
     const int tv = std::min(std::max((v + near.dv * i) >> 16, 0), h - 1);
     return tu >= edges.first[std::size_t(tv)] && tu <= edges.last[std::size_t(tv)];
   };
-  int first = 0, last = n;
-  while (first < last && !shows(first)) ++first;
-  while (last > first && !shows(last - 1)) --last;
+  auto inside = [&](int i) {
+    const std::int32_t tu = (u + near.du * i) >> 16, tv = (v + near.dv * i) >> 16;
+    return tu >= 0 && tu < w && tv >= 0 && tv < h;
+  };
+  // The few pixels clamped at the row's ends are looked at one by one.
+  int inFirst = 0, inLast = n;
+  while (inFirst < inLast && !inside(inFirst)) ++inFirst;
+  while (inLast > inFirst && !inside(inLast - 1)) --inLast;
+  // Inside, what shows lies within the outline bounding the picture's shown texels: a
+  // pixel's place runs along a line, so those within are one run, found side by side.
+  // Kept a pixel wider at each end, and the outline a little larger, than rounding
+  // could ever need.
+  const auto& toward = sides();
+  if (!edges.planned || edges.du != near.du || edges.dv != near.dv) {
+    // The same for every row of a draw: how far each pixel moves toward each side.
+    edges.planned = true, edges.du = near.du, edges.dv = near.dv;
+    for (int k = 0; k < ClearEdges::kSides; ++k) {
+      const auto [dx, dy] = toward[std::size_t(k)];
+      const double step = (near.du * dx + near.dv * dy) / 65536.0;
+      edges.perStep[std::size_t(k)] = std::abs(step) < 1e-12 ? 0 : 1 / step;
+    }
+  }
+  // Pixels [lo, hi]; the bounds are cut (not rounded) to whole pixels, a pixel wider.
+  int lo = inFirst, hi = inLast - 1;
+  const double pu = u / 65536.0, pv = v / 65536.0;
+  for (int k = 0; k < ClearEdges::kSides && lo <= hi; ++k) {
+    const auto [dx, dy] = toward[std::size_t(k)];
+    const double room = edges.reach[std::size_t(k)] + 1e-6 - (pu * dx + pv * dy), per = edges.perStep[std::size_t(k)];
+    const int bound = int(std::clamp(room * per, -1e9, 1e9));
+    if (per > 0) {
+      hi = std::min(hi, bound + 1);
+    } else if (per < 0) {
+      lo = std::max(lo, bound - 1);
+    } else if (room < 0) {
+      hi = lo - 1;
+    }
+  }
+  int first = inFirst, last = inLast;
+  if (lo <= hi) {
+    first = lo, last = hi + 1;
+  } else {
+    first = last = inFirst;
+  }
+  int i = 0;
+  while (i < inFirst && !shows(i)) ++i;
+  if (i < inFirst) first = i;
+  int j = n;
+  while (j > inLast && !shows(j - 1)) --j;
+  if (j > inLast) last = j;
+  if (first >= last) return {0, 0};
   return {first, last};
 }
 

@@ -4,6 +4,7 @@
 // alpha in the top byte (ARGB8888).
 #include <SDL.h>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -84,10 +85,17 @@ Run smoothRow(Uint32* out, const Uint32* upper, const Uint32* lower, Uint32 rowW
               bool opaque = false);
 
 // Where each texel row of a picture shows anything: its first and last texels that are
-// not clear (first > last: none). Measured once per picture, from each end of each row.
+// not clear (first > last: none), and how far what shows reaches in each of kSides
+// directions around (in texels). Measured once per picture, from each end of each row.
 struct ClearEdges {
+  static constexpr int kSides = 12;
   std::vector<int> first, last;
+  std::array<double, kSides> reach{};
   void measure(const Uint32* texels, int pitch, int w, int h);
+  // scratch: pixels per texel moved toward each side at the last draw's (du, dv); 0 along it
+  mutable bool planned = false;
+  mutable std::int32_t du = 0, dv = 0;
+  mutable std::array<double, kSides> perStep{};
 };
 // Of pixels [skip, skip + n) of a turned row sampled as `near` says, the run (counted
 // from skip) outside which each pixel's texel lies beyond its texel row's edges, so is
