@@ -98,8 +98,9 @@ struct ClearEdges {
   mutable std::array<double, kSides> perStep{};
 };
 // Of pixels [skip, skip + n) of a turned row sampled as `near` says, the run (counted
-// from skip) outside which each pixel's texel lies beyond its texel row's edges, so is
-// clear: pictures of rings and glows are round, their corners clear.
+// from skip) outside which no pixel's texel shows: it lies outside the outline of what
+// the picture shows (or, clamped at the row's ends, beyond its texel row's edges).
+// Pictures of rings and glows are round, their corners clear.
 Run shownTurned(const NearTurn& near, int w, int h, const ClearEdges& edges, int skip, int n);
 
 }  // namespace tovik::engine::blend

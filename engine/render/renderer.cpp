@@ -1499,6 +1499,7 @@ SDL_Texture* Renderer::stretchedTexture(Picture& picture, SDL_Texture* texture, 
 
 SDL_Texture* Renderer::tintedForTurning(Picture& picture, const SDL_Rect& part, SDL_Color c) {
   if (!pixels_ || (c.r & c.g & c.b) == 255 || part.x < 0 || part.y < 0 || part.w <= 0 || part.h <= 0) return nullptr;
+  if (double(part.w) * part.h > 2.0 * target_.w * target_.h) return nullptr;  // as for stretched copies
   Uint32 format = SDL_PIXELFORMAT_ARGB8888;
   SDL_QueryTexture(picture.texture, &format, nullptr, nullptr, nullptr);
   return stretchedTexture(picture, picture.texture, {0, part.x, part.y, part.w, part.h, part.w, part.h, c.r, c.g, c.b, 255, format});

@@ -283,8 +283,8 @@ TEST(SoftwareBlend, SmoothedRowsSkipOnlyWhatIsClear) {
 
 // A turned row sampled in runs (clamped only at their ends) takes the texels the clamped
 // formula gives pixel by pixel, however it is cut; the pixels before and after the run
-// its texel rows' clear edges leave are clear, so blending the run draws what blending
-// the whole row draws, byte for byte.
+// left by the outline of what the picture shows are clear, so blending the run draws
+// what blending the whole row draws, byte for byte.
 TEST(SoftwareBlend, TurnedRowsSkipOnlyWhatIsClear) {
   // A ring: clear outside a disc and inside its hole, the clear texels not black.
   constexpr int kW = 40, kH = 36, kPitch = 44;
