@@ -1,6 +1,6 @@
 // Engine figures: one 640x960 frame drawn by the software renderer, the busiest frame
-// of a round in the game's own pictures, a ranking list scrolling under its mask, and
-// one frame of 1,000 live tweens. Printed, never asserted.
+// of a round in the game's own pictures, a ranking list scrolling under its mask, the
+// tally's turning rings, and one frame of 1,000 live tweens. Printed, never asserted.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -189,6 +189,45 @@ void BM_ScrollingMaskedList(benchmark::State& state) {
   tovik::log::setSink(nullptr);
 }
 BENCHMARK(BM_ScrollingMaskedList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The round's tally as its rings and glows turn: 4 columns of 3 rings at 0.3 and the two
+// glows (one tinted), each turned anew every frame over the tally's dark backdrop.
+void BM_TallyTurnedPictures(benchmark::State& state) {
+  tovik::log::setSink([](std::string_view, std::string_view) {});
+  auto app = headlessApp();
+  Display& d = app->display();
+  d.newRect(d.stage(), 160, 240, 320, 480)->fill = {0.1f, 0.05f, 0.2f, 1};
+  struct Turned {
+    std::shared_ptr<Image> image;
+    double step;
+  };
+  std::vector<Turned> turned;
+  for (double x : {42.0, 121.0, 200.0, 279.0}) {
+    for (const auto& [file, w, h, step] : {std::tuple{"fxpuntos2.png", 191.0, 198.0, 50.0},
+                                           std::tuple{"fxpuntos.png", 260.0, 260.0, 25.0},
+                                           std::tuple{"fxpuntosb.png", 260.0, 260.0, -25.0}}) {
+      auto ring = d.newImageRect(d.stage(), file, w, h);
+      ring->x = x, ring->y = 74, ring->xScale = ring->yScale = 0.3;
+      turned.push_back({ring, step});
+    }
+  }
+  auto brillo2 = d.newImageRect(d.stage(), "brillo2.png", 240, 237);
+  brillo2->x = 54, brillo2->y = 310, brillo2->xScale = brillo2->yScale = 0.55;
+  turned.push_back({brillo2, 5});
+  auto brillo = d.newImageRect(d.stage(), "brillo.png", 240, 237);
+  brillo->x = 54, brillo->y = 320, brillo->xScale = brillo->yScale = 0.5;
+  brillo->tint = {1, 200 / 255.0f, 0, 1};
+  turned.push_back({brillo, -4});
+  app->frame();
+  app->render();
+  for (auto _ : state) {
+    for (auto& t : turned) t.image->rotation += t.step;
+    app->frame();
+    app->render();
+  }
+  tovik::log::setSink(nullptr);
+}
+BENCHMARK(BM_TallyTurnedPictures)->Unit(benchmark::kMillisecond);
 
 void BM_AdvanceThousandTweens(benchmark::State& state) {
   VirtualClock clock;

@@ -1,7 +1,10 @@
 #include "engine/render/blend.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdlib>
+#include <numbers>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -133,30 +136,53 @@ TOVIK_VECTORISED void gatherRow(Uint32* __restrict out, const Uint32* __restrict
 }
 
 namespace {
-// The same in 16.16 fixed point, where every place along the row fits 32 bits.
-TOVIK_VECTORISED void sampleTurnedNear(Uint32* __restrict out, const Uint32* __restrict texels, int pitch, int w, int h,
-                                       std::int32_t u, std::int32_t v, std::int32_t du, std::int32_t dv, int n,
-                                       Uint32 mark) {
-  for (int i = 0; i < n; ++i) {
-    const int tu = std::min(std::max((u + du * i) >> 16, 0), w - 1);
-    const int tv = std::min(std::max((v + dv * i) >> 16, 0), h - 1);
-    out[i] = texels[tv * pitch + tu] | mark;
-  }
+// Pixels whose texels are known to lie inside: no clamps. Each pixel's place is worked
+// out from the row's start, so the places are made eight at a time.
+TOVIK_VECTORISED void sampleInside(Uint32* __restrict out, const Uint32* __restrict texels, int pitch, std::int32_t u,
+                                   std::int32_t v, std::int32_t du, std::int32_t dv, int n, Uint32 mark) {
+  for (int i = 0; i < n; ++i) out[i] = texels[((v + dv * i) >> 16) * pitch + ((u + du * i) >> 16)] | mark;
 }
 }  // namespace
 
+bool nearTurn(std::int64_t u, std::int64_t v, std::int64_t du, std::int64_t dv, int end, int h, int pitch, NearTurn& near) {
+  // 16.16 drifts by at most end / 2^17 of a texel along a row: nothing a pixel shows.
+  auto round = [](std::int64_t x) { return (x + (std::int64_t(1) << 15)) >> 16; };
+  constexpr std::int64_t kFits = std::int64_t(1) << 30;
+  const std::int64_t last = std::int64_t(end) + 1;
+  auto fits = [&](std::int64_t start, std::int64_t step) {
+    return std::abs(round(start)) < kFits && std::abs(round(step)) * last < kFits;
+  };
+  if (!fits(u, du) || !fits(v, dv) || std::int64_t(h) * pitch >= kFits) return false;
+  near = {std::int32_t(round(u)), std::int32_t(round(v)), std::int32_t(round(du)), std::int32_t(round(dv))};
+  return true;
+}
+
+void sampleTurnedNear(Uint32* out, const Uint32* texels, int pitch, int w, int h, const NearTurn& near, int skip, int n,
+                      Uint32 mark) {
+  const std::int32_t u = std::int32_t(near.u + std::int64_t(skip) * near.du);
+  const std::int32_t v = std::int32_t(near.v + std::int64_t(skip) * near.dv);
+  auto inside = [&](int i) {
+    const std::int32_t tu = (u + near.du * i) >> 16, tv = (v + near.dv * i) >> 16;
+    return tu >= 0 && tu < w && tv >= 0 && tv < h;
+  };
+  auto clamped = [&](int i) {
+    const int tu = std::min(std::max((u + near.du * i) >> 16, 0), w - 1);
+    const int tv = std::min(std::max((v + near.dv * i) >> 16, 0), h - 1);
+    out[i] = texels[tv * pitch + tu] | mark;
+  };
+  // Along a row u and v move steadily, so the pixels whose texels lie inside are one run:
+  // only the few at its ends (where the row was cut in floating point) are clamped.
+  int first = 0, last = n;
+  while (first < last && !inside(first)) clamped(first++);
+  while (last > first && !inside(last - 1)) clamped(--last);
+  sampleInside(out + first, texels, pitch, u + near.du * first, v + near.dv * first, near.du, near.dv, last - first, mark);
+}
+
 void sampleTurned(Uint32* out, const Uint32* texels, int pitch, int w, int h, std::int64_t u, std::int64_t v,
                   std::int64_t du, std::int64_t dv, int skip, int n, Uint32 mark) {
-  // 16.16 drifts by at most (skip + n) / 2^17 of a texel along a row: nothing a pixel shows.
-  auto near = [](std::int64_t x) { return (x + (std::int64_t(1) << 15)) >> 16; };
-  constexpr std::int64_t kFits = std::int64_t(1) << 30;
-  const std::int64_t end = std::int64_t(skip) + n + 1;
-  auto fits = [&](std::int64_t start, std::int64_t step) {
-    return std::abs(near(start)) < kFits && std::abs(near(step)) * end < kFits;
-  };
-  if (fits(u, du) && fits(v, dv) && std::int64_t(h) * pitch < kFits) {
-    sampleTurnedNear(out, texels, pitch, w, h, std::int32_t(near(u) + skip * near(du)), std::int32_t(near(v) + skip * near(dv)),
-                     std::int32_t(near(du)), std::int32_t(near(dv)), n, mark);
+  NearTurn near;
+  if (nearTurn(u, v, du, dv, skip + n, h, pitch, near)) {
+    sampleTurnedNear(out, texels, pitch, w, h, near, skip, n, mark);
     return;
   }
   for (int i = 0; i < n; ++i) {
@@ -242,6 +268,103 @@ Run smoothRow(Uint32* out, const Uint32* upper, const Uint32* lower, Uint32 rowW
   const int last = int(std::upper_bound(columns.left.begin(), columns.left.end(), hi) - columns.left.begin());
   if (first >= last) return {};
   mixSpan(out, upper, lower, rowWeight, columns, first, last);
+  return {first, last};
+}
+
+namespace {
+// The directions the outline of what a picture shows is bounded in.
+const std::array<std::array<double, 2>, ClearEdges::kSides>& sides() {
+  static const auto directions = [] {
+    std::array<std::array<double, 2>, ClearEdges::kSides> d{};
+    for (int k = 0; k < ClearEdges::kSides; ++k) {
+      const double a = 2 * std::numbers::pi * k / ClearEdges::kSides;
+      d[std::size_t(k)] = {std::cos(a), std::sin(a)};
+    }
+    return d;
+  }();
+  return directions;
+}
+}  // namespace
+
+void ClearEdges::measure(const Uint32* texels, int pitch, int w, int h) {
+  first.assign(std::size_t(std::max(0, h)), w);
+  last.assign(first.size(), -1);
+  reach.fill(-1e30);
+  for (int y = 0; y < h; ++y) {
+    const Uint32* row = texels + std::ptrdiff_t(y) * pitch;
+    int a = 0, b = w - 1;
+    while (a < w && !(row[a] >> 24)) ++a;
+    while (b > a && !(row[b] >> 24)) --b;
+    if (a == w) continue;
+    first[std::size_t(y)] = a, last[std::size_t(y)] = b;
+    // The box of the places sampling a texel of this row between its edges.
+    for (int k = 0; k < kSides; ++k) {
+      const auto [dx, dy] = sides()[std::size_t(k)];
+      const double far = std::max(dx * a, dx * (b + 1)) + std::max(dy * y, dy * (y + 1));
+      reach[std::size_t(k)] = std::max(reach[std::size_t(k)], far);
+    }
+  }
+}
+
+Run shownTurned(const NearTurn& near, int w, int h, const ClearEdges& edges, int skip, int n) {
+  const std::int32_t u = std::int32_t(near.u + std::int64_t(skip) * near.du);
+  const std::int32_t v = std::int32_t(near.v + std::int64_t(skip) * near.dv);
+  // The texel sampleTurnedNear takes, clamped as it clamps.
+  auto shows = [&](int i) {
+    const int tu = std::min(std::max((u + near.du * i) >> 16, 0), w - 1);
+    const int tv = std::min(std::max((v + near.dv * i) >> 16, 0), h - 1);
+    return tu >= edges.first[std::size_t(tv)] && tu <= edges.last[std::size_t(tv)];
+  };
+  auto inside = [&](int i) {
+    const std::int32_t tu = (u + near.du * i) >> 16, tv = (v + near.dv * i) >> 16;
+    return tu >= 0 && tu < w && tv >= 0 && tv < h;
+  };
+  // The few pixels clamped at the row's ends are looked at one by one.
+  int inFirst = 0, inLast = n;
+  while (inFirst < inLast && !inside(inFirst)) ++inFirst;
+  while (inLast > inFirst && !inside(inLast - 1)) --inLast;
+  // Inside, what shows lies within the outline bounding the picture's shown texels: a
+  // pixel's place runs along a line, so those within are one run, found side by side.
+  // Kept a pixel wider at each end, and the outline a little larger, than rounding
+  // could ever need.
+  const auto& toward = sides();
+  if (!edges.planned || edges.du != near.du || edges.dv != near.dv) {
+    // The same for every row of a draw: how far each pixel moves toward each side.
+    edges.planned = true, edges.du = near.du, edges.dv = near.dv;
+    for (int k = 0; k < ClearEdges::kSides; ++k) {
+      const auto [dx, dy] = toward[std::size_t(k)];
+      const double step = (near.du * dx + near.dv * dy) / 65536.0;
+      edges.perStep[std::size_t(k)] = std::abs(step) < 1e-12 ? 0 : 1 / step;
+    }
+  }
+  // Pixels [lo, hi]; the bounds are cut (not rounded) to whole pixels, a pixel wider.
+  int lo = inFirst, hi = inLast - 1;
+  const double pu = u / 65536.0, pv = v / 65536.0;
+  for (int k = 0; k < ClearEdges::kSides && lo <= hi; ++k) {
+    const auto [dx, dy] = toward[std::size_t(k)];
+    const double room = edges.reach[std::size_t(k)] + 1e-6 - (pu * dx + pv * dy), per = edges.perStep[std::size_t(k)];
+    const int bound = int(std::clamp(room * per, -1e9, 1e9));
+    if (per > 0) {
+      hi = std::min(hi, bound + 1);
+    } else if (per < 0) {
+      lo = std::max(lo, bound - 1);
+    } else if (room < 0) {
+      hi = lo - 1;
+    }
+  }
+  int first = inFirst, last = inLast;
+  if (lo <= hi) {
+    first = lo, last = hi + 1;
+  } else {
+    first = last = inFirst;
+  }
+  int i = 0;
+  while (i < inFirst && !shows(i)) ++i;
+  if (i < inFirst) first = i;
+  int j = n;
+  while (j > inLast && !shows(j - 1)) --j;
+  if (j > inLast) last = j;
+  if (first >= last) return {0, 0};
   return {first, last};
 }
 

@@ -4,6 +4,7 @@
 // alpha in the top byte (ARGB8888).
 #include <SDL.h>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -39,6 +40,16 @@ void gatherRow(Uint32* out, const Uint32* line, const int* columns, int n);
 // that has none). A pixel takes the same texel whatever `skip` and n are.
 void sampleTurned(Uint32* out, const Uint32* texels, int pitch, int w, int h, std::int64_t u, std::int64_t v,
                   std::int64_t du, std::int64_t dv, int skip, int n, Uint32 mark);
+// How sampleTurned samples the first `end` pixels of such a row when every place along
+// them fits 32 bits: from (u, v) by (du, dv), in 16.16 fixed point. What it samples is
+// then a matter of these four numbers and the texels alone.
+struct NearTurn {
+  std::int32_t u, v, du, dv;
+};
+bool nearTurn(std::int64_t u, std::int64_t v, std::int64_t du, std::int64_t dv, int end, int h, int pitch, NearTurn& near);
+// Pixels [skip, skip + n) of such a row, as sampleTurned samples them.
+void sampleTurnedNear(Uint32* out, const Uint32* texels, int pitch, int w, int h, const NearTurn& near, int skip, int n,
+                      Uint32 mark);
 
 // One colour over a row, as `row` blends a picture without alpha of that colour faded by
 // `fade`: the veils and dimmers drawn over a whole screen.
@@ -73,5 +84,24 @@ struct Run {
 };
 Run smoothRow(Uint32* out, const Uint32* upper, const Uint32* lower, Uint32 rowWeight, const SmoothColumns& columns,
               bool opaque = false);
+
+// Where each texel row of a picture shows anything: its first and last texels that are
+// not clear (first > last: none), and how far what shows reaches in each of kSides
+// directions around (in texels). Measured once per picture, from each end of each row.
+struct ClearEdges {
+  static constexpr int kSides = 12;
+  std::vector<int> first, last;
+  std::array<double, kSides> reach{};
+  void measure(const Uint32* texels, int pitch, int w, int h);
+  // scratch: pixels per texel moved toward each side at the last draw's (du, dv); 0 along it
+  mutable bool planned = false;
+  mutable std::int32_t du = 0, dv = 0;
+  mutable std::array<double, kSides> perStep{};
+};
+// Of pixels [skip, skip + n) of a turned row sampled as `near` says, the run (counted
+// from skip) outside which no pixel's texel shows: it lies outside the outline of what
+// the picture shows (or, clamped at the row's ends, beyond its texel row's edges).
+// Pictures of rings and glows are round, their corners clear.
+Run shownTurned(const NearTurn& near, int w, int h, const ClearEdges& edges, int skip, int n);
 
 }  // namespace tovik::engine::blend

@@ -627,6 +627,7 @@ void Renderer::draw(const DisplayObject& root, const ContentArea& area, SDL_Surf
   for (auto& [key, picture] : masked_.pictures) forgetStretches(picture);
   for (auto& [key, picture] : placeholders_.pictures) forgetStretches(picture);
   std::erase_if(coverages_, [&](const auto& entry) { return entry.second.lastUsed + kCoverageKeptFrames < frame_; });
+  std::erase_if(turnedEdges_, [&](const auto& entry) { return entry.second.lastUsed + kCoverageKeptFrames < frame_; });
   pixels_ = nullptr;
 }
 
@@ -1433,6 +1434,14 @@ bool Renderer::turnedInto(SDL_Texture* texture, const SDL_Rect& src, const Affin
   const Uint32 alpha = from.opaque ? 0xFF000000u : 0;
   const auto* texels = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from.pixels) + src.y * from.pitch) + src.x;
   std::vector<Uint32>& row = rowBuffer_;
+  // Where its rows show anything: the pixels before and after, clear, are not sampled.
+  const blend::ClearEdges* edges = nullptr;
+  if (const std::uint64_t serial = serialOf(texture); serial && !from.opaque) {
+    auto [it, fresh] = turnedEdges_.try_emplace({serial, src.x, src.y, src.w, src.h});
+    if (fresh) it->second.edges.measure(texels, from.pitch / 4, src.w, src.h);
+    it->second.lastUsed = frame_;
+    edges = &it->second.edges;
+  }
   // Each row is worked out from the picture's own left edge, not the clip's, so a pixel
   // takes the same texel however much of the row a pass draws.
   const int left = int(std::max(std::floor(minX), double(x0) - 2048));
@@ -1454,11 +1463,23 @@ bool Renderer::turnedInto(SDL_Texture* texture, const SDL_Rect& src, const Affin
     keep(v0, dv, src.h);
     lo = std::max(lo, double(x0 - left)), hi = std::min(hi, double(x1 - left));
     if (hi <= lo) continue;
-    const int first = int(lo), count = int(hi - lo);
-    row.resize(std::size_t(count));
+    int first = int(lo), count = int(hi - lo);
     constexpr double kOne = 4294967296.0;  // 32.32 fixed point
-    blend::sampleTurned(row.data(), texels, from.pitch / 4, src.w, src.h, std::llround(u0 * kOne), std::llround(v0 * kOne),
-                        std::llround(du * kOne), std::llround(dv * kOne), first, count, alpha);
+    const std::int64_t startU = std::llround(u0 * kOne), startV = std::llround(v0 * kOne);
+    const std::int64_t stepU = std::llround(du * kOne), stepV = std::llround(dv * kOne);
+    blend::NearTurn near;
+    const bool fits = blend::nearTurn(startU, startV, stepU, stepV, first + count, src.h, from.pitch / 4, near);
+    if (fits && edges) {
+      const blend::Run shown = blend::shownTurned(near, src.w, src.h, *edges, first, count);
+      first += shown.first, count = shown.last - shown.first;
+      if (count <= 0) continue;
+    }
+    row.resize(std::size_t(count));
+    if (fits) {
+      blend::sampleTurnedNear(row.data(), texels, from.pitch / 4, src.w, src.h, near, first, count, alpha);
+    } else {
+      blend::sampleTurned(row.data(), texels, from.pitch / 4, src.w, src.h, startU, startV, stepU, stepV, first, count, alpha);
+    }
     if ((tint.r & tint.g & tint.b) != 255) blend::tintRow(row.data(), count, tint.r, tint.g, tint.b);
     auto* out = screenRow(y) + left + first;
     blend::visible(out, row.data(), count, from.fade);
@@ -1546,18 +1567,23 @@ void Renderer::forgetStretches(Picture& picture) {
   }
 }
 
-std::pair<SDL_Texture*, SDL_Rect> Renderer::turnedSource(Picture& picture, const Affine& toPixels, double w, double h,
-                                                         const SDL_Rect& part) {
-  if (!pixels_ || part.w <= 0 || part.h <= 0) return {picture.texture, part};
+Renderer::TurnedSource Renderer::turnedSource(Picture& picture, const Affine& toPixels, double w, double h,
+                                              const SDL_Rect& part, SDL_Color tint) {
+  if (!pixels_ || part.x < 0 || part.y < 0 || part.w <= 0 || part.h <= 0) return {picture.texture, part};
   // Pixels per texel along the picture's own sides.
   const double across = std::hypot(toPixels.a, toPixels.b) * w / part.w, down = std::hypot(toPixels.c, toPixels.d) * h / part.h;
   constexpr double kShrunk = 0.8;
-  if (!(across < kShrunk && down < kShrunk)) return {picture.texture, part};
-  const int toW = std::max(1, int(std::lround(part.w * across))), toH = std::max(1, int(std::lround(part.h * down)));
+  const bool shrunk = across < kShrunk && down < kShrunk;
+  const bool tinted = (tint.r & tint.g & tint.b) != 255;
+  if (!shrunk && (!tinted || double(part.w) * part.h > 2.0 * target_.w * target_.h)) return {picture.texture, part};
+  const int toW = shrunk ? std::max(1, int(std::lround(part.w * across))) : part.w;
+  const int toH = shrunk ? std::max(1, int(std::lround(part.h * down))) : part.h;
   Uint32 format = SDL_PIXELFORMAT_ARGB8888;
   SDL_QueryTexture(picture.texture, &format, nullptr, nullptr, nullptr);
-  const Stretch key{0, part.x, part.y, part.w, part.h, toW, toH, 255, 255, 255, 255, format};
-  if (SDL_Texture* copy = stretchedTexture(picture, picture.texture, key)) return {copy, {0, 0, toW, toH}};
+  // Stretched, then tinted: each texel as turning would tint it.
+  const Uint8 r = tinted ? tint.r : 255, g = tinted ? tint.g : 255, b = tinted ? tint.b : 255;
+  const Stretch key{0, part.x, part.y, part.w, part.h, toW, toH, r, g, b, 255, format};
+  if (SDL_Texture* copy = stretchedTexture(picture, picture.texture, key)) return {copy, {0, 0, toW, toH}, tinted};
   return {picture.texture, part};
 }
 
@@ -1579,8 +1605,8 @@ void Renderer::texturedQuad(Picture& picture, double l, double t, double w, doub
                                         corners[2].y, uv.x, uv.y, uv.w, uv.h});
     const SDL_Rect part{int(std::lround(uv.x * picture.w)), int(std::lround(uv.y * picture.h)),
                         int(std::lround(uv.w * picture.w)), int(std::lround(uv.h * picture.h))};
-    const auto [texture, from] = turnedSource(picture, m, w, h, part);
-    return record(StepKind::Picture, serialOf(texture), from,
+    const TurnedSource from = turnedSource(picture, m, w, h, part, c);
+    return record(StepKind::Picture, serialOf(from.texture), from.part,
                   {float(minX), float(minY), float(maxX - minX), float(maxY - minY)}, shape, c,
                   Uint8(picture.opaque | scale << 1));
   }
@@ -1670,11 +1696,12 @@ void Renderer::texturedQuad(Picture& picture, double l, double t, double w, doub
     for (int i = 0; i < 4; ++i) onScreen[i] = m.apply(corners[i]);
     const SDL_Rect part{int(std::lround(uv.x * picture.w)), int(std::lround(uv.y * picture.h)),
                         int(std::lround(uv.w * picture.w)), int(std::lround(uv.h * picture.h))};
-    const auto [texture, src] = turnedSource(picture, m, w, h, part);
-    SDL_SetTextureBlendMode(texture, picture.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureAlphaMod(texture, c.a);
-    bool done = turnedInto(texture, src, m, l, t, w, h, onScreen, c);
-    SDL_SetTextureAlphaMod(texture, 255);
+    const TurnedSource from = turnedSource(picture, m, w, h, part, c);
+    SDL_SetTextureBlendMode(from.texture, picture.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(from.texture, c.a);
+    const SDL_Color tint = from.tinted ? SDL_Color{255, 255, 255, c.a} : c;
+    bool done = turnedInto(from.texture, from.part, m, l, t, w, h, onScreen, tint);
+    SDL_SetTextureAlphaMod(from.texture, 255);
     if (done) return;
   }
   SDL_Vertex quad[4];

@@ -206,9 +206,16 @@ class Renderer {
                              Uint32 toFormat = SDL_PIXELFORMAT_UNKNOWN);
   // What a turned picture is turned from: drawn well smaller than its texels, a copy of
   // its part at its size on screen (turning reads texels across rows, and over the
-  // whole picture nearly every read misses the cache); else the part itself.
-  std::pair<SDL_Texture*, SDL_Rect> turnedSource(Picture& picture, const Affine& toPixels, double w, double h,
-                                                 const SDL_Rect& part);
+  // whole picture nearly every read misses the cache); tinted the same way frame after
+  // frame, a copy tinted once (each texel tinted is the tinted texel sampled; `tinted`:
+  // the tint is in the copy); else the part itself.
+  struct TurnedSource {
+    SDL_Texture* texture;
+    SDL_Rect part;
+    bool tinted = false;
+  };
+  TurnedSource turnedSource(Picture& picture, const Affine& toPixels, double w, double h, const SDL_Rect& part,
+                            SDL_Color tint);
   // A turned or skewed picture blended straight into the software target, pixel by pixel
   // from the texel under each, its colours times the tint's; false when SDL must draw it.
   bool turnedInto(SDL_Texture* texture, const SDL_Rect& src, const Affine& toPixels, double l, double t, double w,
@@ -462,6 +469,12 @@ class Renderer {
   // The most picture memory held since memory was last handed back to the system.
   std::size_t heldSinceReturn_ = 0;
   std::vector<Uint32> rowBuffer_;
+  // Turned pictures' clear edges, by texture serial and part; let go as coverages are.
+  struct TurnedEdges {
+    blend::ClearEdges edges;
+    std::uint64_t lastUsed = 0;
+  };
+  std::map<std::tuple<std::uint64_t, int, int, int, int>, TurnedEdges> turnedEdges_;
   std::vector<int> columnBuffer_;
   blend::SmoothColumns smoothColumns_;
 };

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <numbers>
 #include <memory>
 #include <string>
 #include <vector>
@@ -397,6 +398,119 @@ TEST(SoftwareBlend, AnOpaqueCoverHidesOnlyWhatLiesUnderIt) {
       EXPECT_EQ(differ, 0);
     }
   }
+}
+
+// A turned row sampled in runs (clamped only at their ends) takes the texels the clamped
+// formula gives pixel by pixel, however it is cut; the pixels before and after the run
+// left by the outline of what the picture shows are clear, so blending the run draws
+// what blending the whole row draws, byte for byte.
+TEST(SoftwareBlend, TurnedRowsSkipOnlyWhatIsClear) {
+  // A ring: clear outside a disc and inside its hole, the clear texels not black.
+  constexpr int kW = 40, kH = 36, kPitch = 44;
+  std::vector<Uint32> texels(std::size_t(kPitch * kH));
+  for (int y = 0; y < kH; ++y) {
+    for (int x = 0; x < kPitch; ++x) {
+      const double r = std::hypot(x + 0.5 - 20, y + 0.5 - 18);
+      const bool shows = x < kW && r < 17 && r > 6;
+      texels[std::size_t(y * kPitch + x)] = Uint32(shows ? 30 + (x * 7 + y) % 225 : 0) << 24 | Uint32(x * 6) << 16 | Uint32(y * 7) << 8 | 0x33;
+    }
+  }
+  blend::ClearEdges edges;
+  edges.measure(texels.data(), kPitch, kW, kH);
+  struct Case {
+    const char* what;
+    double degrees, texelsPerPixel;
+    double u, v;  // where pixel 0 samples, in texels
+    int skip, n;
+  };
+  for (const Case& c : {Case{"upright, across the middle", 0, 1, -3, 18.2, 0, 48},
+                        Case{"turned, across the hole", 33, 0.7, -6, 9, 2, 70},
+                        Case{"turned, shrunk, past both ends (clamped)", 125, 2.6, 45, 2, 0, 30},
+                        Case{"just grazing the disc", 90, 1, 3.5, -4, 0, 45},
+                        Case{"all clear", 10, 1, -20, -20, 0, 15},
+                        Case{"quarter turn back, cut", 270, 1.3, 35, 40, 5, 22}}) {
+    SCOPED_TRACE(c.what);
+    const double a = c.degrees * std::numbers::pi / 180;
+    auto fixed = [](double x) { return std::llround(x * 4294967296.0); };
+    for (int row = 0; row < 12; ++row) {
+      const double u = c.u - std::sin(a) * row * 2.9, v = c.v + std::cos(a) * row * 2.9;
+      const std::int64_t U = fixed(u), V = fixed(v), DU = fixed(std::cos(a) * c.texelsPerPixel),
+                         DV = fixed(std::sin(a) * c.texelsPerPixel);
+      blend::NearTurn near;
+      ASSERT_TRUE(blend::nearTurn(U, V, DU, DV, c.skip + c.n, kH, kPitch, near));
+      std::vector<Uint32> whole(std::size_t(c.n));
+      for (int i = 0; i < c.n; ++i) {
+        const std::int64_t p = c.skip + i;
+        const int tu = std::clamp(int((near.u + p * near.du) >> 16), 0, kW - 1);
+        const int tv = std::clamp(int((near.v + p * near.dv) >> 16), 0, kH - 1);
+        whole[std::size_t(i)] = texels[std::size_t(tv * kPitch + tu)];
+      }
+      // Sampled in two cuts, as two passes of a frame may draw one row.
+      std::vector<Uint32> made(std::size_t(c.n));
+      const int cutAt = (row * 7) % (c.n + 1);
+      blend::sampleTurned(made.data(), texels.data(), kPitch, kW, kH, U, V, DU, DV, c.skip, cutAt, 0);
+      blend::sampleTurned(made.data() + cutAt, texels.data(), kPitch, kW, kH, U, V, DU, DV, c.skip + cutAt, c.n - cutAt, 0);
+      EXPECT_EQ(made, whole) << "row " << row;
+      const blend::Run shown = blend::shownTurned(near, kW, kH, edges, c.skip, c.n);
+      for (int i = 0; i < c.n; ++i) {
+        if (i < shown.first || i >= shown.last) {
+          EXPECT_EQ(whole[std::size_t(i)] >> 24, 0u) << "row " << row << " pixel " << i;
+        }
+      }
+      std::vector<Uint32> all(std::size_t(c.n), 0xFF2050A0u), part = all;
+      blend::visible(all.data(), whole.data(), c.n, 200);
+      if (shown.last > shown.first) {
+        blend::visible(part.data() + shown.first, whole.data() + shown.first, shown.last - shown.first, 200);
+      }
+      EXPECT_EQ(part, all) << "row " << row;
+    }
+  }
+}
+
+// A turned picture tinted the same way frame after frame is sampled from a copy tinted
+// once: it draws, byte for byte, what a renderer tinting each pixel as it draws does, at
+// every angle; the copy is held while the tint lasts and let go after it. (At about
+// their own size: drawn much smaller they are turned from a copy at that size.)
+TEST(SoftwareBlend, TurnedTintedPicturesDrawFromATintedCopyWhatTheyDrawTintedEachFrame) {
+  tovik::testing::TestApp files;
+  auto root = std::make_shared<Group>();
+  auto back = std::make_shared<Rect>();
+  back->width = 320, back->height = 480, back->x = 160, back->y = 240;
+  back->gradient = Gradient{{0.9f, 0.2f, 0.1f, 1}, {0.1f, 0.3f, 0.8f, 1}};
+  root->insert(back);
+  auto glow = std::make_shared<Image>("brillo.png", ImageFolder::Resource);
+  glow->width = 240, glow->height = 237, glow->x = 54, glow->y = 320;
+  glow->tint = {1, 200 / 255.0f, 0, 1};
+  root->insert(glow);
+  // Two rings of one picture in one tint, one cut by the screen's edge.
+  for (double x : {150.0, 310.0}) {
+    auto ring = std::make_shared<Image>("fxpuntos.png", ImageFolder::Resource);
+    ring->width = ring->height = 260, ring->x = x, ring->y = 74, ring->xScale = ring->yScale = 0.55, ring->alpha = 0.8;
+    ring->tint = {0.4f, 1, 0.7f, 1};
+    ring->rotation = 17;
+    root->insert(ring);
+  }
+  ContentArea area = contentAreaFor(640, 960);
+  Target kept(files.documentsDir());
+  for (int frame = 0; frame < 8; ++frame) {
+    SCOPED_TRACE(frame);
+    glow->rotation -= 4;
+    glow->alpha = frame % 3 ? 1 : 0.7;
+    kept.renderer->draw(*root, area, kept.surface);
+    // A renderer of its own, whose first frame has no copy yet.
+    Target fresh(files.documentsDir());
+    fresh.renderer->draw(*root, area, fresh.surface);
+    int differ = 0;
+    for (int y = 0; y < 960; ++y) {
+      for (int x = 0; x < 640; ++x) differ += kept.at(x, y) != fresh.at(x, y);
+    }
+    EXPECT_EQ(differ, 0);
+  }
+  const std::size_t tinted = kept.renderer->textureBytes();
+  for (auto& child : root->children()) child->tint = Color{1, 1, 1, 1};
+  for (int frame = 0; frame < 40; ++frame) kept.renderer->draw(*root, area, kept.surface);
+  // Each picture's part was held once more, tinted.
+  EXPECT_EQ(tinted - kept.renderer->textureBytes(), 4u * (480 * 474 + 280 * 280));
 }
 
 // A frame drawn only where it differs from the last one shows what the same tree drawn
