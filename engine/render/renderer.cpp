@@ -574,8 +574,11 @@ void Renderer::draw(const DisplayObject& root, const ContentArea& area, SDL_Surf
   // worth one), or when more steps have settled (not every frame: each costs a copy of
   // the screen).
   constexpr std::uint64_t kBaseKeptFrames = 30;
-  const std::size_t cut = baseHolds || settled > 0 ? settled : steady;
-  const bool remake = baseHolds ? settled > base_.steps.size() && base_.made + kBaseKeptFrames < frame_ : steady > 0;
+  // A frame drawn whole anyway grows the base on the old one for the cost of a copy: by
+  // the steps steady a few frames.
+  const bool grows = baseHolds && wholeFrame_ && !parts.empty() && steady > base_.steps.size();
+  const std::size_t cut = grows || (!baseHolds && settled == 0) ? steady : settled;
+  const bool remake = baseHolds ? grows || (settled > base_.steps.size() && base_.made + kBaseKeptFrames < frame_) : cut > 0;
   if (remake) {
     makeBase(root, paint, visible, cut, baseHolds);
     wholeFrame_ = true;
