@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <cmath>
 #include <filesystem>
@@ -44,6 +45,27 @@ void writeTranslucent(const std::filesystem::path& file, bool opaque = false, bo
 }
 
 using Target = tovik::testing::SoftwareTarget;
+
+// Where two screens first differ, and how.
+std::string firstDifference(const Target& a, const Target& b) {
+  for (int y = 0; y < 960; ++y) {
+    for (int x = 0; x < 640; ++x) {
+      if (a.at(x, y) == b.at(x, y)) continue;
+      char line[80];
+      std::snprintf(line, sizeof line, "first differs at %d,%d: %08x against %08x", x, y, a.at(x, y), b.at(x, y));
+      return line;
+    }
+  }
+  return "the same";
+}
+
+// The whole content in a red to blue gradient: what the layers under test lie over.
+std::shared_ptr<Rect> gradientBackdrop() {
+  auto back = std::make_shared<Rect>();
+  back->width = 320, back->height = 480, back->x = 160, back->y = 240;
+  back->gradient = Gradient{{0.9f, 0.2f, 0.1f, 1}, {0.1f, 0.3f, 0.8f, 1}};
+  return back;
+}
 
 int channelsApart(Uint32 a, Uint32 b) {
   int worst = 0;
@@ -125,20 +147,14 @@ TEST(SoftwareBlend, DrawsWhatSdlsBlenderDraws) {
     // A picture drawn mirrored shows what its mirror image drawn as it is shows.
     writeTranslucent(files.documentsDir() / "mirror.png", c.opaque, c.mirrorX, c.mirrorY);
     auto root = std::make_shared<Group>();
-    auto backdrop = [] {
-      auto back = std::make_shared<Rect>();
-      back->width = 320, back->height = 480, back->x = 160, back->y = 240;
-      back->gradient = Gradient{{0.9f, 0.2f, 0.1f, 1}, {0.1f, 0.3f, 0.8f, 1}};
-      return back;
-    };
-    root->insert(backdrop());
+    root->insert(gradientBackdrop());
     auto picture = std::make_shared<Image>("soft.png", ImageFolder::Documents);
     picture->width = picture->height = 16;
     picture->x = c.x, picture->y = c.y, picture->xScale = c.xScale, picture->yScale = c.yScale;
     picture->rotation = c.rotation, picture->alpha = c.alpha, picture->tint = c.tint;
     root->insert(picture);
     auto plainRoot = std::make_shared<Group>();
-    plainRoot->insert(backdrop());
+    plainRoot->insert(gradientBackdrop());
     auto plain = std::make_shared<Image>(c.mirrorX || c.mirrorY ? "mirror.png" : "soft.png", ImageFolder::Documents);
     plain->width = plain->height = 16;
     plain->x = c.x, plain->y = c.y, plain->xScale = c.xScale, plain->yScale = c.yScale;
@@ -207,10 +223,7 @@ TEST(SoftwareBlend, VeilsDrawWhatSdlDraws) {
     SCOPED_TRACE(c.what);
     tovik::testing::TestApp files;
     auto root = std::make_shared<Group>();
-    auto back = std::make_shared<Rect>();
-    back->width = 320, back->height = 480, back->x = 160, back->y = 240;
-    back->gradient = Gradient{{0.9f, 0.2f, 0.1f, 1}, {0.1f, 0.3f, 0.8f, 1}};
-    root->insert(back);
+    root->insert(gradientBackdrop());
     auto veil = std::make_shared<Rect>();
     veil->x = c.x, veil->y = c.y, veil->width = c.w, veil->height = c.h, veil->fill = c.fill, veil->alpha = c.alpha;
     root->insert(veil);
@@ -351,13 +364,10 @@ TEST(SoftwareBlend, AnOpaqueCoverHidesOnlyWhatLiesUnderIt) {
     SCOPED_TRACE(c.what);
     auto tree = [&](bool under) {
       auto root = std::make_shared<Group>();
-      auto back = std::make_shared<Rect>();
-      back->width = 320, back->height = 480, back->x = 160, back->y = 240;
-      back->gradient = Gradient{{0.9f, 0.2f, 0.1f, 1}, {0.1f, 0.3f, 0.8f, 1}};
       auto moving = std::make_shared<Image>("soft.png", ImageFolder::Documents);
       moving->width = 120, moving->height = 90, moving->x = 200, moving->y = 200;
       moving->name = "moving";
-      if (under) root->insert(back), root->insert(moving);
+      if (under) root->insert(gradientBackdrop()), root->insert(moving);
       std::shared_ptr<DisplayObject> cover;
       if (c.picture) {
         cover = std::make_shared<Image>("cover.png", ImageFolder::Documents);
@@ -474,10 +484,7 @@ TEST(SoftwareBlend, TurnedRowsSkipOnlyWhatIsClear) {
 TEST(SoftwareBlend, TurnedTintedPicturesDrawFromATintedCopyWhatTheyDrawTintedEachFrame) {
   tovik::testing::TestApp files;
   auto root = std::make_shared<Group>();
-  auto back = std::make_shared<Rect>();
-  back->width = 320, back->height = 480, back->x = 160, back->y = 240;
-  back->gradient = Gradient{{0.9f, 0.2f, 0.1f, 1}, {0.1f, 0.3f, 0.8f, 1}};
-  root->insert(back);
+  root->insert(gradientBackdrop());
   auto glow = std::make_shared<Image>("brillo.png", ImageFolder::Resource);
   glow->width = 240, glow->height = 237, glow->x = 54, glow->y = 320;
   glow->tint = {1, 200 / 255.0f, 0, 1};
@@ -621,8 +628,8 @@ TEST(SoftwareBlend, FramesDrawnOnlyWhereTheyChangedShowWhatTheWholeTreeShows) {
       whole.renderer->draw(*root, area, whole.surface);
       ASSERT_TRUE(whole.renderer->drewWholeFrame());
     }
-    for (int y = 0; y < 960; ++y) for (int x = 0; x < 640; ++x) if (kept.at(x, y) != whole.at(x, y)) { ADD_FAILURE() << "first differs at " << x << "," << y << " " << std::hex << kept.at(x, y) << " vs " << whole.at(x, y); y = 960; break; }
-    ASSERT_EQ(std::memcmp(kept.surface->pixels, whole.surface->pixels, std::size_t(kept.surface->pitch) * 960), 0);
+    ASSERT_EQ(std::memcmp(kept.surface->pixels, whole.surface->pixels, std::size_t(kept.surface->pitch) * 960), 0)
+        << firstDifference(kept, whole);
   }
   // Nearly every frame but the first was drawn in parts, most of them from the screen
   // kept after the layers that stayed still.
