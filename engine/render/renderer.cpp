@@ -654,8 +654,8 @@ bool Renderer::readyToDraw(const DisplayObject& root, std::chrono::steady_clock:
   const std::size_t pictures = waiting.size();
   masksReady(root, waiting);
   // The pictures are ready: the new texts are made while there is time, and the frame
-  // keeps the screen for those left, unless it is late already.
-  auto texts = [&] { return textsReady(root, until) || late; };
+  // keeps the screen for those left (a few frames at most: the app draws past that).
+  auto texts = [&] { return textsReady(root, until); };
   if (waiting.empty() && (!late || decoded.empty())) return texts();
   if (waiting.empty()) {
     // A few small textures are made as fast in the frame that draws them.
