@@ -1892,6 +1892,11 @@ Renderer::Picture* Renderer::placeholderPicture(const std::string& path, int w, 
   return &placeholders_.add(key, picture, frame_);
 }
 
+bool Renderer::sameWords(const TextPicture& made, const Text& text) {
+  return made.owner.lock().get() == &text && made.text == text.text() && made.font == text.font() &&
+         made.align == text.align();
+}
+
 Renderer::TextPicture* Renderer::textPicture(const Text& text) {
   if (text.text().empty()) return nullptr;
   double size = text.fontSize() * pixelScale_;
@@ -1903,8 +1908,7 @@ Renderer::TextPicture* Renderer::textPicture(const Text& text) {
   int boxPx = text.boxWidth() > 0 ? int(std::lround(std::min(text.boxWidth() * pixelScale_, 1e6))) : 0;
   auto& entry = texts_[&text];
   // Colour and tint come from the draw: only the words, the face and the size make a new picture.
-  bool stale = entry.owner.lock().get() != &text || entry.pixelSize != pixelSize || entry.boxPx != boxPx ||
-               entry.align != text.align() || entry.font != text.font() || entry.text != text.text();
+  bool stale = !sameWords(entry, text) || entry.pixelSize != pixelSize || entry.boxPx != boxPx;
   if (stale) {
     entry.picture.release();
     entry = TextPicture{std::static_pointer_cast<const DisplayObject>(text.shared_from_this()), text.text(), text.font(),
@@ -1925,8 +1929,7 @@ bool Renderer::textsReady(const DisplayObject& root, std::chrono::steady_clock::
       [&](const DisplayObject& object) {
         const auto& text = static_cast<const Text&>(object);
         auto it = texts_.find(&text);
-        const bool made = it != texts_.end() && it->second.owner.lock().get() == &text && it->second.text == text.text() &&
-                          it->second.font == text.font() && it->second.align == text.align();
+        const bool made = it != texts_.end() && sameWords(it->second, text);
         if (!made && !text.text().empty()) fresh.push_back(&text);
       });
   if (int(fresh.size()) <= kTextsWhereDrawn) return true;

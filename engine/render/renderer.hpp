@@ -171,6 +171,8 @@ class Renderer {
   // The text's picture at its size on screen, made when its words, face or size changed;
   // null when it has no size to be drawn at.
   TextPicture* textPicture(const Text& text);
+  // Whether the picture was made for this text's words, face and alignment.
+  static bool sameWords(const TextPicture& made, const Text& text);
   // Makes the pictures of the shown texts that have none, until `until`: false when some
   // are left. A scene's new texts would otherwise all be made in its first frame.
   bool textsReady(const DisplayObject& root, std::chrono::steady_clock::time_point until);
