@@ -238,9 +238,11 @@ void mixSpan(Uint32* out, const Uint32* upper, const Uint32* lower, Uint32 rowWe
              int first, int last) {
   const int lo = columns.left[std::size_t(first)], hi = columns.right[std::size_t(last - 1)];
   if (hi - lo + 1 < last - first) {
-    columns.mixed.resize(std::size_t(hi - lo + 1));
-    mixRows(columns.mixed.data(), upper + lo, lower + lo, rowWeight, hi - lo + 1);
-    mixAlong(out + first, columns.mixed.data(), lo, columns.left.data() + first, columns.right.data() + first,
+    // Each thread's own: the rows of one stretch may be smoothed on several at once.
+    thread_local std::vector<Uint32> mixed;
+    mixed.resize(std::size_t(hi - lo + 1));
+    mixRows(mixed.data(), upper + lo, lower + lo, rowWeight, hi - lo + 1);
+    mixAlong(out + first, mixed.data(), lo, columns.left.data() + first, columns.right.data() + first,
              columns.weight.data() + first, last - first);
     return;
   }
@@ -328,13 +330,20 @@ Run shownTurned(const NearTurn& near, int w, int h, const ClearEdges& edges, int
   // Kept a pixel wider at each end, and the outline a little larger, than rounding
   // could ever need.
   const auto& toward = sides();
-  if (!edges.planned || edges.du != near.du || edges.dv != near.dv) {
-    // The same for every row of a draw: how far each pixel moves toward each side.
-    edges.planned = true, edges.du = near.du, edges.dv = near.dv;
+  // The same for every row of a draw: pixels per texel moved toward each side (0 along
+  // it). Each thread's own, as rows of one draw may be worked on several at once.
+  struct PerStep {
+    bool planned = false;
+    std::int32_t du = 0, dv = 0;
+    std::array<double, ClearEdges::kSides> toward{};
+  };
+  thread_local PerStep perStep;
+  if (!perStep.planned || perStep.du != near.du || perStep.dv != near.dv) {
+    perStep.planned = true, perStep.du = near.du, perStep.dv = near.dv;
     for (int k = 0; k < ClearEdges::kSides; ++k) {
       const auto [dx, dy] = toward[std::size_t(k)];
       const double step = (near.du * dx + near.dv * dy) / 65536.0;
-      edges.perStep[std::size_t(k)] = std::abs(step) < 1e-12 ? 0 : 1 / step;
+      perStep.toward[std::size_t(k)] = std::abs(step) < 1e-12 ? 0 : 1 / step;
     }
   }
   // Pixels [lo, hi]; the bounds are cut (not rounded) to whole pixels, a pixel wider.
@@ -342,7 +351,7 @@ Run shownTurned(const NearTurn& near, int w, int h, const ClearEdges& edges, int
   const double pu = u / 65536.0, pv = v / 65536.0;
   for (int k = 0; k < ClearEdges::kSides && lo <= hi; ++k) {
     const auto [dx, dy] = toward[std::size_t(k)];
-    const double room = edges.reach[std::size_t(k)] + 1e-6 - (pu * dx + pv * dy), per = edges.perStep[std::size_t(k)];
+    const double room = edges.reach[std::size_t(k)] + 1e-6 - (pu * dx + pv * dy), per = perStep.toward[std::size_t(k)];
     const int bound = int(std::clamp(room * per, -1e9, 1e9));
     if (per > 0) {
       hi = std::min(hi, bound + 1);

@@ -68,7 +68,6 @@ std::int64_t betweenOf(int i, std::int64_t step, int texels);
 struct SmoothColumns {
   std::vector<int> left, right;
   std::vector<Uint32> weight;
-  mutable std::vector<Uint32> mixed;  // scratch: a magnified row's texel rows mixed once per column
   // Pixels [from, from + count) of a row stretched by the 16.16 step over `texels` columns.
   void plan(int from, int count, std::int64_t step, int texels);
   int size() const { return int(left.size()); }
@@ -93,10 +92,6 @@ struct ClearEdges {
   std::vector<int> first, last;
   std::array<double, kSides> reach{};
   void measure(const Uint32* texels, int pitch, int w, int h);
-  // scratch: pixels per texel moved toward each side at the last draw's (du, dv); 0 along it
-  mutable bool planned = false;
-  mutable std::int32_t du = 0, dv = 0;
-  mutable std::array<double, kSides> perStep{};
 };
 // Of pixels [skip, skip + n) of a turned row sampled as `near` says, the run (counted
 // from skip) outside which no pixel's texel shows: it lies outside the outline of what

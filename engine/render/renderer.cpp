@@ -595,10 +595,9 @@ void Renderer::draw(const DisplayObject& root, const ContentArea& area, SDL_Surf
       // Cleared by hand: SDL_FillRect would keep to the clip SDL last left on the surface.
       SDL_RenderFlush(renderer_);
       const Uint32 black = SDL_MapRGBA(pixels_->format, 0, 0, 0, 255);
-      for (int y = part.y; y < part.y + part.h; ++y) {
-        auto* row = screenRow(y);
-        std::fill(row + part.x, row + part.x + part.w, black);
-      }
+      inBands(part.y, part.y + part.h, part.w, [&](int first, int last, RowScratch&) {
+        for (int y = first; y < last; ++y) std::fill(screenRow(y) + part.x, screenRow(y) + part.x + part.w, black);
+      });
     }
     wholeClip_ = visible;
     clip_ = part;
@@ -821,11 +820,11 @@ void Renderer::makeBase(const DisplayObject& root, const Paint& paint, const SDL
   below_ = 0;
   SDL_RenderFlush(renderer_);
   base_.pixels.resize(std::size_t(pixels_->w) * pixels_->h);
-  for (int y = visible.y; y < visible.y + visible.h; ++y) {
-    blend::copyRow(base_.pixels.data() + std::size_t(y) * pixels_->w + visible.x,
-                   screenRow(y) + visible.x,
-                   visible.w);
-  }
+  inBands(visible.y, visible.y + visible.h, visible.w, [&](int first, int last, RowScratch&) {
+    for (int y = first; y < last; ++y) {
+      blend::copyRow(base_.pixels.data() + std::size_t(y) * pixels_->w + visible.x, screenRow(y) + visible.x, visible.w);
+    }
+  });
   base_.steps.assign(steps_.begin(), steps_.begin() + std::ptrdiff_t(first));
   base_.screen = {pixels_, pixels_->w, pixels_->h, visible};
   base_.made = frame_;
@@ -836,10 +835,11 @@ void Renderer::makeBase(const DisplayObject& root, const Paint& paint, const SDL
 
 void Renderer::restoreFromBase(const SDL_Rect& part) {
   SDL_RenderFlush(renderer_);
-  for (int y = part.y; y < part.y + part.h; ++y) {
-    blend::copyRow(screenRow(y) + part.x,
-                   base_.pixels.data() + std::size_t(y) * pixels_->w + part.x, part.w);
-  }
+  inBands(part.y, part.y + part.h, part.w, [&](int first, int last, RowScratch&) {
+    for (int y = first; y < last; ++y) {
+      blend::copyRow(screenRow(y) + part.x, base_.pixels.data() + std::size_t(y) * pixels_->w + part.x, part.w);
+    }
+  });
 }
 
 void Renderer::drawPainted(const DisplayObject& object, const Paint& parent) {
@@ -994,10 +994,9 @@ bool Renderer::fillInto(SDL_Color c, const SDL_Rect& r) {
   if (!SDL_IntersectRect(&clip_, &target, &within) || !SDL_IntersectRect(&r, &within, &visible)) return true;
   SDL_RenderFlush(renderer_);  // what SDL drew before lies under this
   const Uint32 colour = Uint32(c.r) << 16 | Uint32(c.g) << 8 | c.b;
-  for (int y = 0; y < visible.h; ++y) {
-    auto* out = screenRow(visible.y + y) + visible.x;
-    blend::fillRow(out, visible.w, colour, c.a);
-  }
+  inBands(visible.y, visible.y + visible.h, visible.w, [&](int first, int last, RowScratch&) {
+    for (int y = first; y < last; ++y) blend::fillRow(screenRow(y) + visible.x, visible.w, colour, c.a);
+  });
   return true;
 }
 
@@ -1269,8 +1268,6 @@ bool Renderer::blendInto(SDL_Texture* texture, const SDL_Rect& src, const SDL_Re
     // Stretched as SDL stretches: the texel under each pixel, stepped in 16.16 fixed point.
     const std::int64_t stepX = (std::int64_t(src.w) << 16) / dst.w, stepY = (std::int64_t(src.h) << 16) / dst.h;
     const bool plain = src.w == dst.w && src.h == dst.h;
-    std::vector<Uint32>& row = rowBuffer_;
-    row.resize(std::size_t(visible.w));
     std::vector<int>& columns = columnBuffer_;
     if (!plain && !smooth) {
       columns.resize(std::size_t(visible.w));
@@ -1285,12 +1282,12 @@ bool Renderer::blendInto(SDL_Texture* texture, const SDL_Rect& src, const SDL_Re
     // Tinted as SDL tints each texel it blends.
     const bool tinted = (from.tint.r & from.tint.g & from.tint.b) != 255;
     // A picture without alpha is copied, or faded over what is there.
-    auto put = [&](Uint32* out, const Uint32* pixels, int n) {
+    auto put = [&](Uint32* out, const Uint32* pixels, int n, std::vector<Uint32>& scratch) {
       if (tinted && n > 0) {
-        tinted_.resize(std::size_t(n));
-        blend::copyRow(tinted_.data(), pixels, n);
-        blend::tintRow(tinted_.data(), n, from.tint.r, from.tint.g, from.tint.b);
-        pixels = tinted_.data();
+        scratch.resize(std::size_t(n));
+        blend::copyRow(scratch.data(), pixels, n);
+        blend::tintRow(scratch.data(), n, from.tint.r, from.tint.g, from.tint.b);
+        pixels = scratch.data();
       }
       if (!from.opaque) {
         blend::visible(out, pixels, n, from.fade);
@@ -1300,30 +1297,34 @@ bool Renderer::blendInto(SDL_Texture* texture, const SDL_Rect& src, const SDL_Re
         blend::row(out, pixels, n, from.fade, 0xFF000000u);
       }
     };
-    int gathered = -1;  // the texel row the row buffer holds
-    for (int y = 0; y < visible.h; ++y) {
-      const int dy = visible.y - dst.y + y;
-      auto* out = screenRow(visible.y + y) + visible.x;
-      if (!plain && smooth) {
-        // Smoothed as SDL smooths: between the four texels around the pixel's centre.
-        const std::int64_t fy = blend::betweenOf(dy, stepY, src.h);
-        const int y0 = int(fy >> 16);
-        blend::Run made = blend::smoothRow(row.data(), line(y0), line(std::min(y0 + 1, src.h - 1)), Uint32(fy >> 8) & 0xFF,
-                                           smoothColumns_, from.opaque);
-        put(out + made.first, row.data() + made.first, made.last - made.first);
-        continue;
-      }
-      int sy = plain ? dy : std::min(int(blend::centreOf(dy, stepY) >> 16), src.h - 1);
-      const Uint32* source = line(sy) + (visible.x - dst.x);
-      if (!plain) {
-        if (sy != gathered) {
-          blend::gatherRow(row.data(), line(sy) - src.x, columns.data(), visible.w);
-          gathered = sy;
+    inBands(visible.y, visible.y + visible.h, visible.w, [&](int firstRow, int lastRow, RowScratch& scratch) {
+      std::vector<Uint32>& row = scratch.row;
+      row.resize(std::size_t(visible.w));
+      int gathered = -1;  // the texel row the row buffer holds
+      for (int y = firstRow; y < lastRow; ++y) {
+        const int dy = y - dst.y;
+        auto* out = screenRow(y) + visible.x;
+        if (!plain && smooth) {
+          // Smoothed as SDL smooths: between the four texels around the pixel's centre.
+          const std::int64_t fy = blend::betweenOf(dy, stepY, src.h);
+          const int y0 = int(fy >> 16);
+          blend::Run made = blend::smoothRow(row.data(), line(y0), line(std::min(y0 + 1, src.h - 1)),
+                                             Uint32(fy >> 8) & 0xFF, smoothColumns_, from.opaque);
+          put(out + made.first, row.data() + made.first, made.last - made.first, scratch.tinted);
+          continue;
         }
-        source = row.data();
+        int sy = plain ? dy : std::min(int(blend::centreOf(dy, stepY) >> 16), src.h - 1);
+        const Uint32* source = line(sy) + (visible.x - dst.x);
+        if (!plain) {
+          if (sy != gathered) {
+            blend::gatherRow(row.data(), line(sy) - src.x, columns.data(), visible.w);
+            gathered = sy;
+          }
+          source = row.data();
+        }
+        put(out, source, visible.w, scratch.tinted);
       }
-      put(out, source, visible.w);
-    }
+    });
   }
   SDL_UnlockTexture(texture);
   return true;
@@ -1356,30 +1357,32 @@ SDL_Texture* Renderer::stretchedCopy(SDL_Texture* texture, const SDL_Rect& src, 
     return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from.pixels) + (src.y + texelRow) * from.pitch) + src.x;
   };
   if (smooth) smoothColumns_.plan(0, w, stepX, src.w);
-  for (int y = 0; y < h; ++y) {
-    auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(to.pixels) + y * to.pitch);
-    if (plain) {
-      if (opaque) {
-        blend::opaqueRow(out, line(y), w);
+  inBands(0, h, w, [&](int first, int last, RowScratch&) {
+    for (int y = first; y < last; ++y) {
+      auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(to.pixels) + y * to.pitch);
+      if (plain) {
+        if (opaque) {
+          blend::opaqueRow(out, line(y), w);
+        } else {
+          blend::copyRow(out, line(y), w);
+        }
+      } else if (smooth) {
+        const std::int64_t fy = blend::betweenOf(y, stepY, src.h);
+        const int y0 = int(fy >> 16);
+        blend::Run made =
+            blend::smoothRow(out, line(y0), line(std::min(y0 + 1, src.h - 1)), Uint32(fy >> 8) & 0xFF, smoothColumns_, opaque);
+        // What the stretch leaves clear is clear in the copy.
+        std::fill(out, out + made.first, 0u);
+        std::fill(out + made.last, out + w, 0u);
       } else {
-        blend::copyRow(out, line(y), w);
+        // The same texels as SDL picks for this stretch.
+        const Uint32* texels = line(std::min(int(blend::centreOf(y, stepY) >> 16), src.h - 1));
+        for (int i = 0; i < w; ++i) out[i] = texels[std::min(int(blend::centreOf(i, stepX) >> 16), src.w - 1)] | alpha;
       }
-    } else if (smooth) {
-      const std::int64_t fy = blend::betweenOf(y, stepY, src.h);
-      const int y0 = int(fy >> 16);
-      blend::Run made =
-          blend::smoothRow(out, line(y0), line(std::min(y0 + 1, src.h - 1)), Uint32(fy >> 8) & 0xFF, smoothColumns_, opaque);
-      // What the stretch leaves clear is clear in the copy.
-      std::fill(out, out + made.first, 0u);
-      std::fill(out + made.last, out + w, 0u);
-    } else {
-      // The same texels as SDL picks for this stretch.
-      const Uint32* texels = line(std::min(int(blend::centreOf(y, stepY) >> 16), src.h - 1));
-      for (int i = 0; i < w; ++i) out[i] = texels[std::min(int(blend::centreOf(i, stepX) >> 16), src.w - 1)] | alpha;
+      // Stretched first, then tinted and faded, as SDL does.
+      if (tinted) blend::tintRow(out, w, tint.r, tint.g, tint.b, tint.a);
     }
-    // Stretched first, then tinted and faded, as SDL does.
-    if (tinted) blend::tintRow(out, w, tint.r, tint.g, tint.b, tint.a);
-  }
+  });
   return madeCopy(texture, copy);
 }
 
@@ -1436,7 +1439,6 @@ bool Renderer::turnedInto(SDL_Texture* texture, const SDL_Rect& src, const Affin
   const double du = back.a * ku, dv = back.b * kv;  // per pixel to the right
   const Uint32 alpha = from.opaque ? 0xFF000000u : 0;
   const auto* texels = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from.pixels) + src.y * from.pitch) + src.x;
-  std::vector<Uint32>& row = rowBuffer_;
   // Where its rows show anything: the pixels before and after, clear, are not sampled.
   const blend::ClearEdges* edges = nullptr;
   if (const std::uint64_t serial = serialOf(texture); serial && !from.opaque) {
@@ -1448,45 +1450,48 @@ bool Renderer::turnedInto(SDL_Texture* texture, const SDL_Rect& src, const Affin
   // Each row is worked out from the picture's own left edge, not the clip's, so a pixel
   // takes the same texel however much of the row a pass draws.
   const int left = int(std::max(std::floor(minX), double(x0) - 2048));
-  for (int y = y0; y < y1; ++y) {
-    Point q = back.apply({left + 0.5, y + 0.5});
-    double u0 = (q.x - l) * ku, v0 = (q.y - t) * kv;  // at the row's first pixel
-    // The pixels whose texel lies inside the picture: where 0 <= u < src.w and 0 <= v < src.h.
-    double lo = 0, hi = std::ceil(maxX) + 1 - left;
-    auto keep = [&](double start, double step, double size) {
-      if (std::abs(step) < 1e-12) {
-        if (start < 0 || start >= size) hi = lo;
-        return;
+  inBands(y0, y1, x1 - x0, [&](int firstRow, int lastRow, RowScratch& scratch) {
+    std::vector<Uint32>& row = scratch.row;
+    for (int y = firstRow; y < lastRow; ++y) {
+      Point q = back.apply({left + 0.5, y + 0.5});
+      double u0 = (q.x - l) * ku, v0 = (q.y - t) * kv;  // at the row's first pixel
+      // The pixels whose texel lies inside the picture: where 0 <= u < src.w and 0 <= v < src.h.
+      double lo = 0, hi = std::ceil(maxX) + 1 - left;
+      auto keep = [&](double start, double step, double size) {
+        if (std::abs(step) < 1e-12) {
+          if (start < 0 || start >= size) hi = lo;
+          return;
+        }
+        double a = (0 - start) / step, b = (size - start) / step;
+        if (a > b) std::swap(a, b);
+        lo = std::max(lo, std::ceil(a - 1e-9)), hi = std::min(hi, std::ceil(b - 1e-9));
+      };
+      keep(u0, du, src.w);
+      keep(v0, dv, src.h);
+      lo = std::max(lo, double(x0 - left)), hi = std::min(hi, double(x1 - left));
+      if (hi <= lo) continue;
+      int first = int(lo), count = int(hi - lo);
+      constexpr double kOne = 4294967296.0;  // 32.32 fixed point
+      const std::int64_t startU = std::llround(u0 * kOne), startV = std::llround(v0 * kOne);
+      const std::int64_t stepU = std::llround(du * kOne), stepV = std::llround(dv * kOne);
+      blend::NearTurn near;
+      const bool fits = blend::nearTurn(startU, startV, stepU, stepV, first + count, src.h, from.pitch / 4, near);
+      if (fits && edges) {
+        const blend::Run shown = blend::shownTurned(near, src.w, src.h, *edges, first, count);
+        first += shown.first, count = shown.last - shown.first;
+        if (count <= 0) continue;
       }
-      double a = (0 - start) / step, b = (size - start) / step;
-      if (a > b) std::swap(a, b);
-      lo = std::max(lo, std::ceil(a - 1e-9)), hi = std::min(hi, std::ceil(b - 1e-9));
-    };
-    keep(u0, du, src.w);
-    keep(v0, dv, src.h);
-    lo = std::max(lo, double(x0 - left)), hi = std::min(hi, double(x1 - left));
-    if (hi <= lo) continue;
-    int first = int(lo), count = int(hi - lo);
-    constexpr double kOne = 4294967296.0;  // 32.32 fixed point
-    const std::int64_t startU = std::llround(u0 * kOne), startV = std::llround(v0 * kOne);
-    const std::int64_t stepU = std::llround(du * kOne), stepV = std::llround(dv * kOne);
-    blend::NearTurn near;
-    const bool fits = blend::nearTurn(startU, startV, stepU, stepV, first + count, src.h, from.pitch / 4, near);
-    if (fits && edges) {
-      const blend::Run shown = blend::shownTurned(near, src.w, src.h, *edges, first, count);
-      first += shown.first, count = shown.last - shown.first;
-      if (count <= 0) continue;
+      row.resize(std::size_t(count));
+      if (fits) {
+        blend::sampleTurnedNear(row.data(), texels, from.pitch / 4, src.w, src.h, near, first, count, alpha);
+      } else {
+        blend::sampleTurned(row.data(), texels, from.pitch / 4, src.w, src.h, startU, startV, stepU, stepV, first, count, alpha);
+      }
+      if ((tint.r & tint.g & tint.b) != 255) blend::tintRow(row.data(), count, tint.r, tint.g, tint.b);
+      auto* out = screenRow(y) + left + first;
+      blend::visible(out, row.data(), count, from.fade);
     }
-    row.resize(std::size_t(count));
-    if (fits) {
-      blend::sampleTurnedNear(row.data(), texels, from.pitch / 4, src.w, src.h, near, first, count, alpha);
-    } else {
-      blend::sampleTurned(row.data(), texels, from.pitch / 4, src.w, src.h, startU, startV, stepU, stepV, first, count, alpha);
-    }
-    if ((tint.r & tint.g & tint.b) != 255) blend::tintRow(row.data(), count, tint.r, tint.g, tint.b);
-    auto* out = screenRow(y) + left + first;
-    blend::visible(out, row.data(), count, from.fade);
-  }
+  });
   SDL_UnlockTexture(texture);
   return true;
 }
@@ -1509,16 +1514,18 @@ SDL_Texture* Renderer::mirroredCopy(SDL_Texture* texture, int flip) {
   Locked from, to;
   SDL_Texture* copy = lockedCopy(texture, format, w, h, from, to);
   if (!copy) return nullptr;
-  for (int y = 0; y < h; ++y) {
-    const int sy = flip & SDL_FLIP_VERTICAL ? h - 1 - y : y;
-    const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from.pixels) + std::size_t(sy) * from.pitch);
-    auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(to.pixels) + std::size_t(y) * to.pitch);
-    if (flip & SDL_FLIP_HORIZONTAL) {
-      std::reverse_copy(in, in + w, out);
-    } else {
-      blend::copyRow(out, in, w);
+  inBands(0, h, w, [&](int first, int last, RowScratch&) {
+    for (int y = first; y < last; ++y) {
+      const int sy = flip & SDL_FLIP_VERTICAL ? h - 1 - y : y;
+      const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from.pixels) + std::size_t(sy) * from.pitch);
+      auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(to.pixels) + std::size_t(y) * to.pitch);
+      if (flip & SDL_FLIP_HORIZONTAL) {
+        std::reverse_copy(in, in + w, out);
+      } else {
+        blend::copyRow(out, in, w);
+      }
     }
-  }
+  });
   return madeCopy(texture, copy);
 }
 

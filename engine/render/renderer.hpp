@@ -32,6 +32,7 @@
 #include "engine/display/shapes.hpp"
 #include "engine/render/blend.hpp"
 #include "engine/render/content_area.hpp"
+#include "engine/render/row_bands.hpp"
 
 namespace tovik::engine {
 
@@ -356,7 +357,6 @@ class Renderer {
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<int> keptIndices_;
-  std::vector<Uint32> tinted_;  // a row tinted before it is blended
   // Bytes of new textures the frames keeping the screen leave to the frame that draws.
   static constexpr std::size_t kTexturesWhereDrawn = 2u << 20;
   // New texts the frame that draws makes itself (a counter's new number); more are made
@@ -470,7 +470,19 @@ class Renderer {
   bool holds(const ImageKey& key) const { return imagePictures_.contains(key) || letGo_.pictures.contains(key); }
   // The most picture memory held since memory was last handed back to the system.
   std::size_t heldSinceReturn_ = 0;
-  std::vector<Uint32> rowBuffer_;
+  // The pixel loops over many rows are shared out among threads by bands of rows; each
+  // thread has rows of its own to gather texels into and tint.
+  RowBands bands_;
+  struct RowScratch {
+    std::vector<Uint32> row, tinted;
+  };
+  std::vector<RowScratch> scratch_ = std::vector<RowScratch>(bands_.slots());
+  // A loop over the rows [first, last) of a rectangle w pixels wide, shared out.
+  template <class Work>
+  void inBands(int first, int last, int w, Work&& work) {
+    bands_.run(last - first, std::size_t(std::max(0, w)) * std::size_t(std::max(0, last - first)),
+               [&](int a, int b, unsigned slot) { work(first + a, first + b, scratch_[slot]); });
+  }
   // Turned pictures' clear edges, by texture serial and part; let go as coverages are.
   struct TurnedEdges {
     blend::ClearEdges edges;
