@@ -516,16 +516,7 @@ void Renderer::draw(const DisplayObject& root, const ContentArea& area, SDL_Surf
   bool direct = software_ && pixels && !SDL_MUSTLOCK(pixels) && pixels->format->BytesPerPixel == 4 &&
                 ourLayout(pixels->format->format);
   pixels_ = direct ? pixels : nullptr;
-  if (images_->generation() != imageGeneration_) {
-    imageGeneration_ = images_->generation();
-    for (auto& [key, picture] : imagePictures_) picture.release();
-    imagePictures_.clear();
-    letGo_.clear();
-    recentlyLetGo_.clear();
-    returning_.clear();
-    masked_.clear();
-    coverages_.clear();
-  }
+  followImages();
   pixelScale_ = area.scale;
   SDL_GetRendererOutputSize(renderer_, &target_.w, &target_.h);
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -633,7 +624,21 @@ void Renderer::draw(const DisplayObject& root, const ContentArea& area, SDL_Surf
   pixels_ = nullptr;
 }
 
+void Renderer::followImages() {
+  if (images_->generation() == imageGeneration_) return;
+  imageGeneration_ = images_->generation();
+  for (auto& [key, picture] : imagePictures_) picture.release();
+  imagePictures_.clear();
+  letGo_.clear();
+  recentlyLetGo_.clear();
+  returning_.clear();
+  masked_.clear();
+  coverages_.clear();
+}
+
 bool Renderer::readyToDraw(const DisplayObject& root, std::chrono::steady_clock::time_point until, bool late) {
+  // Before it makes textures: the frame that draws would throw them away.
+  followImages();
   using File = std::pair<std::string, ImageFolder>;
   std::vector<File> waiting, decoded;  // new on screen: still to decode; decoded, with no texture yet
   visit(

@@ -292,7 +292,10 @@ class Renderer {
   std::shared_ptr<ImageLibrary> images_;
   std::shared_ptr<FontLibrary> fonts_;
   double pixelScale_ = 1;
+  // The pictures' files changed (another documents folder, a file read again): the
+  // textures made of the old ones go.
   unsigned imageGeneration_ = 0;
+  void followImages();
   std::uint64_t frame_ = 0;
   SDL_Rect target_{0, 0, 0, 0};  // the whole target in pixels
   SDL_Rect clip_{0, 0, 0, 0};    // what may be drawn now: the content area and the masks

@@ -687,26 +687,35 @@ TEST(RenderCost, ManyNewTextsAreMadeWhileTheFrameKeepsTheLastScreen) {
 // wait for the decodes and make the large textures, so the frame that shows them draws
 // and makes a small one at most.
 TEST(RenderCost, FramesKeepingTheLastScreenMakeTheNewPicturesTextures) {
-  App app(headlessConfig(640, 960, true));
-  auto& d = app.display();
   const long long largest = 1673LL * 797 * 4;
   const std::size_t bytes = std::size_t(largest) + (500 * 760 + 480 * 720) * 4;
-  app.frame();
-  for (const char* file : {"mano2.png", "historiamascara.png", "cinemas/Cinema 1.png"})
-    imageAt(d, d.stage(), file, 200, 300, 320, 480);
-  app.frame();
-  EXPECT_TRUE(app.lastFrameHeld());
-  waitUpTo5s([&] { return app.pictureBytes() >= bytes; });
-  int held = 1;
-  for (; held < 20; ++held) {
-    SdlAllocations counted;
+  // Also the game's very first screen: its textures are made before anything was drawn,
+  // after the game has set where its documents are.
+  for (bool drawnBefore : {true, false}) {
+    SCOPED_TRACE(drawnBefore ? "after a screen drawn" : "the first screen");
+    App app(headlessConfig(640, 960, true));
+    auto& d = app.display();
+    if (drawnBefore) {
+      app.frame();
+    } else {
+      d.images().setDocumentsDir((std::filesystem::temp_directory_path() / "tovik-documents-elsewhere").string());
+    }
+    for (const char* file : {"mano2.png", "historiamascara.png", "cinemas/Cinema 1.png"})
+      imageAt(d, d.stage(), file, 200, 300, 320, 480);
     app.frame();
-    if (app.lastFrameHeld()) continue;
-    EXPECT_LT(counted.peak(), largest) << "no large texture made in the frame that draws";
-    break;
+    EXPECT_TRUE(app.lastFrameHeld());
+    waitUpTo5s([&] { return app.pictureBytes() >= bytes; });
+    int held = 1;
+    for (; held < 20; ++held) {
+      SdlAllocations counted;
+      app.frame();
+      if (app.lastFrameHeld()) continue;
+      EXPECT_LT(counted.peak(), largest) << "no large texture made in the frame that draws";
+      break;
+    }
+    EXPECT_LE(held, 12) << "never more than a few frames late";
+    EXPECT_EQ(app.pictureBytes(), bytes) << "every picture a texture, its decoded pixels let go";
   }
-  EXPECT_LE(held, 12) << "never more than a few frames late";
-  EXPECT_EQ(app.pictureBytes(), bytes) << "every picture a texture, its decoded pixels let go";
 }
 }  // namespace
 
