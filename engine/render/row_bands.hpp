@@ -43,7 +43,8 @@ class RowBands {
 
   using Call = void (*)(void* context, int first, int last, unsigned slot);
 
-  static unsigned defaultHelpers() { return std::min(3u, std::max(1u, std::thread::hardware_concurrency()) - 1); }
+  // Five gain most of what more would, and leave cores to the decoders and other programs.
+  static unsigned defaultHelpers() { return std::min(5u, std::max(1u, std::thread::hardware_concurrency()) - 1); }
 
  private:
   void split(int rows, Call call, void* context);
