@@ -14,8 +14,9 @@ namespace tovik::engine {
 
 class RowBands {
  public:
-  // Pixels a loop must cover to be split: below, waking the helpers costs more than it saves.
-  static constexpr std::size_t kWorthSplitting = 24 * 1024;
+  // Pixels a loop must cover to be split (a coin's picture does): below, handing out its
+  // bands costs more than it saves.
+  static constexpr std::size_t kWorthSplitting = 4 * 1024;
 
   explicit RowBands(unsigned helpers = defaultHelpers());
   ~RowBands();
