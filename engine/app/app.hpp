@@ -154,12 +154,13 @@ class App {
   int heldFrames_ = 0;  // in a row
   // A scene showing new pictures appears this many frames late at most; past that the
   // frame decodes what is left itself.
-  static constexpr int kMostHeldFrames = 12;
+  static constexpr int kMostHeldFrames = 16;
   // A frame keeping the last screen waits for the new pictures, and makes their textures,
-  // until this long after it began: well within a frame, whatever one texture overruns.
+  // until this long after it began: well within a frame, whatever one texture overruns,
+  // and short of the frames that draw.
   // In a window the decoding goes on while the frame sleeps; run back to back (headless,
   // or late) more held frames of less work each keep every frame short.
-  static constexpr std::chrono::milliseconds kHeldFrameWork{4};
+  static constexpr std::chrono::milliseconds kHeldFrameWork{3};
   FrameParts lastFrameParts_;
   std::vector<timing::SlowHandler> lastSlowHandlers_;
 };

@@ -650,7 +650,7 @@ TEST(RenderCost, NewPicturesDecodeWhileTheFrameKeepsTheLastScreen) {
     app.frame();
     if (!app.lastFrameHeld()) break;
   }
-  EXPECT_LE(held, 12) << "never more than a few frames late";
+  EXPECT_LE(held, 16) << "never more than a few frames late";
   EXPECT_GT(app.pictureBytes(), std::size_t(1673 * 797 * 3));
 }
 
@@ -677,7 +677,7 @@ TEST(RenderCost, ManyNewTextsAreMadeWhileTheFrameKeepsTheLastScreen) {
     if (!app.lastFrameHeld()) break;
   }
   EXPECT_GE(held, 1) << "the last screen kept while the texts are made";
-  EXPECT_LE(held, 12) << "never more than a few frames late";
+  EXPECT_LE(held, 16) << "never more than a few frames late";
   for (int i = 0; i < 3; ++i) texts[std::size_t(i)]->setText("Fila " + std::to_string(i) + " nueva");
   app.frame();
   EXPECT_FALSE(app.lastFrameHeld()) << "a few new words are made where they are drawn";
@@ -713,7 +713,7 @@ TEST(RenderCost, FramesKeepingTheLastScreenMakeTheNewPicturesTextures) {
       EXPECT_LT(counted.peak(), largest) << "no large texture made in the frame that draws";
       break;
     }
-    EXPECT_LE(held, 12) << "never more than a few frames late";
+    EXPECT_LE(held, 16) << "never more than a few frames late";
     EXPECT_EQ(app.pictureBytes(), bytes) << "every picture a texture, its decoded pixels let go";
   }
 }
