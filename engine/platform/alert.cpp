@@ -1,6 +1,7 @@
 #include "engine/platform/alert.hpp"
 
 #include "engine/log.hpp"
+#include "engine/render/fonts.hpp"
 
 namespace tovik::engine {
 
@@ -18,6 +19,10 @@ namespace {
 constexpr double kWidth = 270, kButtonHeight = 44, kPad = 16;
 
 }  // namespace
+
+DrawnAlerts::DrawnAlerts(SystemLayer& layer) : layer_(layer) {
+  for (const char* face : {system_look::font, system_look::boldFont}) layer_.display().fonts().readAhead(face);
+}
 
 DrawnAlerts::~DrawnAlerts() {
   for (auto& [id, open] : open_) open.group->removeSelf();

@@ -37,7 +37,9 @@ std::vector<std::string> alertButtons(std::vector<std::string> buttons);
 // Drawn on the system layer, above everything, dimming and blocking what is below.
 class DrawnAlerts : public Alerts {
  public:
-  explicit DrawnAlerts(SystemLayer& layer) : layer_(layer) {}
+  // Reads the alerts' faces at once: the first alert, often shown in the frame of a
+  // server's reply, does not wait for their files.
+  explicit DrawnAlerts(SystemLayer& layer);
   ~DrawnAlerts() override;
   AlertId show(const std::string& title, const std::string& message, std::vector<std::string> buttons,
                AlertListener listener = {}) override;

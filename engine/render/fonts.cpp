@@ -141,6 +141,13 @@ TTF_Font* FontLibrary::open(const std::string& name, int pixelSize) {
 // it draws for the first time from the file (1.2 ms for a paragraph's first picture, 0.4 ms
 // from memory): the file is read once and every size reads its bytes.
 TTF_Font* FontLibrary::openFromMemory(const std::string& file, int pixelSize) {
+  const std::vector<unsigned char>* bytes = bytesOf(file);
+  if (!bytes) return nullptr;
+  SDL_RWops* source = SDL_RWFromConstMem(bytes->data(), int(bytes->size()));
+  return source ? TTF_OpenFontRW(source, 1, pixelSize) : nullptr;
+}
+
+const std::vector<unsigned char>* FontLibrary::bytesOf(const std::string& file) {
   auto it = bytes_.find(file);
   if (it == bytes_.end()) {
     std::vector<unsigned char> bytes;
@@ -158,9 +165,10 @@ TTF_Font* FontLibrary::openFromMemory(const std::string& file, int pixelSize) {
     }
     it = bytes_.emplace(file, std::move(bytes)).first;
   }
-  SDL_RWops* source = SDL_RWFromConstMem(it->second.data(), int(it->second.size()));
-  return source ? TTF_OpenFontRW(source, 1, pixelSize) : nullptr;
+  return &it->second;
 }
+
+void FontLibrary::readAhead(const std::string& name) { bytesOf(fileFor(name)); }
 
 TextSize FontLibrary::measure(const std::string& text, const std::string& font, double size, double boxWidth) {
   if (!std::isfinite(size) || !std::isfinite(boxWidth)) return {};

@@ -31,6 +31,9 @@ class FontLibrary {
   std::string fileFor(const std::string& name);
   // Null when no face could be opened at all (logged).
   TTF_Font* open(const std::string& name, int pixelSize);
+  // Reads the face's file now (a large one takes over a millisecond), for a text that
+  // must not wait for it when it first shows; an unreadable file is told when opened.
+  void readAhead(const std::string& name);
   TextSize measure(const std::string& text, const std::string& font, double size, double boxWidth);
   // A white picture of the text (colour comes from the draw); the caller frees it. A text
   // whose picture would pass the largest size is cut: a line where it would grow too wide,
@@ -50,6 +53,7 @@ class FontLibrary {
   static constexpr std::size_t kLaidOutKept = 512, kLongestLaidOutKept = 4096;
 
   TTF_Font* openFromMemory(const std::string& file, int pixelSize);
+  const std::vector<unsigned char>* bytesOf(const std::string& file);  // null: unreadable
   static TextSize sizeOf(const std::optional<std::pair<int, int>>& picture, double boxWidth, TTF_Font* face);
 
   std::string resourceDir_;
