@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -157,25 +158,43 @@ bool nearTurn(std::int64_t u, std::int64_t v, std::int64_t du, std::int64_t dv, 
   return true;
 }
 
+namespace {
+// Pixels from `skip` on of a row sampled as `near` says: the texel each one takes, inside
+// the picture or clamped to its edges.
+struct TurnedRow {
+  std::int32_t u, v, du, dv;
+  int w, h;
+  TurnedRow(const NearTurn& near, int skip, int w, int h)
+      : u(std::int32_t(near.u + std::int64_t(skip) * near.du)),
+        v(std::int32_t(near.v + std::int64_t(skip) * near.dv)),
+        du(near.du),
+        dv(near.dv),
+        w(w),
+        h(h) {}
+  bool inside(int i) const {
+    const std::int32_t tu = (u + du * i) >> 16, tv = (v + dv * i) >> 16;
+    return tu >= 0 && tu < w && tv >= 0 && tv < h;
+  }
+  std::pair<int, int> clamped(int i) const {
+    return {std::min(std::max((u + du * i) >> 16, 0), w - 1), std::min(std::max((v + dv * i) >> 16, 0), h - 1)};
+  }
+};
+}  // namespace
+
 void sampleTurnedNear(Uint32* out, const Uint32* texels, int pitch, int w, int h, const NearTurn& near, int skip, int n,
                       Uint32 mark) {
-  const std::int32_t u = std::int32_t(near.u + std::int64_t(skip) * near.du);
-  const std::int32_t v = std::int32_t(near.v + std::int64_t(skip) * near.dv);
-  auto inside = [&](int i) {
-    const std::int32_t tu = (u + near.du * i) >> 16, tv = (v + near.dv * i) >> 16;
-    return tu >= 0 && tu < w && tv >= 0 && tv < h;
-  };
+  const TurnedRow row(near, skip, w, h);
   auto clamped = [&](int i) {
-    const int tu = std::min(std::max((u + near.du * i) >> 16, 0), w - 1);
-    const int tv = std::min(std::max((v + near.dv * i) >> 16, 0), h - 1);
+    const auto [tu, tv] = row.clamped(i);
     out[i] = texels[tv * pitch + tu] | mark;
   };
   // Along a row u and v move steadily, so the pixels whose texels lie inside are one run:
   // only the few at its ends (where the row was cut in floating point) are clamped.
   int first = 0, last = n;
-  while (first < last && !inside(first)) clamped(first++);
-  while (last > first && !inside(last - 1)) clamped(--last);
-  sampleInside(out + first, texels, pitch, u + near.du * first, v + near.dv * first, near.du, near.dv, last - first, mark);
+  while (first < last && !row.inside(first)) clamped(first++);
+  while (last > first && !row.inside(last - 1)) clamped(--last);
+  sampleInside(out + first, texels, pitch, row.u + row.du * first, row.v + row.dv * first, row.du, row.dv, last - first,
+               mark);
 }
 
 void sampleTurned(Uint32* out, const Uint32* texels, int pitch, int w, int h, std::int64_t u, std::int64_t v,
@@ -309,49 +328,28 @@ void ClearEdges::measure(const Uint32* texels, int pitch, int w, int h) {
 }
 
 Run shownTurned(const NearTurn& near, int w, int h, const ClearEdges& edges, int skip, int n) {
-  const std::int32_t u = std::int32_t(near.u + std::int64_t(skip) * near.du);
-  const std::int32_t v = std::int32_t(near.v + std::int64_t(skip) * near.dv);
+  const TurnedRow row(near, skip, w, h);
   // The texel sampleTurnedNear takes, clamped as it clamps.
   auto shows = [&](int i) {
-    const int tu = std::min(std::max((u + near.du * i) >> 16, 0), w - 1);
-    const int tv = std::min(std::max((v + near.dv * i) >> 16, 0), h - 1);
+    const auto [tu, tv] = row.clamped(i);
     return tu >= edges.first[std::size_t(tv)] && tu <= edges.last[std::size_t(tv)];
-  };
-  auto inside = [&](int i) {
-    const std::int32_t tu = (u + near.du * i) >> 16, tv = (v + near.dv * i) >> 16;
-    return tu >= 0 && tu < w && tv >= 0 && tv < h;
   };
   // The few pixels clamped at the row's ends are looked at one by one.
   int inFirst = 0, inLast = n;
-  while (inFirst < inLast && !inside(inFirst)) ++inFirst;
-  while (inLast > inFirst && !inside(inLast - 1)) --inLast;
+  while (inFirst < inLast && !row.inside(inFirst)) ++inFirst;
+  while (inLast > inFirst && !row.inside(inLast - 1)) --inLast;
   // Inside, what shows lies within the outline bounding the picture's shown texels: a
   // pixel's place runs along a line, so those within are one run, found side by side.
   // Kept a pixel wider at each end, and the outline a little larger, than rounding
   // could ever need.
-  const auto& toward = sides();
-  // The same for every row of a draw: pixels per texel moved toward each side (0 along
-  // it). Each thread's own, as rows of one draw may be worked on several at once.
-  struct PerStep {
-    bool planned = false;
-    std::int32_t du = 0, dv = 0;
-    std::array<double, ClearEdges::kSides> toward{};
-  };
-  thread_local PerStep perStep;
-  if (!perStep.planned || perStep.du != near.du || perStep.dv != near.dv) {
-    perStep.planned = true, perStep.du = near.du, perStep.dv = near.dv;
-    for (int k = 0; k < ClearEdges::kSides; ++k) {
-      const auto [dx, dy] = toward[std::size_t(k)];
-      const double step = (near.du * dx + near.dv * dy) / 65536.0;
-      perStep.toward[std::size_t(k)] = std::abs(step) < 1e-12 ? 0 : 1 / step;
-    }
-  }
   // Pixels [lo, hi]; the bounds are cut (not rounded) to whole pixels, a pixel wider.
   int lo = inFirst, hi = inLast - 1;
-  const double pu = u / 65536.0, pv = v / 65536.0;
+  const double pu = row.u / 65536.0, pv = row.v / 65536.0;
   for (int k = 0; k < ClearEdges::kSides && lo <= hi; ++k) {
-    const auto [dx, dy] = toward[std::size_t(k)];
-    const double room = edges.reach[std::size_t(k)] + 1e-6 - (pu * dx + pv * dy), per = perStep.toward[std::size_t(k)];
+    const auto [dx, dy] = sides()[std::size_t(k)];
+    // Pixels per texel moved toward the side (0: along it).
+    const double step = (near.du * dx + near.dv * dy) / 65536.0, per = std::abs(step) < 1e-12 ? 0 : 1 / step;
+    const double room = edges.reach[std::size_t(k)] + 1e-6 - (pu * dx + pv * dy);
     const int bound = int(std::clamp(room * per, -1e9, 1e9));
     if (per > 0) {
       hi = std::min(hi, bound + 1);

@@ -587,7 +587,7 @@ void Renderer::draw(const DisplayObject& root, const ContentArea& area, SDL_Surf
       SDL_RenderFlush(renderer_);
       const Uint32 black = SDL_MapRGBA(pixels_->format, 0, 0, 0, 255);
       inBands(part.y, part.y + part.h, part.w, [&](int first, int last, RowScratch&) {
-        for (int y = first; y < last; ++y) std::fill(screenRow(y) + part.x, screenRow(y) + part.x + part.w, black);
+        for (int y = first; y < last; ++y) std::fill_n(screenRow(y) + part.x, part.w, black);
       });
     }
     wholeClip_ = visible;
@@ -827,7 +827,7 @@ void Renderer::makeBase(const DisplayObject& root, const Paint& paint, const SDL
   base_.pixels.resize(std::size_t(pixels_->w) * pixels_->h);
   inBands(visible.y, visible.y + visible.h, visible.w, [&](int first, int last, RowScratch&) {
     for (int y = first; y < last; ++y) {
-      blend::copyRow(base_.pixels.data() + std::size_t(y) * pixels_->w + visible.x, screenRow(y) + visible.x, visible.w);
+      blend::copyRow(baseRow(y) + visible.x, screenRow(y) + visible.x, visible.w);
     }
   });
   base_.steps.assign(steps_.begin(), steps_.begin() + std::ptrdiff_t(first));
@@ -842,7 +842,7 @@ void Renderer::restoreFromBase(const SDL_Rect& part) {
   SDL_RenderFlush(renderer_);
   inBands(part.y, part.y + part.h, part.w, [&](int first, int last, RowScratch&) {
     for (int y = first; y < last; ++y) {
-      blend::copyRow(screenRow(y) + part.x, base_.pixels.data() + std::size_t(y) * pixels_->w + part.x, part.w);
+      blend::copyRow(screenRow(y) + part.x, baseRow(y) + part.x, part.w);
     }
   });
 }

@@ -434,6 +434,8 @@ class Renderer {
     std::uint64_t made = 0;  // the frame
   };
   BaseScreen base_;
+  // Row y of the kept screen, laid out as the software target's.
+  Uint32* baseRow(int y) { return base_.pixels.data() + std::ptrdiff_t(y) * pixels_->w; }
   std::array<std::size_t, 90> samePrefix_{};  // the last frames' first steps the same as the frame before's
   std::size_t below_ = 0;                   // drawing only the steps from here on
   std::size_t upTo_ = SIZE_MAX;             // drawing only the steps before this one
